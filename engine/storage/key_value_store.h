@@ -1,0 +1,59 @@
+// The platform key-value store: int32, float and text values under text keys, kinds kept.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+enum class ValueKind { Int, Float, String };
+
+// Reads come from memory. Writes land in memory at once and reach the backend when the frame
+// commits (Commit), so a crash loses at most the writes of one frame.
+class KeyValueStore {
+public:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    virtual ~KeyValueStore() = default;
+
+    bool HasKey(const std::string& key) const;
+    std::optional<ValueKind> KindOf(const std::string& key) const;
+
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+    // False (and an error logged) when the backend refused the write.
+    bool SetInt(const std::string& key, int32_t value);
+    bool SetFloat(const std::string& key, float value);
+    bool SetString(const std::string& key, const std::string& value);
+
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Makes every write since the last commit durable; called once at the end of each frame.
+    virtual void Commit() {}
+
+    // The store the game uses; set by whoever boots the engine (tests install a memory store).
+    static KeyValueStore* Current();
+    static void SetCurrent(KeyValueStore* store);
+
+protected:
+    // Backends see each change as it happens; the base class keeps the values in memory.
+    virtual bool OnSet(const std::string& key, const Value& value) = 0;
+    virtual void OnDelete(const std::string& key) = 0;
+    virtual void OnDeleteAll() = 0;
+
+    // For backends loading what was saved, without calling back into OnSet.
+    void LoadValue(const std::string& key, Value value) { values_[key] = std::move(value); }
+
+private:
+    bool Set(const std::string& key, Value value);
+
+    std::map<std::string, Value> values_;
+};
+
+}  // namespace engine

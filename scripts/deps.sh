@@ -1,0 +1,19 @@
+# Installs the Debian packages the build needs, only those that are missing; sourced by the entry scripts.
+vc_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+             libsqlite3-dev libglm-dev nlohmann-json3-dev libcli11-dev libstb-dev libsdl2-dev
+             fonts-quicksand fonts-font-awesome)
+
+vc_install_missing() {
+    local missing=()
+    for p in "${vc_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq || return 1
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+vc_jobs() { nproc 2>/dev/null || echo 2; }
