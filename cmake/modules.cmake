@@ -11,12 +11,18 @@ if(VC_SANITIZE)
   target_link_options(vc_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
-# vc_library(name [DEPS ...]): a static library of the *.cpp files in the calling folder.
+# vc_library(name [DEPS ...]): a static library of the *.cpp files in the calling folder
+# (header-only when the folder has none).
 function(vc_library name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${srcs})
-  target_link_libraries(${name} PUBLIC vc_flags ${A_DEPS})
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_link_libraries(${name} PUBLIC vc_flags ${A_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE vc_flags ${A_DEPS})
+  endif()
 endfunction()
 
 # vc_test(name [DEPS ...]): a GoogleTest executable of the *.cpp files in the calling folder.
