@@ -4,6 +4,13 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+bool Ending(const Touch& touch) {
+    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
+}
+
+}  // namespace
 
 void TouchTracker::BeginFrame(const std::vector<InputEvent>& events, int screenHeight) {
     StartFrame();
@@ -54,11 +61,11 @@ void TouchTracker::StartFrame() {
 
 void TouchTracker::Process(const std::vector<FingerEvent>& events) {
     // Once one event of a finger waits, the rest of that finger's events wait behind it.
-    std::vector<int64_t> waiting;
+    waiting_.clear();
     for (const FingerEvent& event : events) {
-        bool wait = std::find(waiting.begin(), waiting.end(), event.fingerId) != waiting.end();
+        bool wait = Waiting(event.fingerId);
         if (!wait && Apply(event) == Outcome::Deferred) {
-            waiting.push_back(event.fingerId);
+            waiting_.push_back(event.fingerId);
             wait = true;
         }
         if (wait) deferred_.push_back(event);
@@ -84,8 +91,10 @@ TouchTracker::Outcome TouchTracker::ApplyDown(const FingerEvent& event) {
     // A finger that lifted this frame goes down again next frame, so both are seen.
     if (Touch* touch = Find(event.fingerId)) return Ending(*touch) ? Outcome::Deferred : Outcome::Done;
     if (!multiTouch_ && !touches_.empty()) {
+        // A touch whose lift is already queued no longer holds the single slot: this finger
+        // went down after it, so it takes the slot once that touch is gone.
         const bool held = std::any_of(touches_.begin(), touches_.end(),
-                                      [this](const Touch& t) { return !Ending(t); });
+                                      [this](const Touch& t) { return !Ending(t) && !Waiting(t.fingerId); });
         return held ? Outcome::Done : Outcome::Deferred;
     }
     touches_.push_back(Touch{event.fingerId, event.position, glm::vec2{0.0f}, TouchPhase::Began});
@@ -110,8 +119,8 @@ Touch* TouchTracker::Find(int64_t fingerId) {
     return it == touches_.end() ? nullptr : &*it;
 }
 
-bool TouchTracker::Ending(const Touch& touch) const {
-    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
+bool TouchTracker::Waiting(int64_t fingerId) const {
+    return std::find(waiting_.begin(), waiting_.end(), fingerId) != waiting_.end();
 }
 
 }  // namespace engine

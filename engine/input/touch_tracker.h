@@ -45,13 +45,15 @@ private:
     Outcome ApplyDown(const FingerEvent& event);
     void FinishFrame();
     Touch* Find(int64_t fingerId);
-    bool Ending(const Touch& touch) const;
+    bool Waiting(int64_t fingerId) const;
 
     std::vector<Touch> touches_;
     // Positions at the start of the frame, parallel to touches_.
     std::vector<glm::vec2> previous_;
     // Events held over to the next frame, already mapped and flipped.
     std::vector<FingerEvent> deferred_;
+    // Fingers whose remaining events of this frame go to deferred_.
+    std::vector<int64_t> waiting_;
     bool multiTouch_ = true;
 };
 

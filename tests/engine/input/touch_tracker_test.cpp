@@ -152,6 +152,14 @@ TEST_F(TouchTrackerTest, SingleTouchModeHoldsANewDownUntilTheLiftedTouchIsGone) 
     EXPECT_EQ(Phases(), (Phase{{2, TouchPhase::Began}}));
 }
 
+TEST_F(TouchTrackerTest, SingleTouchModeTakesAFingerThatWentDownAfterAQuickTap) {
+    tracker.SetMultiTouchEnabled(false);
+    EXPECT_EQ(Phases({Down(1, 1.0f, 1.0f), Up(1, 1.0f, 1.0f), Down(2, 5.0f, 5.0f)}), (Phase{{1, TouchPhase::Began}}));
+    EXPECT_EQ(Phases(), (Phase{{1, TouchPhase::Ended}}));
+    EXPECT_EQ(Phases(), (Phase{{2, TouchPhase::Began}}));
+    EXPECT_EQ(Phases(), (Phase{{2, TouchPhase::Stationary}}));
+}
+
 TEST_F(TouchTrackerTest, SwitchingMultiTouchOffKeepsHeldTouches) {
     Frame({Down(1, 1.0f, 1.0f), Down(2, 5.0f, 5.0f)});
     tracker.SetMultiTouchEnabled(false);
