@@ -14,7 +14,8 @@ namespace engine {
 
 // Every touch-down and every lift is seen in exactly one frame: a finger that goes down and up
 // within one frame reads Began in that frame and Ended in the next, its later events waiting with
-// it. Touches keep the order in which they went down, so index 0 is the oldest.
+// it. A touch reads the last position its frame's events gave it. Touches keep the order in
+// which they went down, so index 0 is the oldest.
 // The mouse's primary button is one more finger (kMouseFingerId).
 // With multi-touch off only one touch is tracked: a finger that goes down while another is held
 // is ignored for its whole contact, even after the other lifts.
