@@ -1,0 +1,139 @@
+// The store's reading and writing rules, which every backend must keep alike.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/storage/memory_store.h"
+#include "engine/storage/sqlite_store.h"
+#include "storage_test_tools.h"
+
+namespace {
+
+using engine::KeyValueStore;
+using engine::ValueKind;
+
+struct Backend {
+    const char* name;
+    std::function<std::unique_ptr<KeyValueStore>(const std::filesystem::path&)> open;
+};
+
+class StoreRules : public testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        store_ = GetParam().open(folder_.Path());
+        ASSERT_NE(store_, nullptr);
+    }
+
+    storage_test::TempFolder folder_;
+    std::unique_ptr<KeyValueStore> store_;
+};
+
+TEST_P(StoreRules, MissingKeyReadsAsTheDefault) {
+    EXPECT_FALSE(store_->HasKey("CurrentLevel"));
+    EXPECT_EQ(store_->KindOf("CurrentLevel"), std::nullopt);
+    EXPECT_EQ(store_->GetInt("CurrentLevel"), 0);
+    EXPECT_EQ(store_->GetInt("CurrentLevel", 7), 7);
+    EXPECT_EQ(store_->GetFloat("CurrentLevel"), 0.0f);
+    EXPECT_EQ(store_->GetFloat("CurrentLevel", 0.5f), 0.5f);
+    EXPECT_EQ(store_->GetString("CurrentLevel"), "");
+    EXPECT_EQ(store_->GetString("CurrentLevel", "none"), "none");
+}
+
+TEST_P(StoreRules, EachKindReadsBackOnlyAsItself) {
+    ASSERT_TRUE(store_->SetInt("i", -12));
+    ASSERT_TRUE(store_->SetFloat("f", 0.25f));
+    ASSERT_TRUE(store_->SetString("s", "text"));
+
+    EXPECT_EQ(store_->KindOf("i"), ValueKind::Int);
+    EXPECT_EQ(store_->KindOf("f"), ValueKind::Float);
+    EXPECT_EQ(store_->KindOf("s"), ValueKind::String);
+    EXPECT_EQ(store_->GetInt("i", 5), -12);
+    EXPECT_EQ(store_->GetFloat("f", 5.0f), 0.25f);
+    EXPECT_EQ(store_->GetString("s", "d"), "text");
+
+    // Another kind's getter gives its default rather than a conversion.
+    EXPECT_EQ(store_->GetFloat("i", 9.0f), 9.0f);
+    EXPECT_EQ(store_->GetString("i", "d"), "d");
+    EXPECT_EQ(store_->GetInt("f", 9), 9);
+    EXPECT_EQ(store_->GetInt("s", 9), 9);
+}
+
+TEST_P(StoreRules, WritingAnotherKindReplacesTheValue) {
+    store_->SetInt("k", 3);
+    store_->SetString("k", "three");
+    EXPECT_EQ(store_->KindOf("k"), ValueKind::String);
+    EXPECT_EQ(store_->GetInt("k", -1), -1);
+    EXPECT_EQ(store_->GetString("k"), "three");
+}
+
+TEST_P(StoreRules, DeleteKeyRemovesOnlyThatKey) {
+    store_->SetInt("a", 1);
+    store_->SetInt("b", 2);
+    store_->DeleteKey("a");
+    store_->DeleteKey("never-set");
+    EXPECT_FALSE(store_->HasKey("a"));
+    EXPECT_EQ(store_->GetInt("a", -1), -1);
+    EXPECT_EQ(store_->GetInt("b"), 2);
+}
+
+TEST_P(StoreRules, DeleteAllThenWriteKeepsOnlyTheNewWrite) {
+    store_->SetInt("a", 1);
+    store_->SetString("b", "x");
+    store_->DeleteAll();
+    store_->SetFloat("c", 1.5f);
+    EXPECT_FALSE(store_->HasKey("a"));
+    EXPECT_FALSE(store_->HasKey("b"));
+    EXPECT_EQ(store_->GetFloat("c"), 1.5f);
+}
+
+std::unique_ptr<KeyValueStore> OpenMemory(const std::filesystem::path&) {
+    return std::make_unique<engine::MemoryStore>();
+}
+
+std::unique_ptr<KeyValueStore> OpenSqlite(const std::filesystem::path& folder) {
+    std::string error;
+    return engine::SqliteStore::Open(folder, &error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoreRules,
+                         testing::Values(Backend{"Memory", OpenMemory},
+                                         Backend{"Sqlite", OpenSqlite}),
+                         [](const testing::TestParamInfo<Backend>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A backend that turns every write down, as a full disk or a closed save would.
+class RefusingStore final : public KeyValueStore {
+public:
+    bool refuse = false;
+
+protected:
+    bool OnSet(const std::string&, const Value&) override { return !refuse; }
+    void OnDelete(const std::string&) override {}
+    void OnDeleteAll() override {}
+};
+
+TEST(KeyValueStore, RefusedWriteReturnsFalseAndKeepsTheOldValue) {
+    RefusingStore store;
+    ASSERT_TRUE(store.SetInt("k", 1));
+    store.refuse = true;
+    EXPECT_FALSE(store.SetInt("k", 2));
+    EXPECT_FALSE(store.SetString("k", "two"));
+    EXPECT_FALSE(store.SetFloat("new", 2.0f));
+    EXPECT_EQ(store.GetInt("k"), 1);
+    EXPECT_EQ(store.KindOf("k"), ValueKind::Int);
+    EXPECT_FALSE(store.HasKey("new"));
+}
+
+TEST(KeyValueStore, CurrentIsWhatWasInstalled) {
+    engine::MemoryStore store;
+    KeyValueStore* before = KeyValueStore::Current();
+    KeyValueStore::SetCurrent(&store);
+    EXPECT_EQ(KeyValueStore::Current(), &store);
+    KeyValueStore::SetCurrent(before);
+}
+
+}  // namespace
