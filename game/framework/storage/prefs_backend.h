@@ -1,0 +1,24 @@
+// The typed store's one door to the platform key-value store: no store and refused writes are logged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Pello::Data {
+
+class PrefsBackend {
+public:
+    PrefsBackend() = delete;
+
+    static bool HasKey(const std::string& key);
+    static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue);
+    static float GetFloat(const std::string& key, float defaultValue);
+    static std::string GetString(const std::string& key, const std::string& defaultValue);
+
+    // False, with an error naming the key, when there is no store or it refused the write.
+    static bool SetInt(const std::string& key, std::int32_t value);
+    static bool SetFloat(const std::string& key, float value);
+    static bool SetString(const std::string& key, const std::string& value);
+};
+
+}  // namespace Pello::Data
