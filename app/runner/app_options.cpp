@@ -1,0 +1,73 @@
+// Command-line parsing with CLI11; every value is checked before the game starts.
+#include "app/runner/app_options.h"
+
+#include <ostream>
+#include <regex>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+namespace {
+
+// "540x960": both sides from 64 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    static const std::regex pattern("([0-9]{2,5})x([0-9]{2,5})");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return false;
+    width = std::stoi(match[1]);
+    height = std::stoi(match[2]);
+    return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+}
+
+void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
+    cli.add_flag("--headless", o.headless, "Run without a window (null renderer)");
+    cli.add_flag("--autoplay", o.autoplay, "A player bot taps and buys");
+    cli.add_option("--seed", o.seed, "Seed of the random generator (0 to 4294967295)");
+    cli.add_option("--data-dir", o.dataDir, "Folder for the save, data files, analytics and journals");
+    cli.add_option("--until-level", o.untilLevel, "Stop once this level is reached")->check(CLI::PositiveNumber);
+    cli.add_option("--game-seconds", o.gameSeconds, "Stop after this many seconds of play (30 frames each)")
+        ->check(CLI::Range(0.0, 1e7));
+    auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG of the screen to FILE");
+    cli.add_option("--screenshot-at", o.screenshotAt, "Game second at which the screenshot is taken")
+        ->check(CLI::Range(0.0, 1e7))
+        ->needs(shot);
+    auto* record = cli.add_option("--record", o.record, "Record every input event to FILE");
+    cli.add_option("--replay", o.replay, "Replay the input events of FILE")
+        ->check(CLI::ExistingFile)
+        ->excludes(record);
+    cli.add_option("--size", size, "Screen size in pixels, WxH (default 1080x1920)");
+}
+
+}  // namespace
+
+std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options,
+                                std::ostream& out, std::ostream& err) {
+    CLI::App cli("Voxel Crew: raise voxel buildings with a crew of minions.", "voxel-crew");
+    std::string size;
+    Describe(cli, options, size);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << cli.help();
+        return kExitOk;
+    } catch (const CLI::ParseError& e) {
+        err << "voxel-crew: " << e.what() << "\nRun with --help for the options.\n";
+        return kExitUsage;
+    }
+    if (!size.empty() && !ParseSize(size, options.width, options.height)) {
+        err << "voxel-crew: --size: '" << size << "' is not WxH with sides from 64 to 8192\n";
+        return kExitUsage;
+    }
+    return std::nullopt;
+}
+
+std::string UnavailableOption(const AppOptions& options) {
+    if (!options.headless) return "the game window";
+    if (options.autoplay) return "--autoplay";
+    if (options.untilLevel) return "--until-level";
+    if (!options.screenshot.empty()) return "--screenshot";
+    return {};
+}
+
+}  // namespace app

@@ -1,0 +1,72 @@
+// The command line: accepted values, refused ones with exit code 2, and features not built yet.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/runner/app_options.h"
+
+namespace {
+
+struct Parsed {
+    std::optional<int> code;
+    app::AppOptions options;
+    std::string err;
+};
+
+Parsed Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "voxel-crew");
+    Parsed p;
+    std::ostringstream out;
+    std::ostringstream err;
+    p.code = app::ParseOptions(static_cast<int>(args.size()), args.data(), p.options, out, err);
+    p.err = err.str();
+    return p;
+}
+
+}  // namespace
+
+TEST(AppOptions, ReadsEveryOption) {
+    const Parsed p = Parse({"--headless", "--seed", "42", "--data-dir", "/tmp/x", "--game-seconds", "5",
+                            "--record", "/tmp/j", "--size", "540x960"});
+    ASSERT_FALSE(p.code) << p.err;
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.seed, 42u);
+    EXPECT_EQ(p.options.dataDir, "/tmp/x");
+    EXPECT_EQ(p.options.gameSeconds, 5.0);
+    EXPECT_EQ(p.options.record, "/tmp/j");
+    EXPECT_EQ(p.options.width, 540);
+    EXPECT_EQ(p.options.height, 960);
+    EXPECT_EQ(app::UnavailableOption(p.options), "");
+}
+
+TEST(AppOptions, BadCommandLinesExitWithTwoAndNameTheArgument) {
+    const struct {
+        std::vector<const char*> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--bogus"}, "--bogus"},
+        {{"--seed", "abc"}, "--seed"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--game-seconds", "-1"}, "--game-seconds"},
+        {{"--until-level", "0"}, "--until-level"},
+        {{"--size", "12x"}, "--size"},
+        {{"--size", "20x20"}, "--size"},
+        {{"--screenshot-at", "3"}, "--screenshot"},
+        {{"--replay", "/nonexistent/journal"}, "--replay"},
+        {{"--record", "a", "--replay", "/"}, "--re"},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = Parse(c.args);
+        EXPECT_EQ(p.code, app::kExitUsage) << c.args[0];
+        EXPECT_NE(p.err.find(c.mentions), std::string::npos) << p.err;
+    }
+}
+
+TEST(AppOptions, HelpExitsWithZero) { EXPECT_EQ(Parse({"--help"}).code, app::kExitOk); }
+
+TEST(AppOptions, FeaturesOfLaterBuildsAreNamed) {
+    EXPECT_EQ(app::UnavailableOption(Parse({}).options), "the game window");
+    EXPECT_EQ(app::UnavailableOption(Parse({"--headless", "--autoplay"}).options), "--autoplay");
+    EXPECT_EQ(app::UnavailableOption(Parse({"--headless", "--until-level", "3"}).options), "--until-level");
+    EXPECT_EQ(app::UnavailableOption(Parse({"--headless", "--screenshot", "a.png"}).options), "--screenshot");
+}

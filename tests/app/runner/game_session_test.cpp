@@ -1,0 +1,61 @@
+// Headless runs end to end: frame count, the summary, the save and the input journal.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/runner/game_session.h"
+#include "engine/storage/data_folder.h"
+
+namespace {
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vc-session-XXXXXX";
+        dir = mkdtemp(pattern);
+        options.headless = true;
+        options.dataDir = dir;
+    }
+    void TearDown() override {
+        engine::DataFolder::SetPath({});
+        std::filesystem::remove_all(dir);
+    }
+    int Run() {
+        out.str("");
+        err.str("");
+        app::GameSession session(options, out, err);
+        return session.Run();
+    }
+    std::filesystem::path dir;
+    app::AppOptions options;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+}  // namespace
+
+TEST_F(HeadlessRun, FiveGameSecondsAreOneHundredFiftyFrames) {
+    options.gameSeconds = 5;
+    EXPECT_EQ(Run(), app::kExitOk) << err.str();
+    EXPECT_EQ(out.str().rfind("voxel-crew: 150 frames, 5.00 game s, ", 0), 0u) << out.str();
+    EXPECT_TRUE(std::filesystem::exists(dir / "save.db"));
+}
+
+TEST_F(HeadlessRun, RecordedJournalReplays) {
+    options.gameSeconds = 1;
+    options.record = dir / "journal.txt";
+    ASSERT_EQ(Run(), app::kExitOk) << err.str();
+    options.record.clear();
+    options.replay = dir / "journal.txt";
+    EXPECT_EQ(Run(), app::kExitOk) << err.str();
+}
+
+TEST_F(HeadlessRun, BadJournalIsRefusedWithItsName) {
+    std::ofstream(dir / "bad.txt") << "not a journal\n";
+    options.replay = dir / "bad.txt";
+    EXPECT_EQ(Run(), app::kExitFailure);
+    EXPECT_NE(err.str().find("bad.txt:1"), std::string::npos) << err.str();
+}
