@@ -7,9 +7,8 @@ vc_install_missing
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(vc_jobs)" --target voxel-crew
-exe=build/release/app/voxel-crew
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || ! "$exe" --has-window-backend >/dev/null 2>&1; then
-    echo "No window available: running the headless game."
-    exec "$exe" --headless --game-seconds 30 "$@"
+# The game window comes with the renderer; until then a plain start is a short headless run.
+if [ "$#" -eq 0 ]; then
+    set -- --headless --game-seconds 30
 fi
-exec "$exe" "$@"
+exec build/release/app/desktop/voxel-crew "$@"
