@@ -20,8 +20,8 @@ bool Taken(const std::filesystem::path& name) {
     std::error_code ignored;
     if (std::filesystem::exists(std::filesystem::symlink_status(name, ignored))) return true;
     for (const char* companion : kCompanions) {
-        if (std::filesystem::exists(std::filesystem::symlink_status(WithSuffix(name, companion),
-                                                                    ignored))) {
+        if (std::filesystem::exists(
+                std::filesystem::symlink_status(WithSuffix(name, companion), ignored))) {
             return true;
         }
     }
@@ -50,7 +50,11 @@ bool RenameTo(const std::filesystem::path& from, const std::filesystem::path& to
 std::filesystem::path AsideName(const std::filesystem::path& file, std::time_t now) {
     const std::filesystem::path base = WithSuffix(file, ".corrupt-" + UtcStamp(now));
     std::filesystem::path name = base;
-    for (int copy = 2; Taken(name); ++copy) name = WithSuffix(base, "-" + std::to_string(copy));
+    for (int copy = 2; Taken(name); ++copy) {
+        name = base;
+        name += '-';
+        name += std::to_string(copy);
+    }
     return name;
 }
 

@@ -1,4 +1,5 @@
-// An advisory lock on a file, held while a save is open so that a second copy of the game stays out.
+// An advisory lock on a file, held while a save is open so that a second copy of the game stays
+// out.
 #pragma once
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The in-memory side of the key-value store; backends only hear about the changes.
 #include "engine/storage/key_value_store.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -21,9 +22,18 @@ T ValueOr(const std::map<std::string, KeyValueStore::Value>& values, const std::
     return value != nullptr ? *value : defaultValue;
 }
 
+// KindOf reads the kind straight from the variant's index.
+static_assert(
+    std::is_same_v<std::variant_alternative_t<size_t(ValueKind::Int), KeyValueStore::Value>,
+                   int32_t> &&
+    std::is_same_v<std::variant_alternative_t<size_t(ValueKind::Float), KeyValueStore::Value>,
+                   float>);
+
 }  // namespace
 
-bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 std::optional<ValueKind> KeyValueStore::KindOf(const std::string& key) const {
     auto it = values_.find(key);
@@ -44,8 +54,12 @@ std::string KeyValueStore::GetString(const std::string& key,
     return ValueOr(values_, key, defaultValue);
 }
 
-bool KeyValueStore::SetInt(const std::string& key, int32_t value) { return Set(key, value); }
-bool KeyValueStore::SetFloat(const std::string& key, float value) { return Set(key, value); }
+bool KeyValueStore::SetInt(const std::string& key, int32_t value) {
+    return Set(key, value);
+}
+bool KeyValueStore::SetFloat(const std::string& key, float value) {
+    return Set(key, value);
+}
 
 bool KeyValueStore::SetString(const std::string& key, const std::string& value) {
     return Set(key, value);
@@ -61,8 +75,12 @@ void KeyValueStore::DeleteAll() {
     values_.clear();
 }
 
-KeyValueStore* KeyValueStore::Current() { return CurrentSlot(); }
-void KeyValueStore::SetCurrent(KeyValueStore* store) { CurrentSlot() = store; }
+KeyValueStore* KeyValueStore::Current() {
+    return CurrentSlot();
+}
+void KeyValueStore::SetCurrent(KeyValueStore* store) {
+    CurrentSlot() = store;
+}
 
 // Memory follows the backend: a refused write leaves the old value readable.
 bool KeyValueStore::Set(const std::string& key, Value value) {

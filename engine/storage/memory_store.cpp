@@ -3,7 +3,9 @@
 
 namespace engine {
 
-bool MemoryStore::OnSet(const std::string&, const Value&) { return true; }
+bool MemoryStore::OnSet(const std::string&, const Value&) {
+    return true;
+}
 void MemoryStore::OnDelete(const std::string&) {}
 void MemoryStore::OnDeleteAll() {}
 

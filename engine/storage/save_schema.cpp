@@ -97,8 +97,7 @@ SaveSchema::Check SaveSchema::Prepare(sqlite3* db, std::string* why) {
     if (layout != Check::Ready) return layout;
     // WAL with NORMAL sync: each commit survives a crash of the game, and a power cut leaves
     // the file sound, at worst missing the last frames.
-    if (!Query(db, "PRAGMA journal_mode = WAL") ||
-        !Run(db, "PRAGMA synchronous = NORMAL")) {
+    if (!Query(db, "PRAGMA journal_mode = WAL") || !Run(db, "PRAGMA synchronous = NORMAL")) {
         return Fault(db, why);
     }
     return Check::Ready;

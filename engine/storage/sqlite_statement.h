@@ -1,4 +1,5 @@
-// A prepared SQLite statement that finalizes itself; values only ever enter SQL as bound parameters.
+// A prepared SQLite statement that finalizes itself; values only ever enter SQL as bound
+// parameters.
 #pragma once
 
 #include <cstdint>

@@ -27,7 +27,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& fold
     return store;
 }
 
-SqliteStore::~SqliteStore() { Close(); }
+SqliteStore::~SqliteStore() {
+    Close();
+}
 
 bool SqliteStore::Lock(std::string* error) {
     switch (lock_.TryLock(file_.parent_path() / kLockFileName, error)) {
@@ -59,8 +61,8 @@ bool SqliteStore::Connect(std::string* error) {
 }
 
 SqliteStore::Attempt SqliteStore::TryConnect(std::string* why) {
-    const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         *why = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         Disconnect();
@@ -102,8 +104,8 @@ SqliteStore::Attempt SqliteStore::LoadRows(Rows* rows, std::string* why) {
         if (value) {
             rows->emplace_back(std::move(key), std::move(*value));
         } else {
-            Log::Error(file_.string() + ": the saved value of key \"" + key + "\" is not of its kind \"" +
-                       select.ColumnText(1) + "\"; it is ignored");
+            Log::Error(file_.string() + ": the saved value of key \"" + key +
+                       "\" is not of its kind \"" + select.ColumnText(1) + "\"; it is ignored");
         }
     }
     if (rc == SQLITE_DONE) return Attempt::Ready;
@@ -114,10 +116,10 @@ SqliteStore::Attempt SqliteStore::LoadRows(Rows* rows, std::string* why) {
 bool SqliteStore::PrepareWrites() {
     begin_ = SqliteStatement(db_, "BEGIN IMMEDIATE");
     commit_ = SqliteStatement(db_, "COMMIT");
-    upsert_ = SqliteStatement(db_,
-                              "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                              "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, "
-                              "value = excluded.value");
+    // REPLACE rather than an upsert: an upsert inside the frame's transaction needs a statement
+    // journal per row, which made a 50-write commit several times slower.
+    upsert_ =
+        SqliteStatement(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
     delete_ = SqliteStatement(db_, "DELETE FROM prefs WHERE key = ?1");
     deleteAll_ = SqliteStatement(db_, "DELETE FROM prefs");
     return begin_.Ok() && commit_.Ok() && upsert_.Ok() && delete_.Ok() && deleteAll_.Ok();

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 
-bool InRange(int64_t number, int64_t low, int64_t high) { return number >= low && number <= high; }
+bool InRange(int64_t number, int64_t low, int64_t high) {
+    return number >= low && number <= high;
+}
 
 }  // namespace
 
@@ -40,8 +42,8 @@ std::optional<KeyValueStore::Value> SqliteValue::Read(const SqliteStatement& row
     }
     if (type != SQLITE_INTEGER) return std::nullopt;
     const int64_t number = row.ColumnInt(valueColumn);
-    if (kind == "int" && InRange(number, std::numeric_limits<int32_t>::min(),
-                                 std::numeric_limits<int32_t>::max())) {
+    if (kind == "int" &&
+        InRange(number, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())) {
         return static_cast<int32_t>(number);
     }
     if (kind == "float" && InRange(number, 0, std::numeric_limits<uint32_t>::max())) {

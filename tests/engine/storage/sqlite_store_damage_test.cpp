@@ -51,7 +51,8 @@ TEST_P(DamagedSave, IsMovedAsideLoggedAndReplacedByAnEmptySave) {
     auto store = SqliteStore::Open(folder_.Path(), &error);
     ASSERT_NE(store, nullptr) << error;
     EXPECT_FALSE(store->HasKey("key1"));
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, SaveIn(folder_.Path()).string() + " is not"));
+    EXPECT_TRUE(
+        log.ContainsSubstring(LogLevel::Error, SaveIn(folder_.Path()).string() + " is not"));
 
     std::vector<std::filesystem::path> aside;
     for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {

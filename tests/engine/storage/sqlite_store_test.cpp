@@ -1,4 +1,6 @@
 // The desktop save across restarts: values, kinds, deletes, and what reaches the file when.
+#include "engine/storage/sqlite_store.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,7 +9,6 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "engine/storage/sqlite_store.h"
 #include "storage_test_tools.h"
 
 namespace {
@@ -140,6 +141,34 @@ TEST_F(SqliteStoreTest, ClosedStoreRefusesWritesButStillReads) {
     EXPECT_FALSE(store->HasKey("late"));
 }
 
+TEST_F(SqliteStoreTest, FailedCommitIsLoggedOnceAndRetriedNextFrame) {
+    auto store = Open();
+    // Another writer on the file, past our lock, makes our transactions fail for a while.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / SqliteStore::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    engine::LogCapture log;
+    store->SetInt("frame", 1);
+    store->Commit();
+    store->SetInt("frame", 2);
+    store->SetString("second", "yes");
+    store->Commit();
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error,
+                                      "Could not save to " + (folder_ / "save.db").string()));
+    EXPECT_EQ(store->GetInt("frame"), 2);
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    store->Commit();
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Info, "works again"));
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->GetInt("frame"), 2);
+    EXPECT_EQ(store->GetString("second"), "yes");
+}
+
 TEST_F(SqliteStoreTest, SaveFileIsAVersionedWalDatabase) {
     Open()->SetFloat("ratio", 0.5f);
     const auto file = folder_ / SqliteStore::kFileName;
@@ -151,11 +180,11 @@ TEST_F(SqliteStoreTest, SaveFileIsAVersionedWalDatabase) {
 
 TEST_F(SqliteStoreTest, RowsThatAreNotTheirKindAreSkippedAndNamed) {
     Open()->SetInt("good", 1);
-    ASSERT_TRUE(storage_test::RunSql(
-        folder_ / SqliteStore::kFileName,
-        "INSERT INTO prefs VALUES ('text as int', 'int', 'abc'),"
-        " ('too big', 'int', 5000000000), ('real as float', 'float', 1.5),"
-        " ('number as string', 'string', 12), ('kindless', NULL, 1)"));
+    ASSERT_TRUE(
+        storage_test::RunSql(folder_ / SqliteStore::kFileName,
+                             "INSERT INTO prefs VALUES ('text as int', 'int', 'abc'),"
+                             " ('too big', 'int', 5000000000), ('real as float', 'float', 1.5),"
+                             " ('number as string', 'string', 12), ('kindless', NULL, 1)"));
 
     engine::LogCapture log;
     auto store = Open();
