@@ -194,14 +194,14 @@ void SqliteStore::Close() {
 }
 
 bool SqliteStore::OnSet(const std::string& key, const Value& value) {
-    if (db_ == nullptr) return Refuse(key, "save");
+    if (db_ == nullptr) return Refuse("save key \"" + key + "\"");
     pending_[key] = value;
     return true;
 }
 
 void SqliteStore::OnDelete(const std::string& key) {
     if (db_ == nullptr) {
-        Refuse(key, "delete");
+        Refuse("delete key \"" + key + "\"");
         return;
     }
     pending_[key] = std::nullopt;
@@ -209,16 +209,15 @@ void SqliteStore::OnDelete(const std::string& key) {
 
 void SqliteStore::OnDeleteAll() {
     if (db_ == nullptr) {
-        Refuse("*", "delete");
+        Refuse("delete every key");
         return;
     }
     pending_.clear();
     clearPending_ = true;
 }
 
-bool SqliteStore::Refuse(const std::string& key, const char* what) const {
-    Log::Error(std::string("Cannot ") + what + " key \"" + key + "\": the save " + file_.string() +
-               " is closed");
+bool SqliteStore::Refuse(const std::string& what) const {
+    Log::Error("Cannot " + what + ": the save " + file_.string() + " is closed");
     return false;
 }
 

@@ -63,7 +63,7 @@ private:
     bool WriteFrame();
     bool Run(SqliteStatement& statement);
     void ReportCommitFailure();
-    bool Refuse(const std::string& key, const char* what) const;
+    bool Refuse(const std::string& what) const;
 
     std::filesystem::path file_;
     FileLock lock_;
