@@ -10,50 +10,57 @@
 
 namespace {
 
-// Rounds d1.d2d3...e<exp> (significant digits of a non-negative value) to hundredths, half
-// away from zero; the digits of 100 x the rounded value come back.
-std::string HundredthsOf(std::string_view digits, int exponent) {
-    const int keep = exponent + 3;
-    const int count = static_cast<int>(digits.size());
-    if (keep < 0) return "0";
-    std::string kept(digits.substr(0, static_cast<size_t>(std::min(keep, count))));
-    if (keep > count) kept.append(static_cast<size_t>(keep - count), '0');
-    if (keep < count && digits[static_cast<size_t>(keep)] >= '5') {
+// Finite values only. Writes the digits of 100 x |value| rounded, from the value's first
+// significantDigits digits, half away from zero; "1.005" (15 digits) gives "101".
+template <class T>
+std::string_view Hundredths(T value, int significantDigits, char (&out)[340]) {
+    char text[64];
+    const char* end =
+        std::to_chars(text, text + sizeof text, std::abs(value), std::chars_format::scientific, significantDigits - 1)
+            .ptr;
+    // "d.ddde+XX": the digits without the point, then the exponent.
+    char digits[24];
+    int count = 0;
+    const char* p = text;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') digits[count++] = *p;
+    }
+    ++p;
+    if (*p == '+') ++p;
+    int exponent = 0;
+    std::from_chars(p, end, exponent);
+
+    // out[2] takes a carry out of the first digit; out[0] and out[1] take the zeros of "0.0x".
+    // Digits of 100 x value from the first significant one; none below 0.001, which rounds to 0.
+    const int keep = std::max(exponent + 3, 0);
+    const bool roundsUp = exponent + 3 >= 0 && keep < count && digits[keep] >= '5';
+    out[0] = out[1] = out[2] = '0';
+    char* begin = out + 3;
+    for (int i = 0; i < keep; ++i) begin[i] = i < count ? digits[i] : '0';
+    int length = keep;
+    if (roundsUp) {
         int i = keep - 1;
-        for (; i >= 0 && kept[static_cast<size_t>(i)] == '9'; --i) kept[static_cast<size_t>(i)] = '0';
+        for (; i >= 0 && begin[i] == '9'; --i) begin[i] = '0';
         if (i >= 0) {
-            ++kept[static_cast<size_t>(i)];
+            ++begin[i];
         } else {
-            kept.insert(kept.begin(), '1');
+            *--begin = '1';
+            ++length;
         }
     }
-    return kept.empty() ? "0" : kept;
+    for (; length > 3 && *begin == '0'; --length) ++begin;
+    for (; length < 3; ++length) --begin;
+    return std::string_view(begin, static_cast<size_t>(length));
 }
 
-// Finite values only. "1.23450000000000e+02" -> digits "123450000000000", exponent 2.
 template <class T>
-DecimalParts FromScientific(T value, int significantDigits) {
+DecimalParts TwoDecimalsOf(T value, int significantDigits) {
+    char buffer[340];
+    const std::string_view hundredths = Hundredths(value, significantDigits, buffer);
     DecimalParts parts;
-    parts.negative = std::signbit(value);
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::scientific,
-                      significantDigits - 1);
-    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-    const size_t e = text.find('e');
-    std::string digits(text.substr(0, e));
-    if (digits.size() > 1) digits.erase(1, 1);
-    size_t exponentStart = e + 1;
-    if (text[exponentStart] == '+') ++exponentStart;
-    int exponent = 0;
-    std::from_chars(text.data() + exponentStart, text.data() + text.size(), exponent);
-
-    std::string hundredths = HundredthsOf(digits, exponent);
-    hundredths.erase(0, std::min(hundredths.find_first_not_of('0'), hundredths.size()));
-    if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
-    parts.whole = hundredths.substr(0, hundredths.size() - 2);
-    parts.fraction = hundredths.substr(hundredths.size() - 2);
-    if (hundredths.find_first_not_of('0') == std::string::npos) parts.negative = false;
+    parts.whole.assign(hundredths.data(), hundredths.size() - 2);
+    parts.fraction.assign(hundredths.data() + hundredths.size() - 2, 2);
+    parts.negative = std::signbit(value) && hundredths.find_first_not_of('0') != std::string_view::npos;
     return parts;
 }
 
@@ -86,12 +93,14 @@ std::string NumberFormat::N0(double value) {
 std::string NumberFormat::WholeDigits(double value) {
     if (value == 0.0) return "0";
     WholeBuffer buffer;
-    return (value < 0 ? "-" : "") + std::string(MagnitudeDigits(value, buffer));
+    std::string text = value < 0 ? "-" : "";
+    text += MagnitudeDigits(value, buffer);
+    return text;
 }
 
-DecimalParts NumberFormat::TwoDecimals(double value) { return FromScientific(value, 15); }
+DecimalParts NumberFormat::TwoDecimals(double value) { return TwoDecimalsOf(value, 15); }
 
-DecimalParts NumberFormat::TwoDecimals(float value) { return FromScientific(value, 7); }
+DecimalParts NumberFormat::TwoDecimals(float value) { return TwoDecimalsOf(value, 7); }
 
 std::string NumberFormat::Join(const DecimalParts& parts) {
     std::string text = parts.negative ? "-" : "";

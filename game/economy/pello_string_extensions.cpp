@@ -34,11 +34,14 @@ std::string Abbreviated(double num) {
     const DecimalParts parts = NumberFormat::TwoDecimals(num / PowersOfThousand()[static_cast<size_t>(power)]);
     std::string text;
     if (parts.whole.size() >= 3) {
-        text = parts.whole.substr(0, 4);
+        text.assign(parts.whole, 0, 4);
     } else {
-        text = parts.whole + engine::Culture::Current().decimalSeparator + parts.fraction.substr(0, 3 - parts.whole.size());
+        text = parts.whole;
+        text += engine::Culture::Current().decimalSeparator;
+        text.append(parts.fraction, 0, 3 - parts.whole.size());
     }
-    return text + Suffix(power);
+    text += Suffix(power);
+    return text;
 }
 
 // Form B for a whole number >= 1000: two decimals always.
