@@ -25,7 +25,10 @@ GameSession::GameSession(const AppOptions& options, std::ostream& out, std::ostr
 GameSession::~GameSession() { Close(); }
 
 bool GameSession::Open() {
-    if (!options_.dataDir.empty()) engine::DataFolder::SetPath(options_.dataDir);
+    if (!options_.dataDir.empty() && !engine::DataFolder::SetPath(options_.dataDir)) {
+        err_ << "voxel-crew: --data-dir: cannot create " << options_.dataDir.string() << "\n";
+        return false;
+    }
     std::string error;
     store_ = engine::SqliteStore::Open(engine::DataFolder::Path(), &error);
     if (!store_) {

@@ -59,3 +59,19 @@ TEST_F(HeadlessRun, BadJournalIsRefusedWithItsName) {
     EXPECT_EQ(Run(), app::kExitFailure);
     EXPECT_NE(err.str().find("bad.txt:1"), std::string::npos) << err.str();
 }
+
+TEST_F(HeadlessRun, DataFolderThatCannotBeMadeIsRefused) {
+    std::ofstream(dir / "file") << "in the way\n";
+    options.dataDir = dir / "file" / "sub";
+    EXPECT_EQ(Run(), app::kExitFailure);
+    EXPECT_NE(err.str().find("--data-dir"), std::string::npos) << err.str();
+}
+
+TEST_F(HeadlessRun, SecondCopyOnTheSameSaveIsRefused) {
+    std::string error;
+    auto first = engine::SqliteStore::Open(dir, &error);
+    ASSERT_TRUE(first) << error;
+    options.gameSeconds = 1;
+    EXPECT_EQ(Run(), app::kExitFailure);
+    EXPECT_NE(err.str().find("in use by another running copy"), std::string::npos) << err.str();
+}
