@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "engine/core/culture.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/storage/data_folder.h"
@@ -53,6 +54,7 @@ bool GameSession::Open() {
     platform_ = std::make_unique<engine::HeadlessPlatform>(options_.width, options_.height, kHeadlessDpi);
     engine::Platform::SetCurrent(platform_.get());
     engine::Random::Seed(options_.seed);
+    engine::Culture::SetCurrent(engine::Culture::FromEnvironment());
     return true;
 }
 
