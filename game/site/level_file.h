@@ -1,0 +1,25 @@
+// Level files: one LevelData per JSON file, and the play order in levels.json; checked on load.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/site/level_data.h"
+
+struct LevelList {
+    std::vector<LevelData> levels;
+    int repeatIndex = 0;
+};
+
+class LevelFile {
+public:
+    // A level, or nothing with error = "<file>: <field>: <what is wrong>".
+    static std::optional<LevelData> Load(const std::filesystem::path& file, std::string& error);
+    static std::optional<LevelData> Parse(const std::string& text, const std::string& name, std::string& error);
+    // levels.json in the folder and every level it names, in play order.
+    static std::optional<LevelList> LoadList(const std::filesystem::path& folder, std::string& error);
+    // The content rules the game relies on; empty when the level keeps them all.
+    static std::string Check(const LevelData& level);
+};

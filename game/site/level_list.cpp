@@ -1,0 +1,53 @@
+// levels.json: the level files in play order and the index the loop restarts from.
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/site/level_file.h"
+#include "game/site/level_json.h"
+
+namespace {
+
+// Level names are plain file names in the levels folder, never paths out of it.
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
+}  // namespace
+
+std::optional<LevelList> LevelFile::LoadList(const std::filesystem::path& folder, std::string& error) {
+    const std::filesystem::path listFile = folder / "levels.json";
+    std::ifstream in(listFile);
+    if (!in) {
+        error = listFile.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    LevelList list;
+    try {
+        const nlohmann::json json = nlohmann::json::parse(in);
+        const LevelJson root(json, "");
+        root.OnlyKeys({"levels", "repeatIndex"});
+        const LevelJson names = root.Field("levels");
+        if (names.Size() == 0) throw LevelFieldError("levels", "the list of levels is empty");
+        list.repeatIndex = root.Field("repeatIndex").Int();
+        if (list.repeatIndex < 0 || list.repeatIndex >= static_cast<int>(names.Size())) {
+            throw LevelFieldError("repeatIndex", std::to_string(list.repeatIndex) + " is not in 0.." +
+                                                     std::to_string(names.Size() - 1));
+        }
+        for (size_t i = 0; i < names.Size(); ++i) {
+            const std::string name = names.At(i).Text();
+            if (!IsPlainName(name)) throw LevelFieldError(names.At(i).Path(), "'" + name + "' is not a file name");
+            auto level = Load(folder / name, error);
+            if (!level) return std::nullopt;
+            list.levels.push_back(std::move(*level));
+        }
+    } catch (const nlohmann::json::parse_error& e) {
+        error = listFile.string() + ": not valid JSON (" + e.what() + ")";
+        return std::nullopt;
+    } catch (const LevelFieldError& e) {
+        error = listFile.string() + ": " + e.what();
+        return std::nullopt;
+    }
+    return list;
+}
