@@ -1,0 +1,56 @@
+// A perspective camera component: what the renderer draws from, and screen/world conversions.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/behaviour.h"
+#include "engine/render/color.h"
+
+namespace engine {
+
+class Camera : public Behaviour {
+public:
+    ~Camera() override;
+
+    // The first enabled camera, or null.
+    static Camera* Main();
+
+    // Vertical, in degrees.
+    float FieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    float NearClipPlane() const { return near_; }
+    void SetNearClipPlane(float d) { near_ = d; }
+    float FarClipPlane() const { return far_; }
+    void SetFarClipPlane(float d) { far_ = d; }
+    // What shows where nothing is drawn.
+    Color BackgroundColor() const { return background_; }
+    void SetBackgroundColor(const Color& c) { background_ = c; }
+
+    // The screen the camera fills, in pixels. The renderer sets it every frame; before that it is
+    // the current platform's screen, or 1080 x 1920.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    void SetPixelSize(int width, int height);
+    float Aspect() const;
+
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix() const;
+
+    // x, y in pixels from the bottom-left corner; z the distance in front of the camera.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // The world point at pixel (x, y) from the bottom-left, z units in front of the camera.
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float fieldOfView_ = 60.0f;
+    float near_ = 0.3f;
+    float far_ = 1000.0f;
+    Color background_{0.19f, 0.30f, 0.47f, 1.0f};
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+};
+
+}  // namespace engine

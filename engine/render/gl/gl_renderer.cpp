@@ -1,0 +1,263 @@
+// Frame orchestration of the GL renderer: set-up, shadow pass, main pass, error check.
+#include "engine/render/gl/gl_renderer.h"
+
+#include <cstdio>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_shader_sources.h"
+#include "engine/render/light.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/shadow_frustum.h"
+
+namespace engine {
+
+struct GlRenderer::Uniforms {
+    GLint viewProj, lightViewProj, cameraPos, cameraForward, color, texture, texOffset, lit, toSun, sunColor,
+        skyAmbient, groundAmbient, shadowMap, shadowStrength, shadowTexel, fogColor, fog;
+    GLint shadowLightViewProj;
+};
+
+namespace {
+
+constexpr int64_t kTrimEvery = 60;
+
+void SetVec3(const GlFunctions& gl, GLint at, const glm::vec3& v) {
+    gl.Uniform3f(at, v.x, v.y, v.z);
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(GlFunctions::Loader loader, const Options& options,
+                                               std::string& error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    error = renderer->Init(loader, options);
+    if (!error.empty()) return nullptr;
+    return renderer;
+}
+
+GlRenderer::~GlRenderer() {
+    if (instanceBuffer_) gl_.DeleteBuffers(1, &instanceBuffer_);
+}
+
+std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options) {
+    if (auto missing = gl_.Load(loader); !missing.empty()) return "GL function " + missing + " is not available";
+    const std::string version = GlShaderSources::VersionLine(options.gles);
+    if (auto e = lit_.Build(gl_, version, GlShaderSources::LitVertex(), GlShaderSources::LitFragment()); !e.empty()) {
+        return e;
+    }
+    if (auto e = shadow_.Build(gl_, version, GlShaderSources::ShadowVertex(), GlShaderSources::ShadowFragment());
+        !e.empty()) {
+        return e;
+    }
+    auto at = [this](const char* name) { return lit_.Uniform(name); };
+    u_ = std::make_unique<Uniforms>(Uniforms{
+        at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uCameraForward"), at("uColor"), at("uTexture"),
+        at("uTexOffset"), at("uLit"), at("uToSun"), at("uSunColor"), at("uSkyAmbient"), at("uGroundAmbient"),
+        at("uShadowMap"), at("uShadowStrength"), at("uShadowTexel"), at("uFogColor"), at("uFog"),
+        shadow_.Uniform("uLightViewProj")});
+    meshes_ = std::make_unique<GlMeshCache>(gl_);
+    textures_ = std::make_unique<GlTextureCache>(gl_);
+    shadowMap_ = std::make_unique<GlShadowMap>(gl_);
+    if (auto e = shadowMap_->Create(options.shadowMapSize); !e.empty()) return e;
+    gl_.GenBuffers(1, &instanceBuffer_);
+    if (CheckErrors() != 0) return "GL errors while setting up the renderer";
+    return {};
+}
+
+std::string GlRenderer::Description() const {
+    auto text = [this](GLenum name) {
+        const auto* s = reinterpret_cast<const char*>(gl_.GetString(name));
+        return std::string(s ? s : "?");
+    };
+    return "GL " + text(GL_VERSION) + ", " + text(GL_RENDERER);
+}
+
+void GlRenderer::Render(int pixelWidth, int pixelHeight) {
+    ++stats_.frames;
+    stats_.drawCalls = stats_.shadowDrawCalls = stats_.instances = 0;
+    stats_.triangles = 0;
+    width_ = pixelWidth;
+    height_ = pixelHeight;
+    Camera* camera = Camera::Main();
+    if (camera) {
+        camera->SetPixelSize(pixelWidth, pixelHeight);
+        queue_.Build();
+        UploadInstances();
+        const Light* sun = Light::Sun();
+        glm::vec3 lo, hi;
+        const bool shadows = sun && sun->Shadows() && queue_.CasterBounds(lo, hi);
+        const glm::mat4 lightViewProj =
+            shadows ? ShadowFrustum::Fit(sun->Direction(), lo, hi, shadowMap_->Size()) : glm::mat4(1.0f);
+        if (shadows) ShadowPass(lightViewProj);
+        MainPass(*camera, sun, lightViewProj, shadows);
+    } else {
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl_.Viewport(0, 0, pixelWidth, pixelHeight);
+        gl_.ClearColor(0, 0, 0, 1);
+        gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (stats_.frames % kTrimEvery == 0) {
+        meshes_->Trim(stats_.frames);
+        textures_->Trim(stats_.frames);
+    }
+    lastErrors_ = CheckErrors();
+}
+
+void GlRenderer::UploadInstances() {
+    std::vector<glm::mat4> all;
+    batchOffsets_.clear();
+    for (const auto& batch : queue_.Batches()) {
+        batchOffsets_.push_back(all.size());
+        all.insert(all.end(), batch.transforms.begin(), batch.transforms.end());
+    }
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(glm::mat4)), all.data(),
+                   GL_STREAM_DRAW);
+}
+
+void GlRenderer::ShadowPass(const glm::mat4& lightViewProj) {
+    shadowMap_->BeginPass();
+    gl_.UseProgram(shadow_.Id());
+    gl_.UniformMatrix4fv(u_->shadowLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+    gl_.Disable(GL_BLEND);
+    // Back faces into the map keep lit faces free of acne; the offset covers the rest.
+    gl_.Enable(GL_CULL_FACE);
+    gl_.FrontFace(GL_CW);
+    gl_.CullFace(GL_FRONT);
+    gl_.Enable(GL_POLYGON_OFFSET_FILL);
+    gl_.PolygonOffset(1.5f, 3.0f);
+    for (size_t i = 0; i < queue_.Batches().size(); ++i) {
+        if (!queue_.Batches()[i].material->CastsShadows()) continue;
+        Draw(i);
+        ++stats_.shadowDrawCalls;
+    }
+    gl_.Disable(GL_POLYGON_OFFSET_FILL);
+    gl_.CullFace(GL_BACK);
+}
+
+void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows) {
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.Viewport(0, 0, width_, height_);
+    const Color sky = camera.BackgroundColor();
+    gl_.ClearColor(sky.x, sky.y, sky.z, 1.0f);
+    gl_.DepthMask(GL_TRUE);
+    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl_.UseProgram(lit_.Id());
+    SetFrameUniforms(camera, sun, lightViewProj, shadows);
+    gl_.Enable(GL_CULL_FACE);
+    gl_.FrontFace(GL_CW);
+    gl_.CullFace(GL_BACK);
+    // Opaque first, then see-through surfaces over them without writing depth.
+    for (bool transparent : {false, true}) {
+        if (transparent) {
+            gl_.Enable(GL_BLEND);
+            gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            gl_.DepthMask(GL_FALSE);
+        }
+        for (size_t i = 0; i < queue_.Batches().size(); ++i) {
+            const DrawBatch& batch = queue_.Batches()[i];
+            const Material& m = *batch.material;
+            if ((m.GetColor().w < 1.0f) != transparent) continue;
+            const Color c = m.GetColor();
+            gl_.Uniform4f(u_->color, c.x, c.y, c.z, c.w);
+            gl_.Uniform2f(u_->texOffset, m.MainTextureOffset().x, m.MainTextureOffset().y);
+            gl_.Uniform1f(u_->lit, m.Lit() ? 1.0f : 0.0f);
+            gl_.ActiveTexture(GL_TEXTURE0);
+            textures_->Bind(m.MainTexture().get(), stats_.frames);
+            Draw(i);
+            stats_.instances += static_cast<int>(batch.transforms.size());
+            stats_.triangles += static_cast<int64_t>(batch.mesh->Indices().size() / 3 * batch.transforms.size());
+        }
+    }
+    gl_.Disable(GL_BLEND);
+    gl_.DepthMask(GL_TRUE);
+}
+
+void GlRenderer::SetFrameUniforms(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj,
+                                  bool shadows) {
+    const glm::mat4 viewProj = camera.ProjectionMatrix() * camera.ViewMatrix();
+    gl_.UniformMatrix4fv(u_->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    gl_.UniformMatrix4fv(u_->lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    SetVec3(gl_, u_->cameraPos, camera.transform().Position());
+    SetVec3(gl_, u_->cameraForward, camera.transform().Forward());
+    SetVec3(gl_, u_->toSun, sun ? -glm::normalize(sun->Direction()) : glm::vec3(0, 1, 0));
+    SetVec3(gl_, u_->sunColor, sun ? glm::vec3(sun->GetColor()) * sun->Intensity() : glm::vec3(0.0f));
+    SetVec3(gl_, u_->skyAmbient, glm::vec3(RenderSettings::AmbientSkyColor()));
+    SetVec3(gl_, u_->groundAmbient, glm::vec3(RenderSettings::AmbientGroundColor()));
+    SetVec3(gl_, u_->fogColor, glm::vec3(RenderSettings::FogColor()));
+    gl_.Uniform3f(u_->fog, RenderSettings::Fog() ? 1.0f : 0.0f, RenderSettings::FogStartDistance(),
+                  RenderSettings::FogEndDistance());
+    gl_.Uniform1f(u_->shadowStrength, shadows ? sun->ShadowStrength() : 0.0f);
+    const float texel = 1.0f / static_cast<float>(shadowMap_->Size());
+    gl_.Uniform2f(u_->shadowTexel, texel, texel);
+    gl_.Uniform1i(u_->texture, 0);
+    gl_.Uniform1i(u_->shadowMap, 1);
+    gl_.ActiveTexture(GL_TEXTURE1);
+    gl_.BindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
+}
+
+void GlRenderer::Draw(size_t index) {
+    const DrawBatch& batch = queue_.Batches()[index];
+    const auto& entry = meshes_->Use(*batch.mesh, stats_.frames);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t base = batchOffsets_[index] * sizeof(glm::mat4);
+    for (GLuint column = 0; column < 4; ++column) {
+        const GLuint location = kAttrModel + column;
+        gl_.EnableVertexAttribArray(location);
+        gl_.VertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                                reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
+        gl_.VertexAttribDivisor(location, 1);
+    }
+    gl_.DrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(batch.transforms.size()));
+    ++stats_.drawCalls;
+}
+
+int GlRenderer::CheckErrors() {
+    int count = 0;
+    for (GLenum e = gl_.GetError(); e != GL_NO_ERROR && count < 16; e = gl_.GetError()) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", e);
+        Log::Error(std::string("GL error ") + code + " after frame " + std::to_string(stats_.frames));
+        ++count;
+    }
+    return count;
+}
+
+std::vector<Color32> GlRenderer::ReadPixels(int& width, int& height) const {
+    width = width_;
+    height = height_;
+    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl_.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL hands rows from the bottom; images are stored from the top.
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(pixels.begin() + static_cast<ptrdiff_t>(y) * width,
+                         pixels.begin() + static_cast<ptrdiff_t>(y + 1) * width,
+                         pixels.begin() + static_cast<ptrdiff_t>(height - 1 - y) * width);
+    }
+    return pixels;
+}
+
+bool GlRenderer::Screenshot(const std::string& path) {
+    int w = 0, h = 0;
+    const std::vector<Color32> pixels = ReadPixels(w, h);
+    if (auto error = PngWriter::Write(path, w, h, pixels); !error.empty()) {
+        Log::Error("Screenshot: " + error);
+        return false;
+    }
+    Log::Info("Screenshot written to " + path);
+    return true;
+}
+
+}  // namespace engine

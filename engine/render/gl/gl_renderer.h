@@ -1,0 +1,76 @@
+// The GL renderer: sky clear, sun shadow map, hemisphere ambient, linear fog, instanced batches.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/color.h"
+#include "engine/render/gl/gl_functions.h"
+#include "engine/render/gl/gl_mesh_cache.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_shadow_map.h"
+#include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+
+class GlRenderer final : public Renderer {
+public:
+    struct Options {
+        // The context is GLES 3 (or WebGL2) rather than desktop GL 3.3 core.
+        bool gles = false;
+        int shadowMapSize = 2048;
+    };
+
+    // Needs a current context; loader looks up GL entry points by name (SDL_GL_GetProcAddress).
+    // Null with error set when a function or shader is missing.
+    static std::unique_ptr<GlRenderer> Create(GlFunctions::Loader loader, const Options& options,
+                                              std::string& error);
+    ~GlRenderer() override;
+
+    void Render(int pixelWidth, int pixelHeight) override;
+    bool Screenshot(const std::string& path) override;
+    const RenderStats& Stats() const override { return stats_; }
+
+    // The frame just rendered (before it is presented), row by row from the top.
+    std::vector<Color32> ReadPixels(int& width, int& height) const;
+    // GL errors seen at the end of the last frame (each also logged); 0 when clean.
+    int LastFrameErrors() const { return lastErrors_; }
+    // "GL 4.5 (Core Profile) Mesa ..., llvmpipe ..." for logs.
+    std::string Description() const;
+
+private:
+    struct Uniforms;
+    GlRenderer() = default;
+    std::string Init(GlFunctions::Loader loader, const Options& options);
+    void UploadInstances();
+    void ShadowPass(const glm::mat4& lightViewProj);
+    void MainPass(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows);
+    void SetFrameUniforms(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows);
+    void Draw(size_t index);
+    int CheckErrors();
+
+    GlFunctions gl_;
+    GlProgram lit_;
+    GlProgram shadow_;
+    std::unique_ptr<Uniforms> u_;
+    std::unique_ptr<GlMeshCache> meshes_;
+    std::unique_ptr<GlTextureCache> textures_;
+    std::unique_ptr<GlShadowMap> shadowMap_;
+    GLuint instanceBuffer_ = 0;
+    RenderQueue queue_;
+    std::vector<size_t> batchOffsets_;
+    RenderStats stats_;
+    int width_ = 0;
+    int height_ = 0;
+    int lastErrors_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// The renderer's GLSL ES 3.00 shaders, written once for desktop GL, GLES and WebGL2.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Vertex inputs, bound by location in every shader.
+enum GlAttribute { kAttrPosition = 0, kAttrNormal = 1, kAttrColor = 2, kAttrUv = 3, kAttrModel = 4 };
+
+struct GlShaderSources {
+    // The version line for the context: "#version 300 es" on GLES, "#version 330 core" on desktop.
+    static std::string VersionLine(bool gles);
+    static const char* LitVertex();
+    static const char* LitFragment();
+    static const char* ShadowVertex();
+    static const char* ShadowFragment();
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// Mesh renderer registration and its material instance.
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/component_registry.h"
+
+namespace engine {
+
+MeshRenderer::~MeshRenderer() {
+    ComponentRegistry<MeshRenderer>::Remove(this);
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::Visible() {
+    return ComponentRegistry<MeshRenderer>::Items();
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+    ownsMaterial_ = false;
+}
+
+Material& MeshRenderer::OwnMaterial() {
+    if (!ownsMaterial_) {
+        material_ = material_ ? Material::CopyOf(*material_) : std::make_shared<Material>();
+        ownsMaterial_ = true;
+    }
+    return *material_;
+}
+
+void MeshRenderer::OnEnable() {
+    ComponentRegistry<MeshRenderer>::Add(this);
+}
+
+void MeshRenderer::OnDisable() {
+    ComponentRegistry<MeshRenderer>::Remove(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// Draws a shared mesh with a material at its object's transform while enabled and active.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/behaviour.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class MeshRenderer : public Behaviour {
+public:
+    ~MeshRenderer() override;
+
+    // Every renderer that draws this frame, in the order they were enabled.
+    static const std::vector<MeshRenderer*>& Visible();
+
+    const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+
+    // The material as assigned, possibly shared with other renderers.
+    const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material: copied from the shared one on first use, so changing it
+    // leaves other renderers alone (it then no longer batches with them).
+    Material& OwnMaterial();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+    std::shared_ptr<Material> material_;
+    bool ownsMaterial_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// Gathering and grouping of the frame's draws.
+#include "engine/render/render_queue.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/voxel_volume.h"
+
+namespace engine {
+
+const std::shared_ptr<Material>& RenderQueue::DefaultMaterial() {
+    static const auto material = std::make_shared<Material>("Default");
+    return material;
+}
+
+void RenderQueue::Build() {
+    batches_.clear();
+    std::map<std::pair<uint64_t, uint64_t>, size_t> index;
+    for (MeshRenderer* r : MeshRenderer::Visible()) {
+        const auto& mesh = r->GetMesh();
+        if (!mesh || mesh->Indices().empty()) continue;
+        const auto& material = r->SharedMaterial() ? r->SharedMaterial() : DefaultMaterial();
+        const auto key = std::make_pair(mesh->Id(), material->Id());
+        const glm::mat4 m = r->gameObject().transform().LocalToWorldMatrix();
+        if (auto it = index.find(key); it != index.end()) {
+            batches_[it->second].transforms.push_back(m);
+        } else {
+            index.emplace(key, batches_.size());
+            Add(mesh, material, m);
+        }
+    }
+    for (VoxelVolume* v : VoxelVolume::Visible()) {
+        v->RebuildDirtyChunks();
+        const glm::mat4 m = v->gameObject().transform().LocalToWorldMatrix();
+        const auto& material = v->GetMaterial() ? v->GetMaterial() : DefaultMaterial();
+        for (const auto& mesh : v->ChunkMeshes()) Add(mesh, material, m);
+    }
+}
+
+void RenderQueue::Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+                      const glm::mat4& m) {
+    batches_.push_back(DrawBatch{mesh, material, {m}});
+}
+
+bool RenderQueue::CasterBounds(glm::vec3& min, glm::vec3& max) const {
+    bool any = false;
+    for (const auto& batch : batches_) {
+        if (!batch.material->CastsShadows()) continue;
+        const glm::vec3 lo = batch.mesh->BoundsMin(), hi = batch.mesh->BoundsMax();
+        for (const auto& m : batch.transforms) {
+            for (int corner = 0; corner < 8; ++corner) {
+                const glm::vec3 local((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
+                                      (corner & 4) ? hi.z : lo.z);
+                const glm::vec3 p(m * glm::vec4(local, 1.0f));
+                min = any ? glm::min(min, p) : p;
+                max = any ? glm::max(max, p) : p;
+                any = true;
+            }
+        }
+    }
+    return any;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// The frame's draws, grouped so equal mesh + material pairs become one instanced draw.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+struct DrawBatch {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    std::vector<glm::mat4> transforms;
+};
+
+class RenderQueue {
+public:
+    // Collects the enabled mesh renderers and voxel volumes (rebuilding changed voxel chunks).
+    // Batches keep the order their first member was enabled in.
+    void Build();
+
+    const std::vector<DrawBatch>& Batches() const { return batches_; }
+    // World-space bounds of everything that casts a shadow; false when nothing does.
+    bool CasterBounds(glm::vec3& min, glm::vec3& max) const;
+
+    // The material used by renderers that have none.
+    static const std::shared_ptr<Material>& DefaultMaterial();
+
+private:
+    void Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m);
+
+    std::vector<DrawBatch> batches_;
+};
+
+}  // namespace engine

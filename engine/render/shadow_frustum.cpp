@@ -1,0 +1,33 @@
+// Fitting and texel snapping of the shadow box.
+#include "engine/render/shadow_frustum.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+constexpr float kRadiusStep = 4.0f;
+
+}  // namespace
+
+glm::mat4 ShadowFrustum::Fit(const glm::vec3& direction, const glm::vec3& min, const glm::vec3& max,
+                             int mapSize) {
+    const glm::vec3 dir = glm::normalize(direction);
+    const float rawRadius = glm::length(max - min) * 0.5f;
+    const float radius = std::ceil(std::max(rawRadius, 1.0f) / kRadiusStep) * kRadiusStep;
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    // Orientation only: snapping happens in the light's own axes.
+    const glm::mat4 rotation = glm::lookAtLH(glm::vec3(0.0f), dir, up);
+    glm::vec3 centre = glm::vec3(rotation * glm::vec4((min + max) * 0.5f, 1.0f));
+    const float texel = 2.0f * radius / static_cast<float>(mapSize);
+    centre.x = std::floor(centre.x / texel) * texel;
+    centre.y = std::floor(centre.y / texel) * texel;
+    const glm::mat4 projection = glm::orthoLH_NO(centre.x - radius, centre.x + radius, centre.y - radius,
+                                                 centre.y + radius, centre.z - radius, centre.z + radius);
+    return projection * rotation;
+}
+
+}  // namespace engine

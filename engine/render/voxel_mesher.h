@@ -1,0 +1,33 @@
+// Turns a box of voxel cells into a mesh of the faces no open neighbour hides, shaded at corners.
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/color.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class VoxelMesher {
+public:
+    // A read-only look at a whole grid; a cell is drawn when its state equals openState.
+    struct Grid {
+        const uint8_t* state = nullptr;
+        const Color32* colors = nullptr;
+        glm::ivec3 size{0};
+        uint8_t openState = 0;
+        float voxelSize = 1.0f;
+        glm::vec3 origin{0.0f};
+    };
+
+    // Brightness of a face corner by how many of its three neighbours in front of the face are
+    // solid (0 = none): the soft darkening where voxels meet.
+    static constexpr float kCornerShade[4] = {1.0f, 0.82f, 0.68f, 0.55f};
+
+    // Fills mesh with the exposed faces of the open cells in [from, to).
+    static void Build(const Grid& grid, const glm::ivec3& from, const glm::ivec3& to, Mesh& mesh);
+};
+
+}  // namespace engine

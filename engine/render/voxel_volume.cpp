@@ -1,0 +1,184 @@
+// Voxel grid state, chunk bookkeeping and lazy chunk rebuilds.
+#include "engine/render/voxel_volume.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/render/component_registry.h"
+#include "engine/render/voxel_mesher.h"
+
+namespace engine {
+namespace {
+
+std::string CellText(const glm::ivec3& c) {
+    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.z) + ")";
+}
+
+}  // namespace
+
+VoxelVolume::VoxelVolume() : material_(std::make_shared<Material>("Voxels")) {}
+
+VoxelVolume::~VoxelVolume() {
+    ComponentRegistry<VoxelVolume>::Remove(this);
+}
+
+const std::vector<VoxelVolume*>& VoxelVolume::Visible() {
+    return ComponentRegistry<VoxelVolume>::Items();
+}
+
+void VoxelVolume::Resize(const glm::ivec3& size) {
+    if (size.x <= 0 || size.y <= 0 || size.z <= 0) {
+        throw std::invalid_argument("VoxelVolume::Resize: every side must be positive, got " + CellText(size));
+    }
+    size_ = size;
+    const size_t cells = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * static_cast<size_t>(size.z);
+    state_.assign(cells, kEmpty);
+    colors_.assign(cells, Color32{});
+    chunkCounts_ = (size + (kChunkSize - 1)) / kChunkSize;
+    chunks_.clear();
+    chunks_.resize(static_cast<size_t>(chunkCounts_.x) * static_cast<size_t>(chunkCounts_.y) *
+                   static_cast<size_t>(chunkCounts_.z));
+    openCount_ = 0;
+}
+
+void VoxelVolume::SetVoxelSize(float size) {
+    voxelSize_ = size;
+    for (auto& chunk : chunks_) chunk.dirty = true;
+}
+
+void VoxelVolume::SetOrigin(const glm::vec3& origin) {
+    origin_ = origin;
+    for (auto& chunk : chunks_) chunk.dirty = true;
+}
+
+glm::vec3 VoxelVolume::LocalCenter(const glm::ivec3& cell) const {
+    return origin_ + (glm::vec3(cell) + 0.5f) * voxelSize_;
+}
+
+glm::vec3 VoxelVolume::WorldCenter(const glm::ivec3& cell) const {
+    return transform().TransformPoint(LocalCenter(cell));
+}
+
+void VoxelVolume::SetVoxel(const glm::ivec3& cell, Color32 color, bool open) {
+    colors_[CheckedIndex(cell, "SetVoxel")] = color;
+    SetState(cell, open ? kOpen : kClosed);
+}
+
+void VoxelVolume::RemoveVoxel(const glm::ivec3& cell) {
+    CheckedIndex(cell, "RemoveVoxel");
+    SetState(cell, kEmpty);
+}
+
+bool VoxelVolume::HasVoxel(const glm::ivec3& cell) const {
+    return state_[CheckedIndex(cell, "HasVoxel")] != kEmpty;
+}
+
+Color32 VoxelVolume::VoxelColor(const glm::ivec3& cell) const {
+    return colors_[CheckedIndex(cell, "VoxelColor")];
+}
+
+void VoxelVolume::SetVoxelColor(const glm::ivec3& cell, Color32 color) {
+    colors_[CheckedIndex(cell, "SetVoxelColor")] = color;
+    if (state_[CellIndex(cell)] == kOpen) MarkAround(cell);
+}
+
+bool VoxelVolume::Open(const glm::ivec3& cell) {
+    if (state_[CheckedIndex(cell, "Open")] == kEmpty) {
+        Log::Error("VoxelVolume::Open: no voxel at " + CellText(cell));
+        return false;
+    }
+    SetState(cell, kOpen);
+    return true;
+}
+
+bool VoxelVolume::Close(const glm::ivec3& cell) {
+    if (state_[CheckedIndex(cell, "Close")] == kEmpty) {
+        Log::Error("VoxelVolume::Close: no voxel at " + CellText(cell));
+        return false;
+    }
+    SetState(cell, kClosed);
+    return true;
+}
+
+bool VoxelVolume::IsOpen(const glm::ivec3& cell) const {
+    return state_[CheckedIndex(cell, "IsOpen")] == kOpen;
+}
+
+int VoxelVolume::RebuildDirtyChunks() {
+    const VoxelMesher::Grid grid{state_.data(), colors_.data(), size_, kOpen, voxelSize_, origin_};
+    int rebuilt = 0;
+    for (int cz = 0; cz < chunkCounts_.z; ++cz) {
+        for (int cy = 0; cy < chunkCounts_.y; ++cy) {
+            for (int cx = 0; cx < chunkCounts_.x; ++cx) {
+                Chunk& chunk = chunks_[static_cast<size_t>(cx + chunkCounts_.x * (cy + chunkCounts_.y * cz))];
+                if (!chunk.dirty) continue;
+                const glm::ivec3 from = glm::ivec3(cx, cy, cz) * kChunkSize;
+                VoxelMesher::Build(grid, from, glm::min(from + kChunkSize, size_), *chunk.mesh);
+                chunk.dirty = false;
+                ++rebuilt;
+            }
+        }
+    }
+    return rebuilt;
+}
+
+std::vector<std::shared_ptr<Mesh>> VoxelVolume::ChunkMeshes() const {
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (const auto& chunk : chunks_) {
+        if (!chunk.mesh->Indices().empty()) meshes.push_back(chunk.mesh);
+    }
+    return meshes;
+}
+
+int VoxelVolume::DirtyChunkCount() const {
+    int count = 0;
+    for (const auto& chunk : chunks_) count += chunk.dirty ? 1 : 0;
+    return count;
+}
+
+void VoxelVolume::OnEnable() {
+    ComponentRegistry<VoxelVolume>::Add(this);
+}
+
+void VoxelVolume::OnDisable() {
+    ComponentRegistry<VoxelVolume>::Remove(this);
+}
+
+size_t VoxelVolume::CellIndex(const glm::ivec3& c) const {
+    return static_cast<size_t>(c.x) +
+           static_cast<size_t>(size_.x) * (static_cast<size_t>(c.y) + static_cast<size_t>(size_.y) * c.z);
+}
+
+size_t VoxelVolume::CheckedIndex(const glm::ivec3& c, const char* what) const {
+    if (c.x < 0 || c.y < 0 || c.z < 0 || c.x >= size_.x || c.y >= size_.y || c.z >= size_.z) {
+        throw std::out_of_range(std::string("VoxelVolume::") + what + ": cell " + CellText(c) +
+                                " outside grid " + CellText(size_));
+    }
+    return CellIndex(c);
+}
+
+void VoxelVolume::SetState(const glm::ivec3& cell, uint8_t state) {
+    uint8_t& current = state_[CellIndex(cell)];
+    if (current == state) return;
+    openCount_ += (state == kOpen) - (current == kOpen);
+    const bool visibleChange = current == kOpen || state == kOpen;
+    current = state;
+    if (visibleChange) MarkAround(cell);
+}
+
+void VoxelVolume::MarkAround(const glm::ivec3& cell) {
+    // Neighbours one cell away see this one in their faces and corner shading.
+    const glm::ivec3 lo = glm::max(cell - 1, glm::ivec3(0)) / kChunkSize;
+    const glm::ivec3 hi = glm::min(cell + 1, size_ - 1) / kChunkSize;
+    for (int z = lo.z; z <= hi.z; ++z) {
+        for (int y = lo.y; y <= hi.y; ++y) {
+            for (int x = lo.x; x <= hi.x; ++x) {
+                chunks_[static_cast<size_t>(x + chunkCounts_.x * (y + chunkCounts_.y * z))].dirty = true;
+            }
+        }
+    }
+}
+
+}  // namespace engine
