@@ -1,0 +1,113 @@
+// One frame of a small scene through the GL renderer, checked by colour regions rather than images.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "tests/engine/render/gl/gl_scene_fixture.h"
+
+using engine::Color32;
+
+namespace {
+
+Color32 At(const std::vector<Color32>& pixels, int w, int h, const glm::vec3& screen) {
+    // Screen points count from the bottom, images from the top.
+    const int x = static_cast<int>(screen.x);
+    const int y = h - 1 - static_cast<int>(screen.y);
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+}
+
+float Luminance(Color32 p) {
+    return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+}
+
+}  // namespace
+
+TEST_F(GlSceneTest, FrameShowsSkyGroundCubesAndOnlyOpenVoxels) {
+    int w = 0, h = 0;
+    const auto pixels = Frame(w, h);
+    ASSERT_EQ(w, kWidth);
+    ASSERT_EQ(h, kHeight);
+    EXPECT_EQ(renderer_->LastFrameErrors(), 0);
+
+    const Color32 sky = engine::ToColor32(kSky);
+    for (int i = 0; i < w * 10; ++i) {
+        ASSERT_NEAR(pixels[i].r, sky.r, 3) << "pixel " << i;
+        ASSERT_NEAR(pixels[i].g, sky.g, 3) << "pixel " << i;
+        ASSERT_NEAR(pixels[i].b, sky.b, 3) << "pixel " << i;
+    }
+    EXPECT_GT(Count(pixels, kGround), w * h / 10);
+    EXPECT_GT(Count(pixels, kBlue), 50);
+    EXPECT_GT(Count(pixels, engine::ToColor(kYellow)), 100);
+    EXPECT_EQ(Count(pixels, engine::ToColor(kMagenta)), 0) << "a closed voxel was drawn";
+
+    const glm::vec3 redAt = camera_->WorldToScreenPoint({-3, 0.5f, -0.5f});
+    EXPECT_TRUE(SameHue(At(pixels, w, h, redAt), kRed));
+}
+
+TEST_F(GlSceneTest, OpeningAVoxelShowsItsColour) {
+    int w = 0, h = 0;
+    Frame(w, h);
+    volume_->Open({1, 1, 0});
+    const auto pixels = Frame(w, h);
+    EXPECT_GT(Count(pixels, engine::ToColor(kMagenta)), 20);
+    const glm::vec3 at = camera_->WorldToScreenPoint(volume_->WorldCenter({1, 1, 0}) - glm::vec3(0, 0, 0.5f));
+    EXPECT_TRUE(SameHue(At(pixels, w, h, at), engine::ToColor(kMagenta)));
+}
+
+TEST_F(GlSceneTest, CubeThrowsASoftShadowOnTheGround) {
+    int w = 0, h = 0;
+    const auto pixels = Frame(w, h);
+    const Color32 shaded = At(pixels, w, h, camera_->WorldToScreenPoint({-2.0f, 0.0f, -0.2f}));
+    const Color32 lit = At(pixels, w, h, camera_->WorldToScreenPoint({-2.0f, 0.0f, -2.5f}));
+    EXPECT_TRUE(SameHue(shaded, kGround, 0.1f));
+    EXPECT_LT(Luminance(shaded), 0.85f * Luminance(lit));
+}
+
+TEST_F(GlSceneTest, EqualMeshAndMaterialDrawAsOneInstancedCall) {
+    for (float x : {-6.0f, -5.0f, -4.0f}) AddBox({x, 0.5f, 1}, cube_, red_);
+    int w = 0, h = 0;
+    Frame(w, h);
+    // Main pass: ground, red cubes, blue cube, one voxel chunk; the ground casts no shadow.
+    EXPECT_EQ(renderer_->Stats().drawCalls - renderer_->Stats().shadowDrawCalls, 4);
+    EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 3);
+    EXPECT_EQ(renderer_->Stats().instances, 7);
+}
+
+TEST_F(GlSceneTest, SurvivesResizeAndSceneChanges) {
+    int w = 0, h = 0;
+    Frame(w, h);
+    platform_->SetWindowSize(320, 400);
+    std::vector<engine::InputEvent> events;
+    platform_->PollEvents(events);
+    ASSERT_EQ(platform_->ScreenWidth(), 320);
+    // Everything goes, as when the game scene is unloaded, then a new ground comes.
+    for (auto* r : std::vector<engine::MeshRenderer*>(engine::MeshRenderer::Visible())) {
+        engine::Destroy(&r->gameObject());
+    }
+    engine::Destroy(&volume_->gameObject());
+    Frame(w, h);
+    AddBox({0, -0.5f, 0}, engine::Mesh::Box({40, 1, 40}), std::make_shared<engine::Material>("G", kGround));
+    const auto pixels = Frame(w, h);
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 400);
+    EXPECT_EQ(renderer_->LastFrameErrors(), 0);
+    EXPECT_GT(Count(pixels, kGround), w * h / 10);
+    EXPECT_EQ(Count(pixels, kRed), 0);
+}
+
+TEST_F(GlSceneTest, ScreenshotWritesAPngOrSaysWhyNot) {
+    int w = 0, h = 0;
+    Frame(w, h);
+    const auto path = std::filesystem::temp_directory_path() / "vc_render_test_shot.png";
+    ASSERT_TRUE(renderer_->Screenshot(path.string()));
+    std::ifstream in(path, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    std::filesystem::remove(path);
+
+    engine::LogCapture log;
+    EXPECT_FALSE(renderer_->Screenshot("/nonexistent-dir/shot.png"));
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "/nonexistent-dir/shot.png"));
+}
