@@ -21,7 +21,8 @@ void BM_AdvancePositionTweens(benchmark::State& state) {
         const float x = static_cast<float>(i % 100);
         t.SetPosition({x, 0.0f, static_cast<float>(i / 100)});
         // Long, endless loops so every tween is still running however long the benchmark runs.
-        engine::Tweens::Move(&t, {x, 10.0f, 0.0f}, 5.0f + 0.001f * static_cast<float>(i % 997)).SetLoops(-1);
+        engine::Tweens::Move(&t, {x, 10.0f, 0.0f}, 5.0f + 0.001f * static_cast<float>(i % 997))
+            .SetLoops(-1);
     }
     for (auto _ : state) {
         engine::Time::BeginFrame(1.0 / 30.0);
@@ -42,9 +43,9 @@ void BM_AdvanceChurningBlendableMoves(benchmark::State& state) {
     std::vector<engine::Transform*> walkers;
     struct Walk {
         static void Start(engine::Transform* t, float sign) {
-            engine::Tweens::BlendableMoveBy(t, {sign, 0.0f, 0.0f}, 2.0f).SetSpeedBased().OnComplete([t, sign] {
-                Start(t, -sign);
-            });
+            engine::Tweens::BlendableMoveBy(t, {sign, 0.0f, 0.0f}, 2.0f)
+                .SetSpeedBased()
+                .OnComplete([t, sign] { Start(t, -sign); });
         }
     };
     for (int i = 0; i < count; ++i) {

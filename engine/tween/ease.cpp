@@ -38,8 +38,12 @@ float Power(float t, int n) {
     for (int i = 1; i < n; ++i) result *= t;
     return result;
 }
-float InPow(float t, int n) { return Power(t, n); }
-float OutPow(float t, int n) { return 1.0f - Power(1.0f - t, n); }
+float InPow(float t, int n) {
+    return Power(t, n);
+}
+float OutPow(float t, int n) {
+    return 1.0f - Power(1.0f - t, n);
+}
 float InOutPow(float t, int n) {
     return t < 0.5f ? Power(2.0f, n - 1) * Power(t, n) : 1.0f - Power(-2.0f * t + 2.0f, n) / 2.0f;
 }
@@ -48,8 +52,10 @@ float Expo(Ease ease, float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
-        case Ease::InExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
-        case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::InExpo:
+            return std::pow(2.0f, 10.0f * t - 10.0f);
+        case Ease::OutExpo:
+            return 1.0f - std::pow(2.0f, -10.0f * t);
         default:
             return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
                             : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
@@ -58,8 +64,10 @@ float Expo(Ease ease, float t) {
 
 float Circ(Ease ease, float t) {
     switch (ease) {
-        case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         default:
             return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                             : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
@@ -68,7 +76,8 @@ float Circ(Ease ease, float t) {
 
 float Back(Ease ease, float t) {
     switch (ease) {
-        case Ease::InBack: return (kBack + 1.0f) * t * t * t - kBack * t * t;
+        case Ease::InBack:
+            return (kBack + 1.0f) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
             const float u = t - 1.0f;
             return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
@@ -93,17 +102,21 @@ float Elastic(Ease ease, float t) {
         case Ease::OutElastic:
             return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * c4) + 1.0f;
         default:
-            return t < 0.5f
-                       ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c5)) / 2.0f
-                       : std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c5) / 2.0f +
-                             1.0f;
+            return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) *
+                                std::sin((20.0f * t - 11.125f) * c5)) /
+                                  2.0f
+                            : std::pow(2.0f, -20.0f * t + 10.0f) *
+                                      std::sin((20.0f * t - 11.125f) * c5) / 2.0f +
+                                  1.0f;
     }
 }
 
 float Bounce(Ease ease, float t) {
     switch (ease) {
-        case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::InBounce:
+            return 1.0f - OutBounce(1.0f - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         default:
             return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f
                             : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
@@ -111,11 +124,11 @@ float Bounce(Ease ease, float t) {
 }
 
 constexpr std::array<std::string_view, 31> kNames = {
-    "Linear",    "InSine",     "OutSine",      "InOutSine", "InQuad",     "OutQuad",
-    "InOutQuad", "InCubic",    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",
-    "InOutQuart", "InQuint",   "OutQuint",     "InOutQuint", "InExpo",    "OutExpo",
-    "InOutExpo", "InCirc",     "OutCirc",      "InOutCirc", "InBack",     "OutBack",
-    "InOutBack", "InElastic",  "OutElastic",   "InOutElastic", "InBounce", "OutBounce",
+    "Linear",      "InSine",    "OutSine",    "InOutSine",    "InQuad",   "OutQuad",
+    "InOutQuad",   "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",  "OutQuart",
+    "InOutQuart",  "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",   "OutExpo",
+    "InOutExpo",   "InCirc",    "OutCirc",    "InOutCirc",    "InBack",   "OutBack",
+    "InOutBack",   "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce",
     "InOutBounce",
 };
 static_assert(kNames.size() == static_cast<size_t>(Ease::InOutBounce) + 1);
@@ -124,27 +137,58 @@ static_assert(kNames.size() == static_cast<size_t>(Ease::InOutBounce) + 1);
 
 float EvaluateEase(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-        case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-        case Ease::InQuad: return InPow(t, 2);
-        case Ease::OutQuad: return OutPow(t, 2);
-        case Ease::InOutQuad: return InOutPow(t, 2);
-        case Ease::InCubic: return InPow(t, 3);
-        case Ease::OutCubic: return OutPow(t, 3);
-        case Ease::InOutCubic: return InOutPow(t, 3);
-        case Ease::InQuart: return InPow(t, 4);
-        case Ease::OutQuart: return OutPow(t, 4);
-        case Ease::InOutQuart: return InOutPow(t, 4);
-        case Ease::InQuint: return InPow(t, 5);
-        case Ease::OutQuint: return OutPow(t, 5);
-        case Ease::InOutQuint: return InOutPow(t, 5);
-        case Ease::InExpo: case Ease::OutExpo: case Ease::InOutExpo: return Expo(ease, t);
-        case Ease::InCirc: case Ease::OutCirc: case Ease::InOutCirc: return Circ(ease, t);
-        case Ease::InBack: case Ease::OutBack: case Ease::InOutBack: return Back(ease, t);
-        case Ease::InElastic: case Ease::OutElastic: case Ease::InOutElastic: return Elastic(ease, t);
-        case Ease::InBounce: case Ease::OutBounce: case Ease::InOutBounce: return Bounce(ease, t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2.0f);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+        case Ease::InQuad:
+            return InPow(t, 2);
+        case Ease::OutQuad:
+            return OutPow(t, 2);
+        case Ease::InOutQuad:
+            return InOutPow(t, 2);
+        case Ease::InCubic:
+            return InPow(t, 3);
+        case Ease::OutCubic:
+            return OutPow(t, 3);
+        case Ease::InOutCubic:
+            return InOutPow(t, 3);
+        case Ease::InQuart:
+            return InPow(t, 4);
+        case Ease::OutQuart:
+            return OutPow(t, 4);
+        case Ease::InOutQuart:
+            return InOutPow(t, 4);
+        case Ease::InQuint:
+            return InPow(t, 5);
+        case Ease::OutQuint:
+            return OutPow(t, 5);
+        case Ease::InOutQuint:
+            return InOutPow(t, 5);
+        case Ease::InExpo:
+        case Ease::OutExpo:
+        case Ease::InOutExpo:
+            return Expo(ease, t);
+        case Ease::InCirc:
+        case Ease::OutCirc:
+        case Ease::InOutCirc:
+            return Circ(ease, t);
+        case Ease::InBack:
+        case Ease::OutBack:
+        case Ease::InOutBack:
+            return Back(ease, t);
+        case Ease::InElastic:
+        case Ease::OutElastic:
+        case Ease::InOutElastic:
+            return Elastic(ease, t);
+        case Ease::InBounce:
+        case Ease::OutBounce:
+        case Ease::InOutBounce:
+            return Bounce(ease, t);
     }
     return t;
 }
@@ -157,6 +201,8 @@ std::optional<Ease> EaseFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view EaseName(Ease ease) { return kNames[static_cast<size_t>(ease)]; }
+std::string_view EaseName(Ease ease) {
+    return kNames[static_cast<size_t>(ease)];
+}
 
 }  // namespace engine

@@ -63,9 +63,11 @@ Tween& Tween::SetSpeedBased(bool on) {
         case TweenKind::ShakePosition:
         case TweenKind::ShakeRotation:
         case TweenKind::Sequence:
-            Log::Error("Punches, shakes and sequences have no distance, so they cannot be speed-based");
+            Log::Error(
+                "Punches, shakes and sequences have no distance, so they cannot be speed-based");
             return *this;
-        default: record->speedBased = on;
+        default:
+            record->speedBased = on;
     }
     return *this;
 }
@@ -75,15 +77,21 @@ Tween& Tween::SetRelative(bool on) {
     if (!record) return *this;
     switch (record->kind) {
         case TweenKind::BlendPosition:
-        case TweenKind::BlendLocalPosition: break;  // blendable moves are relative already
+        case TweenKind::BlendLocalPosition:
+            break;  // blendable moves are relative already
         case TweenKind::Position:
         case TweenKind::LocalPosition:
         case TweenKind::LocalScale:
         case TweenKind::Float:
-        case TweenKind::Color: record->relative = on; break;
+        case TweenKind::Color:
+            record->relative = on;
+            break;
         case TweenKind::Rotation:
-        case TweenKind::LocalRotation: record->relative = on; break;
-        default: Log::Error("Punches, shakes and sequences cannot be relative");
+        case TweenKind::LocalRotation:
+            record->relative = on;
+            break;
+        default:
+            Log::Error("Punches, shakes and sequences cannot be relative");
     }
     return *this;
 }
@@ -117,9 +125,13 @@ void Tween::Kill(bool complete) {
     if (TweenManager::Exists()) TweenManager::Current().KillOne(key_, complete);
 }
 
-void Tween::Pause() { SetPaused(true); }
+void Tween::Pause() {
+    SetPaused(true);
+}
 
-void Tween::Play() { SetPaused(false); }
+void Tween::Play() {
+    SetPaused(false);
+}
 
 void Tween::SetPaused(bool paused) {
     TweenRecord* record = Record();
@@ -131,7 +143,9 @@ void Tween::SetPaused(bool paused) {
     record->paused = paused;
 }
 
-bool Tween::IsActive() const { return Record() != nullptr; }
+bool Tween::IsActive() const {
+    return Record() != nullptr;
+}
 
 bool Tween::IsRunning() const {
     const TweenRecord* record = Record();
@@ -141,7 +155,8 @@ bool Tween::IsRunning() const {
 float Tween::Duration() const {
     const TweenRecord* record = Record();
     if (!record) return 0.0f;
-    if (record->kind == TweenKind::Sequence) return static_cast<float>(record->extras->sequence->length);
+    if (record->kind == TweenKind::Sequence)
+        return static_cast<float>(record->extras->sequence->length);
     return record->speedBased && !record->started ? 0.0f : record->duration;
 }
 

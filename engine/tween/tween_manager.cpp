@@ -13,13 +13,21 @@ TweenManager* current = nullptr;
 uint64_t nextSerial = 1;
 }  // namespace
 
-TweenManager::TweenManager() : previous_(current) { current = this; }
+TweenManager::TweenManager() : previous_(current) {
+    current = this;
+}
 
-TweenManager::~TweenManager() { current = previous_; }
+TweenManager::~TweenManager() {
+    current = previous_;
+}
 
-TweenManager& TweenManager::Current() { return *current; }
+TweenManager& TweenManager::Current() {
+    return *current;
+}
 
-bool TweenManager::Exists() { return current != nullptr; }
+bool TweenManager::Exists() {
+    return current != nullptr;
+}
 
 TweenKey TweenManager::Create(TweenKind kind, Ref<Object> target, bool hasTarget) {
     uint32_t slot;
@@ -69,7 +77,8 @@ int TweenManager::Kill(const std::string& id, bool complete) {
     for (size_t i = 0; i < count; ++i) {
         const uint32_t slot = order_[i];
         const TweenRecord& record = pool_[slot];
-        if (!record.alive || record.parent != kNoSlot || !record.extras || record.extras->id != id) continue;
+        if (!record.alive || record.parent != kNoSlot || !record.extras || record.extras->id != id)
+            continue;
         complete ? Complete(slot) : Drop(slot);
         ++killed;
     }

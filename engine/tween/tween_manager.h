@@ -72,8 +72,8 @@ private:
     // Records stay in place while callbacks make new tweens mid-frame.
     TweenPool pool_;
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> order_;    // top-level tweens in creation order
-    std::vector<uint32_t> toFree_;   // ended this frame; their slots are reused after the frame
+    std::vector<uint32_t> order_;   // top-level tweens in creation order
+    std::vector<uint32_t> toFree_;  // ended this frame; their slots are reused after the frame
     bool orderDirty_ = false;
     TweenManager* previous_ = nullptr;
 };

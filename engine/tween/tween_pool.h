@@ -12,12 +12,15 @@ namespace engine {
 class TweenPool {
 public:
     TweenRecord& operator[](uint32_t slot) { return chunks_[slot >> kShift][slot & kMask]; }
-    const TweenRecord& operator[](uint32_t slot) const { return chunks_[slot >> kShift][slot & kMask]; }
+    const TweenRecord& operator[](uint32_t slot) const {
+        return chunks_[slot >> kShift][slot & kMask];
+    }
     uint32_t Size() const { return size_; }
 
     // A fresh slot at the end; records already handed out do not move.
     uint32_t Grow() {
-        if ((size_ >> kShift) == chunks_.size()) chunks_.push_back(std::make_unique<TweenRecord[]>(kChunk));
+        if ((size_ >> kShift) == chunks_.size())
+            chunks_.push_back(std::make_unique<TweenRecord[]>(kChunk));
         return size_++;
     }
 

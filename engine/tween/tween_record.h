@@ -3,11 +3,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
@@ -76,11 +75,12 @@ struct TweenRecord {
     glm::vec4 applied{0.0f};  // what a blendable move has added so far
     double elapsed = 0.0;     // clock time since creation, the delay included
     float delay = 0.0f;
-    float duration = 0.0f;    // seconds; the speed in units per second until a speed-based tween starts
+    float duration =
+        0.0f;  // seconds; the speed in units per second until a speed-based tween starts
     float vibrato = 0.0f;
     float elasticity = 0.0f;  // punch: share of the back swing; shake: randomness in degrees
     uint32_t seed = 0;
-    int32_t loops = 1;        // below 0: forever
+    int32_t loops = 1;  // below 0: forever
     int32_t loopIndex = 0;
     uint32_t parent = kNoSlot;  // the sequence that drives this tween
     TweenKind kind = TweenKind::Position;

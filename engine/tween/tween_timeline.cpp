@@ -1,6 +1,4 @@
 // The frame step: clocks, delays, loops, eases, sequences and the callbacks in creation order.
-#include "engine/tween/tween_manager.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/tween/tween_values.h"
 
 namespace engine {
@@ -23,6 +22,15 @@ void FireOnce(std::function<void()>& callback) {
     std::function<void()> call = std::move(callback);
     callback = nullptr;
     call();
+}
+
+// Repeating callbacks are moved out while they run too, and put back unless replaced.
+void FireKept(std::function<void()>& callback) {
+    if (!callback) return;
+    std::function<void()> call = std::move(callback);
+    callback = nullptr;
+    call();
+    if (!callback) callback = std::move(call);
 }
 
 }  // namespace
@@ -90,7 +98,7 @@ void TweenManager::Step(uint32_t slot, double time) {
     const bool done = Place(slot, time);
     TweenRecord& record = pool_[slot];
     if (!record.alive) return;
-    if (record.extras && record.extras->onUpdate) record.extras->onUpdate();
+    if (record.extras) FireKept(record.extras->onUpdate);
     if (done && record.alive) Finish(slot);
 }
 
@@ -163,11 +171,12 @@ void TweenManager::SequenceForward(uint32_t slot, SequenceData& sequence, double
                 Begin(child);
             }
             const bool done = Place(child, std::min(to - step.start, step.length));
+            // A child's record and extras stay put until the frame's sweep, whatever callbacks do.
             TweenExtras* extras = pool_[child].extras.get();
-            if (extras && extras->onUpdate) extras->onUpdate();
+            if (extras) FireKept(extras->onUpdate);
             if (done) {
                 step.completed = true;
-                if (pool_[child].extras && pool_[child].extras->onComplete) pool_[child].extras->onComplete();
+                if (extras) FireKept(extras->onComplete);
             }
         }
         if (!pool_[slot].alive) return;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/math3d.h"
@@ -15,9 +14,15 @@ namespace engine {
 
 namespace {
 
-glm::quat ToQuat(const glm::vec4& v) { return glm::quat(v.w, v.x, v.y, v.z); }
-glm::vec4 ToVec(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-glm::vec4 ToVec(const glm::vec3& v) { return {v, 0.0f}; }
+glm::quat ToQuat(const glm::vec4& v) {
+    return glm::quat(v.w, v.x, v.y, v.z);
+}
+glm::vec4 ToVec(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::vec4 ToVec(const glm::vec3& v) {
+    return {v, 0.0f};
+}
 
 glm::vec4 Masked(const glm::vec4& current, const glm::vec4& value, uint8_t mask) {
     glm::vec4 out = current;
@@ -31,7 +36,9 @@ glm::vec3 Masked(const glm::vec3& current, const glm::vec4& value, uint8_t mask)
     return glm::vec3(Masked(glm::vec4(current, 0.0f), value, mask));
 }
 
-Transform& TargetTransform(TweenRecord& record) { return *static_cast<Transform*>(record.target.Get()); }
+Transform& TargetTransform(TweenRecord& record) {
+    return *static_cast<Transform*>(record.target.Get());
+}
 
 glm::quat ReadRotation(TweenRecord& record) {
     Transform& t = TargetTransform(record);
@@ -50,8 +57,9 @@ void CaptureRotation(TweenRecord& record) {
 }
 
 void WriteRotation(TweenRecord& record, float eased) {
-    const glm::quat q = record.eulerRotation ? Euler(glm::vec3(glm::mix(record.from, record.to, eased)))
-                                             : glm::slerp(ToQuat(record.from), ToQuat(record.to), eased);
+    const glm::quat q = record.eulerRotation
+                            ? Euler(glm::vec3(glm::mix(record.from, record.to, eased)))
+                            : glm::slerp(ToQuat(record.from), ToQuat(record.to), eased);
     Transform& t = TargetTransform(record);
     if (record.kind == TweenKind::Rotation) {
         t.SetRotation(q);
@@ -74,18 +82,25 @@ void WriteBlend(TweenRecord& record, float eased) {
 
 void WritePunch(TweenRecord& record, float eased) {
     Transform& t = TargetTransform(record);
-    const glm::vec3 offset = PunchOffset(glm::vec3(record.to), eased, record.vibrato, record.elasticity);
+    const glm::vec3 offset =
+        PunchOffset(glm::vec3(record.to), eased, record.vibrato, record.elasticity);
     switch (record.kind) {
-        case TweenKind::PunchPosition: t.SetLocalPosition(glm::vec3(record.from) + offset); break;
-        case TweenKind::PunchRotation: t.SetLocalRotation(ToQuat(record.from) * Euler(offset)); break;
-        default: t.SetLocalScale(glm::vec3(record.from) + offset); break;
+        case TweenKind::PunchPosition:
+            t.SetLocalPosition(glm::vec3(record.from) + offset);
+            break;
+        case TweenKind::PunchRotation:
+            t.SetLocalRotation(ToQuat(record.from) * Euler(offset));
+            break;
+        default:
+            t.SetLocalScale(glm::vec3(record.from) + offset);
+            break;
     }
 }
 
 void WriteShake(TweenRecord& record, float eased) {
     Transform& t = TargetTransform(record);
-    const ShakeShape shape{glm::vec3(record.to), record.duration, record.vibrato, record.elasticity,
-                           record.fadeOut, record.seed};
+    const ShakeShape shape{glm::vec3(record.to), record.duration, record.vibrato,
+                           record.elasticity,    record.fadeOut,  record.seed};
     const glm::vec3 offset = ShakeOffset(shape, eased);
     if (record.kind == TweenKind::ShakePosition) {
         t.SetLocalPosition(glm::vec3(record.from) + offset);
@@ -98,28 +113,42 @@ void WriteShake(TweenRecord& record, float eased) {
 
 void CaptureTweenStart(TweenRecord& record) {
     switch (record.kind) {
-        case TweenKind::Position: record.from = ToVec(TargetTransform(record).Position()); break;
+        case TweenKind::Position:
+            record.from = ToVec(TargetTransform(record).Position());
+            break;
         case TweenKind::LocalPosition:
         case TweenKind::PunchPosition:
-        case TweenKind::ShakePosition: record.from = ToVec(TargetTransform(record).LocalPosition()); break;
+        case TweenKind::ShakePosition:
+            record.from = ToVec(TargetTransform(record).LocalPosition());
+            break;
         case TweenKind::LocalScale:
-        case TweenKind::PunchScale: record.from = ToVec(TargetTransform(record).LocalScale()); break;
+        case TweenKind::PunchScale:
+            record.from = ToVec(TargetTransform(record).LocalScale());
+            break;
         case TweenKind::PunchRotation:
-        case TweenKind::ShakeRotation: record.from = ToVec(TargetTransform(record).LocalRotation()); break;
+        case TweenKind::ShakeRotation:
+            record.from = ToVec(TargetTransform(record).LocalRotation());
+            break;
         case TweenKind::Rotation:
-        case TweenKind::LocalRotation: CaptureRotation(record); return;
+        case TweenKind::LocalRotation:
+            CaptureRotation(record);
+            return;
         case TweenKind::Float:
         case TweenKind::Color:
             if (!record.fixedFrom) record.from = record.extras->get();
             break;
         case TweenKind::BlendPosition:
-        case TweenKind::BlendLocalPosition: record.applied = glm::vec4(0.0f); return;
-        case TweenKind::Sequence: return;
+        case TweenKind::BlendLocalPosition:
+            record.applied = glm::vec4(0.0f);
+            return;
+        case TweenKind::Sequence:
+            return;
     }
     if (record.kind == TweenKind::ShakePosition || record.kind == TweenKind::ShakeRotation) {
         record.seed = Random::NextBits();
     }
-    const bool addable = record.kind == TweenKind::Position || record.kind == TweenKind::LocalPosition ||
+    const bool addable = record.kind == TweenKind::Position ||
+                         record.kind == TweenKind::LocalPosition ||
                          record.kind == TweenKind::LocalScale || record.kind == TweenKind::Float ||
                          record.kind == TweenKind::Color;
     if (record.relative && addable) record.to = record.from + record.to;
@@ -128,12 +157,15 @@ void CaptureTweenStart(TweenRecord& record) {
 float TweenDistance(const TweenRecord& record) {
     switch (record.kind) {
         case TweenKind::BlendPosition:
-        case TweenKind::BlendLocalPosition: return glm::length(glm::vec3(record.to));
+        case TweenKind::BlendLocalPosition:
+            return glm::length(glm::vec3(record.to));
         case TweenKind::Rotation:
         case TweenKind::LocalRotation:
             if (record.eulerRotation) return glm::length(glm::vec3(record.to - record.from));
-            return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(record.from, record.to)))));
-        default: return glm::length(Masked(glm::vec4(0.0f), record.to - record.from, record.mask));
+            return glm::degrees(
+                2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(record.from, record.to)))));
+        default:
+            return glm::length(Masked(glm::vec4(0.0f), record.to - record.from, record.mask));
     }
 }
 
@@ -142,35 +174,50 @@ void ApplyTweenValue(TweenRecord& record, float eased) {
     switch (record.kind) {
         case TweenKind::Position: {
             Transform& t = TargetTransform(record);
-            t.SetPosition(Masked(t.Position(), glm::mix(record.from, record.to, eased), record.mask));
+            t.SetPosition(
+                Masked(t.Position(), glm::mix(record.from, record.to, eased), record.mask));
             break;
         }
         case TweenKind::LocalPosition: {
             Transform& t = TargetTransform(record);
-            t.SetLocalPosition(Masked(t.LocalPosition(), glm::mix(record.from, record.to, eased), record.mask));
+            t.SetLocalPosition(
+                Masked(t.LocalPosition(), glm::mix(record.from, record.to, eased), record.mask));
             break;
         }
         case TweenKind::LocalScale: {
             Transform& t = TargetTransform(record);
-            t.SetLocalScale(Masked(t.LocalScale(), glm::mix(record.from, record.to, eased), record.mask));
+            t.SetLocalScale(
+                Masked(t.LocalScale(), glm::mix(record.from, record.to, eased), record.mask));
             break;
         }
         case TweenKind::BlendPosition:
-        case TweenKind::BlendLocalPosition: WriteBlend(record, eased); break;
+        case TweenKind::BlendLocalPosition:
+            WriteBlend(record, eased);
+            break;
         case TweenKind::Rotation:
-        case TweenKind::LocalRotation: WriteRotation(record, eased); break;
+        case TweenKind::LocalRotation:
+            WriteRotation(record, eased);
+            break;
         case TweenKind::PunchPosition:
         case TweenKind::PunchRotation:
-        case TweenKind::PunchScale: WritePunch(record, eased); break;
+        case TweenKind::PunchScale:
+            WritePunch(record, eased);
+            break;
         case TweenKind::ShakePosition:
-        case TweenKind::ShakeRotation: WriteShake(record, eased); break;
-        case TweenKind::Float: record.extras->set(glm::mix(record.from, record.to, eased)); break;
+        case TweenKind::ShakeRotation:
+            WriteShake(record, eased);
+            break;
+        case TweenKind::Float:
+            record.extras->set(glm::mix(record.from, record.to, eased));
+            break;
         case TweenKind::Color: {
             const glm::vec4 value = glm::mix(record.from, record.to, eased);
-            record.extras->set(record.mask == 0xF ? value : Masked(record.extras->get(), value, record.mask));
+            record.extras->set(
+                record.mask == 0xF ? value : Masked(record.extras->get(), value, record.mask));
             break;
         }
-        case TweenKind::Sequence: break;
+        case TweenKind::Sequence:
+            break;
     }
 }
 

@@ -19,7 +19,9 @@ uint64_t Mix(uint64_t x) {
 // A direction with components in [-1, 1], never zero length.
 glm::vec3 HashDirection(uint32_t seed, uint32_t index) {
     const uint64_t h = Mix((static_cast<uint64_t>(seed) << 32) | index);
-    const auto unit = [](uint64_t bits) { return static_cast<float>(bits & 0xFFFFF) / 524287.5f - 1.0f; };
+    const auto unit = [](uint64_t bits) {
+        return static_cast<float>(bits & 0xFFFFF) / 524287.5f - 1.0f;
+    };
     const glm::vec3 d(unit(h), unit(h >> 20), unit(h >> 40));
     const float length = glm::length(d);
     return length > 1e-3f ? d / length : glm::vec3(1.0f, 0.0f, 0.0f);
@@ -34,7 +36,8 @@ glm::vec3 ShakePoint(const ShakeShape& shape, int index, int count) {
     glm::vec3 direction = glm::mix(axis, wild, share);
     const float length = glm::length(direction);
     direction = length > 1e-3f ? direction / length : wild;
-    const float fade = shape.fadeOut ? 1.0f - static_cast<float>(index) / static_cast<float>(count) : 1.0f;
+    const float fade =
+        shape.fadeOut ? 1.0f - static_cast<float>(index) / static_cast<float>(count) : 1.0f;
     return shape.strength * direction * fade;
 }
 
@@ -54,7 +57,8 @@ glm::vec3 ShakeOffset(const ShakeShape& shape, float progress) {
     const float position = progress * static_cast<float>(count);
     const int segment = std::min(static_cast<int>(position), count - 1);
     const float along = position - static_cast<float>(segment);
-    return glm::mix(ShakePoint(shape, segment, count), ShakePoint(shape, segment + 1, count), along);
+    return glm::mix(ShakePoint(shape, segment, count), ShakePoint(shape, segment + 1, count),
+                    along);
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -15,8 +14,8 @@ glm::vec3 PunchOffset(const glm::vec3& punch, float progress, float vibrato, flo
 struct ShakeShape {
     glm::vec3 strength{0.0f};
     float duration = 0.0f;
-    float vibrato = 10.0f;      // shake points per second
-    float randomness = 90.0f;   // degrees each point may stray from straight back and forth
+    float vibrato = 10.0f;     // shake points per second
+    float randomness = 90.0f;  // degrees each point may stray from straight back and forth
     bool fadeOut = true;
     uint32_t seed = 0;
 };

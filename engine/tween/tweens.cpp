@@ -59,7 +59,8 @@ Tween Turn(TweenKind kind, const Ref<Transform>& target, const glm::vec3& eulerT
     if (made.record) {
         made.record->eulerRotation = mode == RotateMode::Beyond360;
         const glm::quat q = Euler(eulerTo);
-        made.record->to = made.record->eulerRotation ? glm::vec4(eulerTo, 0.0f) : glm::vec4(q.x, q.y, q.z, q.w);
+        made.record->to =
+            made.record->eulerRotation ? glm::vec4(eulerTo, 0.0f) : glm::vec4(q.x, q.y, q.z, q.w);
     }
     return made.handle;
 }
@@ -70,8 +71,8 @@ Tween Turn(TweenKind kind, const Ref<Transform>& target, const glm::quat& to, fl
     return made.handle;
 }
 
-Tween Punch(TweenKind kind, const Ref<Transform>& target, const glm::vec3& punch, float duration, int vibrato,
-            float elasticity) {
+Tween Punch(TweenKind kind, const Ref<Transform>& target, const glm::vec3& punch, float duration,
+            int vibrato, float elasticity) {
     Made made = MakeOn(kind, target, duration);
     if (made.record) {
         made.record->to = glm::vec4(punch, 0.0f);
@@ -94,7 +95,8 @@ Tween Shake(TweenKind kind, const Ref<Transform>& target, float duration, const 
 }
 
 Tween Accessed(TweenKind kind, Ref<Object> target, std::function<glm::vec4()> getter,
-               std::function<void(const glm::vec4&)> setter, const glm::vec4& to, float duration, uint8_t mask) {
+               std::function<void(const glm::vec4&)> setter, const glm::vec4& to, float duration,
+               uint8_t mask) {
     if (!setter) {
         Log::Error("A float or colour tween needs a setter; the tween was not made");
         return {};
@@ -170,7 +172,8 @@ Tween Rotate(Ref<Transform> target, const glm::quat& to, float duration) {
     return Turn(TweenKind::Rotation, target, to, duration);
 }
 
-Tween LocalRotate(Ref<Transform> target, const glm::vec3& eulerTo, float duration, RotateMode mode) {
+Tween LocalRotate(Ref<Transform> target, const glm::vec3& eulerTo, float duration,
+                  RotateMode mode) {
     return Turn(TweenKind::LocalRotation, target, eulerTo, duration, mode);
 }
 
@@ -202,42 +205,49 @@ Tween ScaleZ(Ref<Transform> target, float to, float duration) {
     return Axis(TweenKind::LocalScale, target, 2, to, duration);
 }
 
-Tween PunchPosition(Ref<Transform> target, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween PunchPosition(Ref<Transform> target, const glm::vec3& punch, float duration, int vibrato,
+                    float elasticity) {
     return Punch(TweenKind::PunchPosition, target, punch, duration, vibrato, elasticity);
 }
 
-Tween PunchRotation(Ref<Transform> target, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween PunchRotation(Ref<Transform> target, const glm::vec3& punch, float duration, int vibrato,
+                    float elasticity) {
     return Punch(TweenKind::PunchRotation, target, punch, duration, vibrato, elasticity);
 }
 
-Tween PunchScale(Ref<Transform> target, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween PunchScale(Ref<Transform> target, const glm::vec3& punch, float duration, int vibrato,
+                 float elasticity) {
     return Punch(TweenKind::PunchScale, target, punch, duration, vibrato, elasticity);
 }
 
 Tween ShakePosition(Ref<Transform> target, float duration, const glm::vec3& strength, int vibrato,
                     float randomness, bool fadeOut) {
-    return Shake(TweenKind::ShakePosition, target, duration, strength, vibrato, randomness, fadeOut);
+    return Shake(TweenKind::ShakePosition, target, duration, strength, vibrato, randomness,
+                 fadeOut);
 }
 
 Tween ShakeRotation(Ref<Transform> target, float duration, const glm::vec3& strength, int vibrato,
                     float randomness, bool fadeOut) {
-    return Shake(TweenKind::ShakeRotation, target, duration, strength, vibrato, randomness, fadeOut);
+    return Shake(TweenKind::ShakeRotation, target, duration, strength, vibrato, randomness,
+                 fadeOut);
 }
 
-Tween Float(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter, float to,
-            float duration) {
+Tween Float(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter,
+            float to, float duration) {
     if (!getter) {
         Log::Error("A float tween needs a getter (or a start value); the tween was not made");
         return {};
     }
     auto get = [getter = std::move(getter)] { return glm::vec4(getter(), 0.0f, 0.0f, 0.0f); };
-    return Accessed(TweenKind::Float, std::move(target), std::move(get), FloatSetter(std::move(setter)),
-                    glm::vec4(to, 0.0f, 0.0f, 0.0f), duration, kX);
+    return Accessed(TweenKind::Float, std::move(target), std::move(get),
+                    FloatSetter(std::move(setter)), glm::vec4(to, 0.0f, 0.0f, 0.0f), duration, kX);
 }
 
-Tween Float(Ref<Object> target, float from, float to, float duration, std::function<void(float)> setter) {
-    Tween tween = Accessed(TweenKind::Float, std::move(target), nullptr, FloatSetter(std::move(setter)),
-                           glm::vec4(to, 0.0f, 0.0f, 0.0f), duration, kX);
+Tween Float(Ref<Object> target, float from, float to, float duration,
+            std::function<void(float)> setter) {
+    Tween tween =
+        Accessed(TweenKind::Float, std::move(target), nullptr, FloatSetter(std::move(setter)),
+                 glm::vec4(to, 0.0f, 0.0f, 0.0f), duration, kX);
     if (TweenManager::Exists()) {
         if (TweenRecord* record = TweenManager::Current().Find(tween.Key())) {
             record->from = glm::vec4(from, 0.0f, 0.0f, 0.0f);
@@ -247,18 +257,18 @@ Tween Float(Ref<Object> target, float from, float to, float duration, std::funct
     return tween;
 }
 
-Tween Color(Ref<Object> target, std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
-            const glm::vec4& to, float duration) {
+Tween Color(Ref<Object> target, std::function<glm::vec4()> getter,
+            std::function<void(const glm::vec4&)> setter, const glm::vec4& to, float duration) {
     if (!getter) {
         Log::Error("A colour tween needs a getter; the tween was not made");
         return {};
     }
-    return Accessed(TweenKind::Color, std::move(target), std::move(getter), std::move(setter), to, duration,
-                    kX | kY | kZ | kW);
+    return Accessed(TweenKind::Color, std::move(target), std::move(getter), std::move(setter), to,
+                    duration, kX | kY | kZ | kW);
 }
 
-Tween Fade(Ref<Object> target, std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
-           float alpha, float duration) {
+Tween Fade(Ref<Object> target, std::function<glm::vec4()> getter,
+           std::function<void(const glm::vec4&)> setter, float alpha, float duration) {
     if (!getter) {
         Log::Error("A fade needs a colour getter; the tween was not made");
         return {};

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -65,22 +64,23 @@ Tween PunchScale(Ref<Transform> target, const glm::vec3& punch, float duration, 
 // Random jolts within strength (per axis; degrees for rotation) about the local value, vibrato
 // jolts per second, randomness 0 (back and forth on one line) to 180 (any direction), dying
 // away when fadeOut is set; ends exactly where it began. Drawn from engine::Random at start.
-Tween ShakePosition(Ref<Transform> target, float duration, const glm::vec3& strength, int vibrato = 10,
-                    float randomness = 90.0f, bool fadeOut = true);
-Tween ShakeRotation(Ref<Transform> target, float duration, const glm::vec3& strength, int vibrato = 10,
-                    float randomness = 90.0f, bool fadeOut = true);
+Tween ShakePosition(Ref<Transform> target, float duration, const glm::vec3& strength,
+                    int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
+Tween ShakeRotation(Ref<Transform> target, float duration, const glm::vec3& strength,
+                    int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
 
 // Any value through a getter and a setter. `target` bounds its life (null for none); the getter
 // is read once, at start.
-Tween Float(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter, float to,
-            float duration);
-Tween Float(Ref<Object> target, float from, float to, float duration, std::function<void(float)> setter);
+Tween Float(Ref<Object> target, std::function<float()> getter, std::function<void(float)> setter,
+            float to, float duration);
+Tween Float(Ref<Object> target, float from, float to, float duration,
+            std::function<void(float)> setter);
 // Colours are (r, g, b, a) in 0..1.
-Tween Color(Ref<Object> target, std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
-            const glm::vec4& to, float duration);
+Tween Color(Ref<Object> target, std::function<glm::vec4()> getter,
+            std::function<void(const glm::vec4&)> setter, const glm::vec4& to, float duration);
 // Only the alpha of a colour; the getter is read each step so the colour itself may change.
-Tween Fade(Ref<Object> target, std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
-           float alpha, float duration);
+Tween Fade(Ref<Object> target, std::function<glm::vec4()> getter,
+           std::function<void(const glm::vec4&)> setter, float alpha, float duration);
 
 TweenSequence Sequence();
 

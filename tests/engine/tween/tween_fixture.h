@@ -1,11 +1,11 @@
 // A world, a tween manager and a fresh clock for each tween test, with frame stepping.
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -33,7 +33,8 @@ protected:
     void Frames(int count, float seconds = kFrame) {
         for (int i = 0; i < count; ++i) Frame(seconds);
     }
-    Transform& MakeTransform(const std::string& name = "target", const glm::vec3& position = glm::vec3(0.0f)) {
+    Transform& MakeTransform(const std::string& name = "target",
+                             const glm::vec3& position = glm::vec3(0.0f)) {
         Transform& t = GameObject::Create(name)->transform();
         t.SetPosition(position);
         return t;

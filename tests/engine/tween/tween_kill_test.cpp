@@ -1,8 +1,8 @@
 // Ending tweens early: by handle, id, target and all, with and without completing.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tween_fixture.h"
 
@@ -15,8 +15,12 @@ TEST_F(TweenKillTest, KillByIdEndsOnlyThoseTweensWithoutCompleting) {
     Transform& a = MakeTransform("a");
     Transform& b = MakeTransform("b");
     std::vector<std::string> completed;
-    Tweens::Scale(&a, 0.0f, 0.25f).SetId("SettingsPop").OnComplete([&] { completed.push_back("a"); });
-    Tweens::Scale(&b, 0.0f, 0.25f).SetId("SettingsPop").SetDelay(0.1f).OnComplete([&] { completed.push_back("b"); });
+    Tweens::Scale(&a, 0.0f, 0.25f).SetId("SettingsPop").OnComplete([&] {
+        completed.push_back("a");
+    });
+    Tweens::Scale(&b, 0.0f, 0.25f).SetId("SettingsPop").SetDelay(0.1f).OnComplete([&] {
+        completed.push_back("b");
+    });
     Tweens::MoveX(&a, 1.0f, 0.25f).SetId("other").OnComplete([&] { completed.push_back("other"); });
     Frames(3);
     const glm::vec3 midway = a.LocalScale();
@@ -47,7 +51,9 @@ TEST_F(TweenKillTest, KillAllEndsEveryTweenWithoutCallbacks) {
     Transform& t = MakeTransform();
     int callbacks = 0;
     for (int i = 0; i < 5; ++i) {
-        Tweens::MoveX(&t, 1.0f, 0.5f + 0.1f * i).OnComplete([&] { ++callbacks; }).OnUpdate([&] { ++callbacks; });
+        Tweens::MoveX(&t, 1.0f, 0.5f + 0.1f * i).OnComplete([&] { ++callbacks; }).OnUpdate([&] {
+            ++callbacks;
+        });
     }
     TweenSequence s = Tweens::Sequence();
     s.Append(Tweens::MoveY(&t, 1.0f, 1.0f)).SetLoops(-1);
@@ -74,7 +80,9 @@ TEST_F(TweenKillTest, KillTargetEndsThatObjectsTweensAndSequencesHoldingThem) {
     Transform& walker = MakeTransform("walker");
     Transform& other = MakeTransform("other");
     bool completed = false;
-    Tweens::BlendableMoveBy(&walker, {1.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] { completed = true; });
+    Tweens::BlendableMoveBy(&walker, {1.0f, 0.0f, 0.0f}, 1.0f).OnComplete([&] {
+        completed = true;
+    });
     Tweens::MoveY(&walker, 1.0f, 1.0f);
     TweenSequence s = Tweens::Sequence();
     s.Append(Tweens::Scale(&other, 2.0f, 1.0f)).Append(Tweens::Scale(&walker, 2.0f, 1.0f));

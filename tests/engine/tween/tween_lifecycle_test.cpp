@@ -1,8 +1,8 @@
 // Callback order within a frame, tweens made during a frame, and targets that are destroyed.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tween_fixture.h"
 
@@ -17,7 +17,9 @@ TEST_F(TweenLifecycleTest, CompletionsWithinAFrameRunInCreationOrder) {
     // Shorter durations made later: all end in the same frame, still in the order they were made.
     Tweens::MoveX(&t, 1.0f, 0.1f).OnComplete([&] { order.push_back("first"); });
     Tweens::MoveY(&t, 1.0f, 0.09f).OnComplete([&] { order.push_back("second"); });
-    Tweens::Float(nullptr, 0.0f, 1.0f, 0.08f, [](float) {}).OnComplete([&] { order.push_back("third"); });
+    Tweens::Float(nullptr, 0.0f, 1.0f, 0.08f, [](float) {}).OnComplete([&] {
+        order.push_back("third");
+    });
     Frames(2);
     EXPECT_TRUE(order.empty());
     Frame();
@@ -30,7 +32,9 @@ TEST_F(TweenLifecycleTest, TweensMadeDuringTheStepStartNextFrame) {
     bool chainedDone = false;
     Tween chained;
     Tweens::MoveX(&t, 1.0f, 0.0f).OnComplete([&] {
-        chained = Tweens::MoveX(&t, 2.0f, 0.0f).OnStart([&] { ++starts; }).OnComplete([&] { chainedDone = true; });
+        chained = Tweens::MoveX(&t, 2.0f, 0.0f).OnStart([&] { ++starts; }).OnComplete([&] {
+            chainedDone = true;
+        });
     });
     Frame();
     EXPECT_EQ(t.Position().x, 1.0f);
@@ -64,9 +68,10 @@ TEST_F(TweenLifecycleTest, DestroyedTargetEndsTheTweenSilently) {
     GameObject* object = GameObject::Create("doomed");
     Transform& t = object->transform();
     int callbacks = 0;
-    Tween move = Tweens::Move(&t, {5.0f, 0.0f, 0.0f}, 1.0f).OnUpdate([&] { ++callbacks; }).OnComplete([&] {
-        ++callbacks;
-    });
+    Tween move =
+        Tweens::Move(&t, {5.0f, 0.0f, 0.0f}, 1.0f).OnUpdate([&] { ++callbacks; }).OnComplete([&] {
+            ++callbacks;
+        });
     Tween punch = Tweens::PunchScale(&t, glm::vec3(0.5f), 1.0f);
     Frames(3);
     const int before = callbacks;
@@ -113,7 +118,8 @@ TEST_F(TweenLifecycleTest, SequenceSkipsTheStepsOfADestroyedTargetAndPlaysTheRes
 
 TEST_F(TweenLifecycleTest, TweenOnAnAlreadyEmptyHandleEndsAtOnce) {
     bool called = false;
-    Tween tween = Tweens::Move(Ref<Transform>(), glm::vec3(1.0f), 1.0f).OnStart([&] { called = true; });
+    Tween tween =
+        Tweens::Move(Ref<Transform>(), glm::vec3(1.0f), 1.0f).OnStart([&] { called = true; });
     Frame();
     EXPECT_FALSE(tween.IsActive());
     EXPECT_FALSE(called);

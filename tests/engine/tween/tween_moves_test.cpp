@@ -16,7 +16,8 @@ TEST_F(TweenMovesTest, TwoBlendableMovesOnOneTransformAddUpExactly) {
     Transform& t = MakeTransform("walker", start);
     const glm::vec3 walk(3.0f, 0.0f, 4.0f);
     const glm::vec3 step(0.0f, 0.5f, 0.0f);
-    Tween horizontal = Tweens::BlendableMoveBy(&t, walk, 5.0f).SetSpeedBased().SetEase(Ease::Linear);
+    Tween horizontal =
+        Tweens::BlendableMoveBy(&t, walk, 5.0f).SetSpeedBased().SetEase(Ease::Linear);
     Tween vertical = Tweens::BlendableMoveBy(&t, step, 0.15f);
 
     for (int frame = 1; frame <= 30; ++frame) {
@@ -57,7 +58,6 @@ TEST_F(TweenMovesTest, RelativeAndLocalMovesWorkInTheParentsSpace) {
     Tweens::LocalMoveX(&child, 5.0f, 0.3f);
     Frames(9);
     EXPECT_NEAR(glm::length(child.LocalPosition() - glm::vec3(5.0f, 1.0f, 0.0f)), 0.0f, 1e-5f);
-
 
     Tweens::MoveBy(&parent, {0.0f, 2.0f, 0.0f}, 0.3f);
     Frames(9);
@@ -126,11 +126,15 @@ struct Panel : Object {
 
 TEST_F(TweenMovesTest, FloatsAndColoursGoThroughTheirAccessors) {
     Panel panel;
-    Tween fadeIn = Tweens::Float(&panel, [&] { return panel.alpha; }, [&](float a) { panel.alpha = a; }, 1.0f, 0.3f)
-                       .SetEase(Ease::Linear);
-    Tween recolour = Tweens::Color(&panel, [&] { return panel.color; },
-                                   [&](const glm::vec4& c) { panel.color = c; }, {0.0f, 0.0f, 1.0f, 1.0f}, 0.3f)
-                         .SetEase(Ease::Linear);
+    Tween fadeIn =
+        Tweens::Float(
+            &panel, [&] { return panel.alpha; }, [&](float a) { panel.alpha = a; }, 1.0f, 0.3f)
+            .SetEase(Ease::Linear);
+    Tween recolour =
+        Tweens::Color(
+            &panel, [&] { return panel.color; }, [&](const glm::vec4& c) { panel.color = c; },
+            {0.0f, 0.0f, 1.0f, 1.0f}, 0.3f)
+            .SetEase(Ease::Linear);
     Frames(3);
     EXPECT_NEAR(panel.alpha, 1.0f / 3.0f, 1e-5f);
     EXPECT_NEAR(panel.color.x, 2.0f / 3.0f, 1e-5f);
@@ -140,7 +144,9 @@ TEST_F(TweenMovesTest, FloatsAndColoursGoThroughTheirAccessors) {
     EXPECT_FALSE(fadeIn.IsActive() || recolour.IsActive());
 
     // A fade changes alpha only, so a colour set meanwhile survives it.
-    Tweens::Fade(&panel, [&] { return panel.color; }, [&](const glm::vec4& c) { panel.color = c; }, 0.0f, 0.3f);
+    Tweens::Fade(
+        &panel, [&] { return panel.color; }, [&](const glm::vec4& c) { panel.color = c; }, 0.0f,
+        0.3f);
     Frame();
     panel.color.y = 1.0f;
     Frames(8);
@@ -149,7 +155,9 @@ TEST_F(TweenMovesTest, FloatsAndColoursGoThroughTheirAccessors) {
 
 TEST_F(TweenMovesTest, FloatFromAStartValueWithoutTargetOrGetter) {
     float offset = -1.0f;
-    Tween tween = Tweens::Float(nullptr, 0.0f, 0.2f, 0.32f, [&](float v) { offset = v; }).SetEase(Ease::Linear);
+    Tween tween = Tweens::Float(nullptr, 0.0f, 0.2f, 0.32f, [&](float v) {
+                      offset = v;
+                  }).SetEase(Ease::Linear);
     Frame();
     EXPECT_NEAR(offset, 0.2f * kFrame / 0.32f, 1e-6f);
     Frames(10);
@@ -159,8 +167,10 @@ TEST_F(TweenMovesTest, FloatFromAStartValueWithoutTargetOrGetter) {
 
 TEST_F(TweenMovesTest, AccessorTweensWithoutAccessorsAreRefused) {
     LogCapture log;
-    Tween missing = Tweens::Float(nullptr, nullptr, [](float) {}, 1.0f, 1.0f);
-    Tween noSetter = Tweens::Color(nullptr, [] { return glm::vec4(1.0f); }, nullptr, glm::vec4(0.0f), 1.0f);
+    Tween missing = Tweens::Float(
+        nullptr, nullptr, [](float) {}, 1.0f, 1.0f);
+    Tween noSetter = Tweens::Color(
+        nullptr, [] { return glm::vec4(1.0f); }, nullptr, glm::vec4(0.0f), 1.0f);
     EXPECT_FALSE(missing.IsActive());
     EXPECT_FALSE(noSetter.IsActive());
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "A float tween needs a getter"));
@@ -169,7 +179,8 @@ TEST_F(TweenMovesTest, AccessorTweensWithoutAccessorsAreRefused) {
 
 TEST_F(TweenMovesTest, CurveEaseShapesTheTween) {
     Transform& t = MakeTransform();
-    const AnimationCurve there_and_back{{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    const AnimationCurve there_and_back{
+        {0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
     Tweens::MoveX(&t, 4.0f, 1.0f).SetEase(there_and_back);
     Frames(15);
     EXPECT_NEAR(t.Position().x, 4.0f, 1e-4f);

@@ -1,7 +1,7 @@
 // Punches and shakes swing about the start value and end exactly on it.
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/math3d.h"
 #include "engine/tween/tween_wave.h"
@@ -47,7 +47,9 @@ TEST_F(TweenPunchShakeTest, PunchRotationLoopsAroundTheStartRotation) {
     Transform& t = MakeTransform();
     t.SetLocalEulerAngles({0.0f, 20.0f, 0.0f});
     const glm::quat start = t.LocalRotation();
-    Tween tween = Tweens::PunchRotation(&t, {0.0f, 60.0f, 0.0f}, 2.0f, 0, 0.0f).SetEase(Ease::InOutSine).SetLoops(-1);
+    Tween tween = Tweens::PunchRotation(&t, {0.0f, 60.0f, 0.0f}, 2.0f, 0, 0.0f)
+                      .SetEase(Ease::InOutSine)
+                      .SetLoops(-1);
     Frames(30);
     EXPECT_FALSE(SameRotation(t.LocalRotation(), start));
     Frames(30);

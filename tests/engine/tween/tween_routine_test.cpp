@@ -1,7 +1,7 @@
 // Waiting for a tween in a routine, in the frame order routines-then-tweens.
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/time/routine.h"

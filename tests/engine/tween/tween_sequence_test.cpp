@@ -1,8 +1,8 @@
 // Sequences: appended, joined and inserted steps, intervals, callbacks, loops and refusals.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/core/math3d.h"
@@ -13,7 +13,9 @@ namespace {
 
 using TweenSequenceTest = TweenTest;
 
-glm::quat AboutZ(float degrees) { return Euler({0.0f, 0.0f, degrees}); }
+glm::quat AboutZ(float degrees) {
+    return Euler({0.0f, 0.0f, degrees});
+}
 
 // The reminder wiggle: tilt to 30, swing to -30, then grow back to full size over 1 s while
 // straightening in the first 0.1 s of that, forever.
@@ -39,12 +41,12 @@ TEST_F(TweenSequenceTest, ReminderPlaysItsStepsWithTheJoinedOneAndLoopsForever) 
         float scale;
     };
     const Check checks[] = {
-        {1, 15.0f, 0.5f},      // tilting
-        {4, 0.0f, 0.5f},       // half way through the swing
-        {7, -15.0f, 0.525f},   // straightening while growing
-        {9, 0.0f, 0.575f},     // straight; still growing
-        {25, 0.0f, 0.975f},    // near the end of the first loop
-        {27, 15.0f, 0.5f},     // the second loop starts over from the first loop's start
+        {1, 15.0f, 0.5f},     // tilting
+        {4, 0.0f, 0.5f},      // half way through the swing
+        {7, -15.0f, 0.525f},  // straightening while growing
+        {9, 0.0f, 0.575f},    // straight; still growing
+        {25, 0.0f, 0.975f},   // near the end of the first loop
+        {27, 15.0f, 0.5f},    // the second loop starts over from the first loop's start
         {33, -15.0f, 0.525f},
     };
     int done = 0;
@@ -72,7 +74,9 @@ TEST_F(TweenSequenceTest, IntervalsInsertsAndCallbacksLandAtTheirTimes) {
         .Append(Tweens::MoveX(&a, 1.0f, 0.2f).OnComplete([&] { events.push_back("a done"); }))
         .AppendInterval(0.3f)
         .AppendCallback([&] { events.push_back("after pause"); })
-        .Insert(0.1f, Tweens::MoveX(&b, 2.0f, 0.2f).SetDelay(0.1f).OnStart([&] { events.push_back("b starts"); }));
+        .Insert(0.1f, Tweens::MoveX(&b, 2.0f, 0.2f).SetDelay(0.1f).OnStart([&] {
+            events.push_back("b starts");
+        }));
     s.OnComplete([&] { events.push_back("sequence done"); });
     EXPECT_FLOAT_EQ(s.Duration(), 0.5f);
 
@@ -85,7 +89,8 @@ TEST_F(TweenSequenceTest, IntervalsInsertsAndCallbacksLandAtTheirTimes) {
     EXPECT_EQ(b.Position().x, 2.0f);
     EXPECT_EQ(events.size(), 3u);
     Frame(0.05f);
-    EXPECT_EQ(events, (std::vector<std::string>{"begin", "a done", "b starts", "after pause", "sequence done"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "a done", "b starts", "after pause",
+                                                "sequence done"}));
     EXPECT_FALSE(s.IsActive());
 }
 
@@ -98,7 +103,8 @@ TEST_F(TweenSequenceTest, RefusesStepsThatHaveNoFixedPlaceOnTheTimeline) {
     s.Append(started)
         .Append(Tweens::MoveY(&t, 1.0f, 1.0f).SetLoops(-1))
         .Append(Tweens::MoveZ(&t, 1.0f, 2.0f).SetSpeedBased());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Tween not added to the sequence: it has already started"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Tween not added to the sequence: it has already started"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Tween not added to the sequence: it loops forever"));
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "a speed-based tween has no length"));
     EXPECT_FLOAT_EQ(s.Duration(), 0.0f);
@@ -110,7 +116,8 @@ TEST_F(TweenSequenceTest, RefusesStepsThatHaveNoFixedPlaceOnTheTimeline) {
     EXPECT_TRUE(inner.IsActive());
     Frame();
     s.Append(Tweens::ScaleY(&t, 2.0f, 0.5f));
-    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "A sequence takes steps only before it starts"));
+    EXPECT_TRUE(
+        log.ContainsSubstring(LogLevel::Error, "A sequence takes steps only before it starts"));
 }
 
 TEST_F(TweenSequenceTest, NestedSequencePlaysAsOneStep) {
@@ -130,11 +137,34 @@ TEST_F(TweenSequenceTest, NestedSequencePlaysAsOneStep) {
     EXPECT_FALSE(inner.IsActive());
 }
 
+TEST_F(TweenSequenceTest, YoyoSequencePlaysItsStepsBackwards) {
+    Transform& t = MakeTransform();
+    int stepCompletions = 0;
+    TweenSequence s = Tweens::Sequence();
+    s.Append(Tweens::MoveX(&t, 1.0f, 0.1f).SetEase(Ease::Linear))
+        .Append(Tweens::MoveX(&t, 2.0f, 0.1f).SetEase(Ease::Linear).OnComplete([&] {
+            ++stepCompletions;
+        }));
+    s.SetLoops(2, LoopType::Yoyo);
+    Frames(3, 0.05f);
+    EXPECT_NEAR(t.Position().x, 1.5f, 1e-4f);
+    Frames(2, 0.05f);  // 0.25 s: half way back through the second step
+    EXPECT_NEAR(t.Position().x, 1.5f, 1e-4f);
+    Frame(0.05f);
+    EXPECT_NEAR(t.Position().x, 1.0f, 1e-4f);
+    Frames(2, 0.05f);
+    EXPECT_EQ(t.Position().x, 0.0f);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(stepCompletions, 1);
+}
+
 TEST_F(TweenSequenceTest, KillWithCompleteFinishesAnUnstartedSequence) {
     Transform& t = MakeTransform();
     int callbacks = 0;
     TweenSequence s = Tweens::Sequence();
-    s.Append(Tweens::MoveX(&t, 1.0f, 1.0f)).AppendCallback([&] { ++callbacks; }).Append(Tweens::MoveY(&t, 1.0f, 1.0f));
+    s.Append(Tweens::MoveX(&t, 1.0f, 1.0f))
+        .AppendCallback([&] { ++callbacks; })
+        .Append(Tweens::MoveY(&t, 1.0f, 1.0f));
     s.OnComplete([&] { ++callbacks; });
     s.Kill(true);
     EXPECT_EQ(t.Position(), glm::vec3(1.0f, 1.0f, 0.0f));

@@ -43,7 +43,9 @@ TEST_F(TweenTimingTest, NonPositiveSpeedIsLoggedAndEndsAtOnce) {
 TEST_F(TweenTimingTest, DelayPostponesTheStartAndTheReadingOfStartValues) {
     Transform& t = MakeTransform();
     int starts = 0;
-    Tween tween = Tweens::MoveX(&t, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { ++starts; });
+    Tween tween = Tweens::MoveX(&t, 10.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] {
+        ++starts;
+    });
     Frames(14);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(t.Position().x, 0.0f);
@@ -132,7 +134,8 @@ TEST_F(TweenTimingTest, Beyond360TurnsAllTheWayRoundWhileShortestDoesNotMove) {
     Frames(30);  // 1.5 s: half way round again in the second loop
     EXPECT_TRUE(SameRotation(spinner.LocalRotation(), Euler({0.0f, 180.0f, 0.0f})));
     Frames(8);  // ~1.77 s
-    EXPECT_TRUE(SameRotation(spinner.LocalRotation(), Euler({0.0f, 360.0f * (53.0f / 30.0f - 1.0f), 0.0f}), 1e-3f));
+    EXPECT_TRUE(SameRotation(spinner.LocalRotation(),
+                             Euler({0.0f, 360.0f * (53.0f / 30.0f - 1.0f), 0.0f}), 1e-3f));
 }
 
 TEST_F(TweenTimingTest, SpeedBasedBeyond360RotationUsesDegreesPerSecond) {
@@ -168,8 +171,12 @@ TEST_F(TweenTimingTest, SettingsThatShapeTheTimelineAreRefusedOnceStarted) {
     Tween tween = Tweens::MoveX(&t, 1.0f, 1.0f);
     Frame();
     tween.SetDelay(3.0f).SetLoops(-1);
-    EXPECT_EQ(log.Count(LogLevel::Error, "SetDelay must be set before a tween starts or joins a sequence"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Error, "SetLoops must be set before a tween starts or joins a sequence"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "SetDelay must be set before a tween starts or joins a sequence"),
+              1);
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "SetLoops must be set before a tween starts or joins a sequence"),
+              1);
     Tweens::PunchScale(&t, glm::vec3(1.0f), 1.0f).SetSpeedBased();
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "cannot be speed-based"));
 }
