@@ -29,6 +29,7 @@ void Runtime::Frame(double realSeconds) {
     });
     world_.RunUpdate();
     routines_.Resume();
+    tweens_.Advance();
     RunHooks(Phase::Tweens);
     world_.RunLateUpdate();
     RunHooks(Phase::Render);

@@ -1,4 +1,4 @@
-// One frame of the engine, in its fixed order, over the world, routines and the modules hooked in.
+// One frame of the engine, in its fixed order, over the world, routines, tweens and the modules hooked in.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/time/routine_scheduler.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ public:
 
     World& world() { return world_; }
     RoutineScheduler& routines() { return routines_; }
+    TweenManager& tweens() { return tweens_; }
 
     void AddHook(Phase phase, std::function<void()> hook);
 
@@ -35,8 +37,9 @@ private:
     void RunHooks(Phase phase);
 
     std::array<std::vector<std::function<void()>>, static_cast<size_t>(Phase::Count)> hooks_;
-    // Declared before the world so routines outlive the OnDestroy calls of the last unload.
+    // Declared before the world so routines and tweens outlive the OnDestroy calls of the last unload.
     RoutineScheduler routines_;
+    TweenManager tweens_;
     World world_;
     bool quit_ = false;
 };
