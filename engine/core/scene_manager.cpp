@@ -87,7 +87,8 @@ void SceneManager::Load(const Registered& entry, LoadSceneMode mode) {
 void SceneManager::Unload(Scene& scene) {
     // OnDestroy may make objects in the scene it belongs to; they go too.
     for (int pass = 0; pass < 8 && !scene.roots_.empty(); ++pass) {
-        std::vector<Ref<GameObject>> roots(scene.roots_.begin(), scene.roots_.end());
+        // Newest first: each root then leaves from the end of the list, so a big scene goes in linear time.
+        std::vector<Ref<GameObject>> roots(scene.roots_.rbegin(), scene.roots_.rend());
         for (const Ref<GameObject>& root : roots) {
             if (GameObject* o = root.Get()) world_.DestroyNow(*o);
         }
