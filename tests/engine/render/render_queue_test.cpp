@@ -1,0 +1,102 @@
+// Grouping of draws into instanced batches, what counts as visible, and the shadow box.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_queue.h"
+#include "engine/render/shadow_frustum.h"
+#include "engine/render/voxel_volume.h"
+#include "engine/runtime/runtime.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderQueueTest : public ::testing::Test {
+protected:
+    MeshRenderer* Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+                      const glm::vec3& at = glm::vec3(0.0f)) {
+        auto* go = GameObject::Create("Thing");
+        go->transform().SetPosition(at);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->SetMesh(mesh);
+        r->SetSharedMaterial(material);
+        return r;
+    }
+    Runtime runtime_;
+    std::shared_ptr<Mesh> cube_ = Mesh::Cube();
+    std::shared_ptr<Material> red_ = std::make_shared<Material>("Red", Color(1, 0, 0, 1));
+};
+
+}  // namespace
+
+TEST_F(RenderQueueTest, EqualMeshAndMaterialShareOneBatch) {
+    Add(cube_, red_, {0, 0, 0});
+    Add(cube_, std::make_shared<Material>("Blue"));
+    Add(cube_, red_, {5, 0, 0});
+    Add(Mesh::Cube(), red_);
+    RenderQueue q;
+    q.Build();
+    ASSERT_EQ(q.Batches().size(), 3u);
+    EXPECT_EQ(q.Batches()[0].transforms.size(), 2u);
+    EXPECT_EQ(glm::vec3(q.Batches()[0].transforms[1][3]), glm::vec3(5, 0, 0));
+}
+
+TEST_F(RenderQueueTest, HiddenEmptyAndOwnMaterialRenderers) {
+    Add(cube_, red_);
+    Add(cube_, red_)->SetEnabled(false);
+    Add(cube_, red_)->gameObject().SetActive(false);
+    Add(nullptr, red_);
+    Add(cube_, red_)->OwnMaterial().SetColor({0, 1, 0, 1});
+    RenderQueue q;
+    q.Build();
+    ASSERT_EQ(q.Batches().size(), 2u);
+    EXPECT_EQ(q.Batches()[0].transforms.size(), 1u);
+    EXPECT_EQ(q.Batches()[1].material->GetColor(), Color(0, 1, 0, 1));
+    EXPECT_EQ(red_->GetColor(), Color(1, 0, 0, 1));
+}
+
+TEST_F(RenderQueueTest, VoxelChunksAreBatchesAndNonCastersStayOutOfTheShadowBox) {
+    auto ground = std::make_shared<Material>("Ground");
+    ground->SetCastsShadows(false);
+    Add(Mesh::Box({100, 1, 100}), ground);
+    Add(cube_, red_, {2, 0.5f, 0});
+    auto* v = GameObject::Create("Building")->AddComponent<VoxelVolume>();
+    v->Resize({20, 1, 1});
+    for (int x = 0; x < 20; ++x) v->SetVoxel({x, 0, 0}, {255, 255, 255, 255}, true);
+    RenderQueue q;
+    q.Build();
+    EXPECT_EQ(q.Batches().size(), 4u);
+    glm::vec3 lo, hi;
+    ASSERT_TRUE(q.CasterBounds(lo, hi));
+    EXPECT_EQ(lo, glm::vec3(0, 0, -0.5f));
+    EXPECT_EQ(hi, glm::vec3(20, 1, 1));
+}
+
+TEST(ShadowFrustum, HoldsEveryCornerOfTheCasters) {
+    const glm::vec3 lo(-12, 0, -7), hi(9, 25, 13);
+    for (const glm::vec3 dir : {glm::vec3(0.3f, -1, 0.5f), glm::vec3(0, -1, 0), glm::vec3(-1, -0.2f, 0)}) {
+        const glm::mat4 m = ShadowFrustum::Fit(dir, lo, hi, 2048);
+        for (int c = 0; c < 8; ++c) {
+            const glm::vec4 p = m * glm::vec4((c & 1) ? hi.x : lo.x, (c & 2) ? hi.y : lo.y, (c & 4) ? hi.z : lo.z, 1);
+            EXPECT_LE(glm::abs(p.x), 1.0f);
+            EXPECT_LE(glm::abs(p.y), 1.0f);
+            EXPECT_LE(glm::abs(p.z), 1.0f);
+        }
+        // Nearer to the light means smaller depth.
+        const glm::vec4 a = m * glm::vec4(0, 10, 0, 1), b = m * glm::vec4(glm::vec3(0, 10, 0) + glm::normalize(dir), 1);
+        EXPECT_LT(a.z, b.z);
+    }
+}
+
+TEST(NullRenderer, CountsFramesAndRefusesScreenshots) {
+    Runtime runtime;
+    NullRenderer r;
+    r.Render(540, 960);
+    r.Render(540, 960);
+    EXPECT_EQ(r.Stats().frames, 2);
+    LogCapture log;
+    EXPECT_FALSE(r.Screenshot("shot.png"));
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "shot.png"));
+}
