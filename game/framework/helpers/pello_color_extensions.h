@@ -1,7 +1,10 @@
-// Small tweaks and comparisons of RGB colours (x, y, z, w = red, green, blue, alpha).
+// Small tweaks and comparisons of RGB colours, and the vertex colours of a renderer's mesh.
 #pragma once
 
 #include <glm/vec4.hpp>
+
+#include "engine/core/behaviour.h"
+#include "engine/render/mesh_renderer.h"
 
 class PelloColorExtensions {
 public:
@@ -14,4 +17,12 @@ public:
     }
     // Red, green and blue each within tolorance of b's; alpha ignored.
     static bool CompareRGB(const glm::vec4& a, const glm::vec4& b, float tolorance);
+
+    // The first vertex colour of the renderer's mesh; white without a renderer, mesh or colours.
+    static glm::vec4 GetMeshColor(const engine::MeshRenderer* holder);
+    // Every vertex of the renderer's mesh takes color (colours are made when the mesh has none);
+    // nothing without a mesh. The mesh is changed where it is shared, as assigned.
+    static void ChangeMeshColor(engine::MeshRenderer* holder, const glm::vec4& color);
+    // The same through the renderer on the component's object.
+    static void ChangeMeshColor(const engine::Behaviour& component, const glm::vec4& color);
 };
