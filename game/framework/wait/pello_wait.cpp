@@ -26,6 +26,7 @@ void PelloWait::Awake() {
 
 void PelloWait::Setup() {
     instance_ = this;
+    if (passDepth_ > 0) keptForPass_.insert(keptForPass_.end(), ActiveWaits.begin(), ActiveWaits.end());
     ActiveWaits.clear();
     DeletedWaits.clear();
     DeletedFixedWaits.clear();
@@ -82,9 +83,10 @@ void PelloWait::DetachFromSequences(const std::shared_ptr<Wait>& part) {
     }
 }
 
-void PelloWait::MarkDeleted(const std::shared_ptr<Wait>& wait) {
-    if (wait->IsFixedUpdate) DeletedFixedWaits.push_back(wait);
-    DeletedWaits.push_back(wait);
+void PelloWait::MarkDeleted(Wait& wait) {
+    std::shared_ptr<Wait> record = wait.shared_from_this();
+    if (wait.IsFixedUpdate) DeletedFixedWaits.push_back(record);
+    DeletedWaits.push_back(std::move(record));
 }
 
 void PelloWait::Update() {
@@ -99,18 +101,21 @@ void PelloWait::RunPass(bool fixed) {
     activeWaitCount = static_cast<int>(ActiveWaits.size());
     pooledWaitCount = static_cast<int>(PoolOfWaits.size());
     if (PoolOfWaits.size() == PoolWarningSize) engine::Log::Error("Pooled Wait 512'yi aştı!!!!!!");
-    // Size read afresh each step: waits made by callbacks run in this same walk.
+    ++passDepth_;
+    // Size read afresh each step: waits made by callbacks run in this same walk. Records leave
+    // the list only in Retire, so a plain pointer stays valid for the step.
     for (size_t i = 0; i < ActiveWaits.size(); ++i) {
-        const std::shared_ptr<Wait> wait = ActiveWaits[i];
+        Wait* wait = ActiveWaits[i].get();
         if (wait->IsFixedUpdate != fixed) continue;
-        if (wait->IsCanceled) MarkDeleted(wait);
+        if (wait->IsCanceled) MarkDeleted(*wait);
         if (wait->IsSequence) {
-            if (auto sequence = std::dynamic_pointer_cast<Sequence>(wait)) RunSequence(sequence);
+            if (auto* sequence = dynamic_cast<Sequence*>(wait)) RunSequence(*sequence);
         } else if (!wait->IsSequencePart) {
-            Tick(wait, nullptr);
+            Tick(*wait, nullptr);
         }
     }
     Retire(fixed);
+    if (--passDepth_ == 0) keptForPass_.clear();
 }
 
 void PelloWait::Retire(bool fixed) {

@@ -50,19 +50,22 @@ private:
     static PelloWait& EnsureManager();
     static void Cancel(Wait& wait);
     static void DetachFromSequences(const std::shared_ptr<Wait>& part);
-    static void MarkDeleted(const std::shared_ptr<Wait>& wait);
+    static void MarkDeleted(Wait& wait);
     static float TimeStep();
 
-    static void RunSequence(const std::shared_ptr<Sequence>& sequence);
-    static void Tick(const std::shared_ptr<Wait>& wait, Sequence* sequence);
+    static void RunSequence(Sequence& sequence);
+    static void Tick(Wait& wait, Sequence* sequence);
     static void FireSteps(Wait& wait);
-    static void EndCycle(const std::shared_ptr<Wait>& wait, Sequence* sequence);
+    static void EndCycle(Wait& wait, Sequence* sequence);
 
     void Setup();
     void RunPass(bool fixed);
-    void Retire(bool fixed);
+    static void Retire(bool fixed);
 
     static inline engine::Ref<PelloWait> instance_;
+    // A manager made again by a callback clears the lists; the walk's records must outlive it.
+    static inline int passDepth_ = 0;
+    static inline std::vector<std::shared_ptr<Wait>> keptForPass_;
 };
 
 }  // namespace Pello::WaitSystem

@@ -21,23 +21,22 @@ float PelloWait::TimeStep() {
     return IsUseTimeScale ? engine::Time::DeltaTime() : engine::Time::UnscaledDeltaTime();
 }
 
-void PelloWait::RunSequence(const std::shared_ptr<Sequence>& sequence) {
-    if (!sequence->IsActive) return;
-    std::vector<std::shared_ptr<Wait>> group = sequence->CurrentGroup();
+void PelloWait::RunSequence(Sequence& sequence) {
+    if (!sequence.IsActive) return;
+    std::vector<std::shared_ptr<Wait>> group = sequence.CurrentGroup();
     if (group.empty()) {
-        if (sequence->currentID >= sequence->lastID) {
+        if (sequence.currentID >= sequence.lastID) {
             MarkDeleted(sequence);
             return;
         }
-        sequence->currentID += 1;
-        group = sequence->CurrentGroup();
+        sequence.currentID += 1;
+        group = sequence.CurrentGroup();
     }
-    for (const auto& part : group) Tick(part, sequence.get());
+    for (const auto& part : group) Tick(*part, &sequence);
 }
 
 // A cancelled wait calls nothing more, even when cancelled by its own callback mid-tick.
-void PelloWait::Tick(const std::shared_ptr<Wait>& wait, Sequence* sequence) {
-    Wait& w = *wait;
+void PelloWait::Tick(Wait& w, Sequence* sequence) {
     if (!w.IsActive) return;
     if (w.IsOnStart && w.Duration - w.DurationLeft < 0.001f) {
         Call(w.OnStartAction);
@@ -50,7 +49,7 @@ void PelloWait::Tick(const std::shared_ptr<Wait>& wait, Sequence* sequence) {
     }
     if (w.DurationLeft <= 0.0f) {
         Call(w.OnEndAction);
-        EndCycle(wait, sequence);
+        EndCycle(w, sequence);
         return;
     }
     if (w.IsOnPlay) {
@@ -79,17 +78,19 @@ void PelloWait::FireSteps(Wait& w) {
     } while (sum < w.DoStep + StepTimeDefault && w.CurrentStep < static_cast<float>(w.StepCount));
 }
 
-void PelloWait::EndCycle(const std::shared_ptr<Wait>& wait, Sequence* sequence) {
-    Wait& w = *wait;
+void PelloWait::EndCycle(Wait& w, Sequence* sequence) {
     if (w.IsRepeat && (w.RepeatsLeft > 0 || w.RepeatsLeft == -1)) {
         if (w.RepeatsLeft > 0) w.RepeatsLeft -= 1;
         w.DurationLeft = w.Duration;
         if (w.IsUseStep) w.CurrentStep = 0.0f;
         return;
     }
-    if (sequence) std::erase(sequence->sequencedWaits, wait);
+    if (sequence) {
+        std::erase_if(sequence->sequencedWaits,
+                      [&](const std::shared_ptr<Wait>& part) { return part.get() == &w; });
+    }
     w.ReleaseSingular();
-    MarkDeleted(wait);
+    MarkDeleted(w);
 }
 
 }  // namespace Pello::WaitSystem

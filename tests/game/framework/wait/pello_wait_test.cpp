@@ -129,6 +129,17 @@ TEST_F(PelloWaitTest, APoolOfExactly512LogsOnEveryPass) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, warning), 4);
 }
 
+TEST_F(PelloWaitTest, AManagerRemadeByACallbackLeavesTheRunningPassSafe) {
+    bool later = false;
+    Wait::JustWait(1.0f / 64.0f)->OnComplete([&] {
+        engine::DestroyImmediate(&PelloWait::Instance()->gameObject());
+        Wait::JustWait(0.25f)->OnComplete([&] { later = true; });
+    });
+    Wait::JustWait(1.0f);
+    EXPECT_GT(FramesUntil([&] { return later; }), 0);
+    EXPECT_EQ(engine::World::Current().FindObjectsOfType<PelloWait>().size(), 1u);
+}
+
 TEST_F(PelloWaitTest, KillingARetiredWaitIsHarmless) {
     auto wait = Wait::JustWait(0.0f);
     Frames(2);
