@@ -1,6 +1,7 @@
 // Taking copies out of the pool, growing it from templates, and returning or clearing copies.
 #include "game/framework/pool/object_pooler.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/log.h"

@@ -16,11 +16,17 @@ namespace {
 struct Brick : PoolableObject {
     std::vector<std::string>* notes = nullptr;
     int inits = 0;
+    // Init runs once the object is on but before the copy counts as handed out; CleanUp while
+    // it is still on and where its user left it.
+    bool rightOrderAtInit = true;
+    bool rightOrderAtCleanUp = true;
     void Init() override {
         ++inits;
+        rightOrderAtInit = rightOrderAtInit && gameObject().ActiveSelf() && !IsActive();
         if (notes) notes->push_back("init");
     }
     void CleanUp() override {
+        rightOrderAtCleanUp = rightOrderAtCleanUp && gameObject().ActiveSelf() && !IsActive();
         if (notes) notes->push_back("cleanup");
     }
 };
@@ -74,6 +80,8 @@ TEST_F(ObjectPoolerTest, CopiesAreMadeOnlyWhenNoneIsFreeAndReusedFirstInOrder) {
     EXPECT_EQ(ObjectPooler::GetPooledObject<Brick>(), a);
     EXPECT_EQ(a->inits, 2);
     EXPECT_EQ(ObjectPooler::GetPooledObject<Brick>(), c);
+    EXPECT_TRUE(a->rightOrderAtInit && c->rightOrderAtInit);
+    EXPECT_TRUE(a->rightOrderAtCleanUp && c->rightOrderAtCleanUp);
     EXPECT_EQ(pooler->pooledObjects.size(), 3u);
     EXPECT_EQ(pooler->GetList(pooling::FullTypeName<Brick>())->size(), 3u);
 }
