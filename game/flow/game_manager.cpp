@@ -1,0 +1,71 @@
+// Game scene start, state writes and the level transitions, each step in its fixed order.
+#include "game/flow/game_manager.h"
+
+#include "engine/tween/tween_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/loading_manager.h"
+#include "game/flow/save_data.h"
+#include "game/flow/time_manager.h"
+#include "game/framework/analytics/pello_analytics.h"
+#include "game/framework/wait/pello_wait.h"
+
+using Pello::Analytics::PelloAnalytics;
+
+void GameManager::Awake() {
+    SceneSingleton<GameManager>::Awake();
+    // A duplicate must not set the site up a second time.
+    if (Instance() != this) return;
+    OnGameSceneLoad.Invoke();
+    if (LevelManager* levels = LevelManager::Instance()) levels->Create();
+}
+
+void GameManager::Start() {
+    if (Instance() == this) StartRoutine(EnterMainMenu());
+}
+
+engine::Routine GameManager::EnterMainMenu() {
+    co_await engine::NextFrame();
+    SetCurrentState(GameStates::MainMenu);
+    PelloAnalytics::MainMenuLoadedEvent();
+}
+
+GameStates GameManager::CurrentState() {
+    const GameManager* self = Instance();
+    return self ? self->currentState : GameStates::LoadingLevel;
+}
+
+void GameManager::SetCurrentState(GameStates state) {
+    GameManager* self = Instance();
+    if (!self) return;
+    self->currentState = state;
+    OnGameStateChange.Invoke(state);
+}
+
+void GameManager::GameStarted() {
+    OnGameStarted.Invoke();
+    SetCurrentState(GameStates::Gameplay);
+    PelloAnalytics::LevelStartEvent(SaveData::CurrentLevel() + 1);
+}
+
+void GameManager::GameOver() {
+    OnGameOver.Invoke();
+    SetCurrentState(GameStates::GameOver);
+    PelloAnalytics::LevelFailEvent(SaveData::CurrentLevel() + 1);
+}
+
+void GameManager::LevelCompleted() {
+    OnLevelComplete.Invoke();
+    SetCurrentState(GameStates::LevelCompleted);
+}
+
+void GameManager::ReloadLevel() {
+    if (TimeManager* time = TimeManager::Instance()) time->ResumeTapSpeed();
+    // Nothing started for the old level may call back into it once the reload has begun.
+    if (engine::TweenManager::Exists()) engine::TweenManager::Current().KillAll();
+    Pello::WaitSystem::PelloWait::KillAll();
+    LoadingManager::LoadScene(kGameScene);
+}
+
+void GameManager::NextLevel() { ReloadLevel(); }
+
+void GameManager::ResetUpgrades() {}

@@ -1,0 +1,42 @@
+// The game scene's state and flow events, and the transitions between levels.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/time/routine.h"
+#include "game/flow/game_states.h"
+#include "game/flow/scene_singleton.h"
+
+class GameManager : public SceneSingleton<GameManager> {
+public:
+    static constexpr const char* kGameScene = "GameScene";
+
+    static inline engine::Event<> OnGameSceneLoad;
+    static inline engine::Event<> OnGameStarted;
+    static inline engine::Event<> OnGameOver;
+    static inline engine::Event<> OnLevelComplete;
+    static inline engine::Event<GameStates> OnGameStateChange;
+
+    GameStates currentState = GameStates::LoadingLevel;
+
+    // LoadingLevel while there is no game scene.
+    static GameStates CurrentState();
+    // Fires OnGameStateChange on every write, the same state included.
+    static void SetCurrentState(GameStates state);
+
+    // The building is ready (or the start button was pressed): the level is in play.
+    static void GameStarted();
+    static void GameOver();
+    static void LevelCompleted();
+    // A new game scene for the saved progress; NextLevel is the same, since the level number
+    // was already advanced when the building was finished.
+    static void ReloadLevel();
+    static void NextLevel();
+    // Resets the Minion and Merge upgrades when a building is finished.
+    static void ResetUpgrades();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Routine EnterMainMenu();
+};

@@ -1,0 +1,28 @@
+// Saved progress through the typed preference store, with the defaults of a first start.
+#include "game/flow/save_data.h"
+
+#include "game/framework/storage/prefs_store.h"
+
+using Pello::Data::PrefsStore;
+
+int SaveData::CurrentLevel() { return PrefsStore::GetInt(kCurrentLevel, 0); }
+void SaveData::SetCurrentLevel(int value) { PrefsStore::SetInt(kCurrentLevel, value); }
+float SaveData::CurrentModelRatio() { return PrefsStore::GetFloat(kCurrentModelRatio, 0.0f); }
+void SaveData::SetCurrentModelRatio(float value) { PrefsStore::SetFloat(kCurrentModelRatio, value); }
+int SaveData::CurrentModelId() { return PrefsStore::GetInt(kCurrentModelId, 0); }
+void SaveData::SetCurrentModelId(int value) { PrefsStore::SetInt(kCurrentModelId, value); }
+
+bool SaveData::TutorialCompleted() { return PrefsStore::GetBool(kTutorialCompleted, false); }
+void SaveData::SetTutorialCompleted(bool value) { PrefsStore::SetBool(kTutorialCompleted, value); }
+bool SaveData::TutorialMinionAddingCompleted() { return PrefsStore::GetBool(kTutorialMinionAddingCompleted, false); }
+void SaveData::SetTutorialMinionAddingCompleted(bool value) {
+    PrefsStore::SetBool(kTutorialMinionAddingCompleted, value);
+}
+bool SaveData::TutorialMergeAvailable() { return PrefsStore::GetBool(kTutorialMergeAvailable, false); }
+void SaveData::SetTutorialMergeAvailable(bool value) { PrefsStore::SetBool(kTutorialMergeAvailable, value); }
+bool SaveData::TutorialTapTapAvailable() { return PrefsStore::GetBool(kTutorialTapTapAvailable, false); }
+void SaveData::SetTutorialTapTapAvailable(bool value) { PrefsStore::SetBool(kTutorialTapTapAvailable, value); }
+bool SaveData::TutorialTapTapCompleted() { return PrefsStore::GetBool(kTutorialTapTapCompleted, false); }
+void SaveData::SetTutorialTapTapCompleted(bool value) { PrefsStore::SetBool(kTutorialTapTapCompleted, value); }
+bool SaveData::TimeScaleChangeable() { return PrefsStore::GetBool(kTimeScaleChangeable, true); }
+void SaveData::SetTimeScaleChangeable(bool value) { PrefsStore::SetBool(kTimeScaleChangeable, value); }

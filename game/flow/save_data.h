@@ -1,0 +1,40 @@
+// The keys of the game's own progress; every read and write goes straight to the preference store.
+#pragma once
+
+class SaveData {
+public:
+    SaveData() = delete;
+
+    static constexpr const char* kCurrentLevel = "CurrentLevel";
+    static constexpr const char* kCurrentModelRatio = "CurrentModelRatio";
+    static constexpr const char* kCurrentModelId = "CurrentModelId";
+    static constexpr const char* kTutorialCompleted = "TutorialCompleted";
+    static constexpr const char* kTutorialMinionAddingCompleted = "TutorialMinionAddingCompleted";
+    static constexpr const char* kTutorialMergeAvailable = "TutorialMergeAvailable";
+    static constexpr const char* kTutorialTapTapAvailable = "TutorialTapTapAvailable";
+    static constexpr const char* kTutorialTapTapCompleted = "TutorialTapTapCompleted";
+    static constexpr const char* kTimeScaleChangeable = "TimeScaleChangeable";
+
+    // Levels finished so far, counted from 0.
+    static int CurrentLevel();
+    static void SetCurrentLevel(int value);
+    // Placed voxels over all voxels of the current model.
+    static float CurrentModelRatio();
+    static void SetCurrentModelRatio(float value);
+    static int CurrentModelId();
+    static void SetCurrentModelId(int value);
+
+    static bool TutorialCompleted();
+    static void SetTutorialCompleted(bool value);
+    static bool TutorialMinionAddingCompleted();
+    static void SetTutorialMinionAddingCompleted(bool value);
+    static bool TutorialMergeAvailable();
+    static void SetTutorialMergeAvailable(bool value);
+    static bool TutorialTapTapAvailable();
+    static void SetTutorialTapTapAvailable(bool value);
+    static bool TutorialTapTapCompleted();
+    static void SetTutorialTapTapCompleted(bool value);
+    // Whether a tap may change the time scale; true until the tutorial says otherwise.
+    static bool TimeScaleChangeable();
+    static void SetTimeScaleChangeable(bool value);
+};
