@@ -17,6 +17,14 @@ const std::shared_ptr<Material>& RenderQueue::DefaultMaterial() {
 
 void RenderQueue::Build() {
     batches_.clear();
+    // The building first: it covers much of the screen, so depth testing then skips the shading
+    // of the ground behind it.
+    for (VoxelVolume* v : VoxelVolume::Visible()) {
+        v->RebuildDirtyChunks();
+        const glm::mat4 m = v->gameObject().transform().LocalToWorldMatrix();
+        const auto& material = v->GetMaterial() ? v->GetMaterial() : DefaultMaterial();
+        for (const auto& mesh : v->ChunkMeshes()) Add(mesh, material, m);
+    }
     std::map<std::pair<uint64_t, uint64_t>, size_t> index;
     for (MeshRenderer* r : MeshRenderer::Visible()) {
         const auto& mesh = r->GetMesh();
@@ -30,12 +38,6 @@ void RenderQueue::Build() {
             index.emplace(key, batches_.size());
             Add(mesh, material, m);
         }
-    }
-    for (VoxelVolume* v : VoxelVolume::Visible()) {
-        v->RebuildDirtyChunks();
-        const glm::mat4 m = v->gameObject().transform().LocalToWorldMatrix();
-        const auto& material = v->GetMaterial() ? v->GetMaterial() : DefaultMaterial();
-        for (const auto& mesh : v->ChunkMeshes()) Add(mesh, material, m);
     }
 }
 

@@ -20,7 +20,7 @@ struct DrawBatch {
 class RenderQueue {
 public:
     // Collects the enabled mesh renderers and voxel volumes (rebuilding changed voxel chunks).
-    // Batches keep the order their first member was enabled in.
+    // Voxel chunks come first, then renderer batches in the order their first member was enabled.
     void Build();
 
     const std::vector<DrawBatch>& Batches() const { return batches_; }

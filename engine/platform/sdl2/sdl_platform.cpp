@@ -2,6 +2,7 @@
 #include "engine/platform/sdl2/sdl_platform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL2/SDL.h>
 
@@ -126,12 +127,16 @@ void SdlPlatform::SwapBuffers() {
 void SdlPlatform::WaitForNextFrame(int targetFrameRate) {
     if (targetFrameRate <= 0) return;
     const double step = 1.0 / targetFrameRate;
-    nextFrame_ += step;
     const double now = Now();
+    if (!paced_) {
+        nextFrame_ = now;
+        paced_ = true;
+    }
+    nextFrame_ += step;
     // After a stall start afresh rather than rushing frames to catch up.
     if (nextFrame_ < now - step) nextFrame_ = now;
     const double wait = nextFrame_ - now;
-    if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    if (wait > 0.0) SDL_Delay(static_cast<Uint32>(std::ceil(wait * 1000.0)));
 }
 
 int SdlPlatform::ScreenWidth() const {

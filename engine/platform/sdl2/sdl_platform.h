@@ -71,6 +71,7 @@ private:
     bool videoStarted_ = false;
     uint64_t startTicks_ = 0;
     double nextFrame_ = 0.0;
+    bool paced_ = false;
 };
 
 }  // namespace engine

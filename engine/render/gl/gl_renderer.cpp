@@ -17,8 +17,8 @@
 namespace engine {
 
 struct GlRenderer::Uniforms {
-    GLint viewProj, lightViewProj, cameraPos, cameraForward, color, texture, texOffset, lit, toSun, sunColor,
-        skyAmbient, groundAmbient, shadowMap, shadowStrength, shadowTexel, fogColor, fog;
+    GLint viewProj, lightViewProj, cameraPos, cameraForward, color, textured, texture, texOffset, lit, toSun, sunColor,
+        skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog;
     GLint shadowLightViewProj;
 };
 
@@ -56,9 +56,9 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
     }
     auto at = [this](const char* name) { return lit_.Uniform(name); };
     u_ = std::make_unique<Uniforms>(Uniforms{
-        at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uCameraForward"), at("uColor"), at("uTexture"),
+        at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uCameraForward"), at("uColor"), at("uTextured"), at("uTexture"),
         at("uTexOffset"), at("uLit"), at("uToSun"), at("uSunColor"), at("uSkyAmbient"), at("uGroundAmbient"),
-        at("uShadowMap"), at("uShadowStrength"), at("uShadowTexel"), at("uFogColor"), at("uFog"),
+        at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog"),
         shadow_.Uniform("uLightViewProj")});
     meshes_ = std::make_unique<GlMeshCache>(gl_);
     textures_ = std::make_unique<GlTextureCache>(gl_);
@@ -169,6 +169,7 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
             gl_.Uniform4f(u_->color, c.x, c.y, c.z, c.w);
             gl_.Uniform2f(u_->texOffset, m.MainTextureOffset().x, m.MainTextureOffset().y);
             gl_.Uniform1f(u_->lit, m.Lit() ? 1.0f : 0.0f);
+            gl_.Uniform1f(u_->textured, m.MainTexture() ? 1.0f : 0.0f);
             gl_.ActiveTexture(GL_TEXTURE0);
             textures_->Bind(m.MainTexture().get(), stats_.frames);
             Draw(i);
@@ -195,8 +196,6 @@ void GlRenderer::SetFrameUniforms(const Camera& camera, const Light* sun, const 
     gl_.Uniform3f(u_->fog, RenderSettings::Fog() ? 1.0f : 0.0f, RenderSettings::FogStartDistance(),
                   RenderSettings::FogEndDistance());
     gl_.Uniform1f(u_->shadowStrength, shadows ? sun->ShadowStrength() : 0.0f);
-    const float texel = 1.0f / static_cast<float>(shadowMap_->Size());
-    gl_.Uniform2f(u_->shadowTexel, texel, texel);
     gl_.Uniform1i(u_->texture, 0);
     gl_.Uniform1i(u_->shadowMap, 1);
     gl_.ActiveTexture(GL_TEXTURE1);

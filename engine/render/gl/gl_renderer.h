@@ -26,7 +26,7 @@ public:
     struct Options {
         // The context is GLES 3 (or WebGL2) rather than desktop GL 3.3 core.
         bool gles = false;
-        int shadowMapSize = 2048;
+        int shadowMapSize = 1024;
     };
 
     // Needs a current context; loader looks up GL entry points by name (SDL_GL_GetProcAddress).
@@ -43,6 +43,8 @@ public:
     std::vector<Color32> ReadPixels(int& width, int& height) const;
     // GL errors seen at the end of the last frame (each also logged); 0 when clean.
     int LastFrameErrors() const { return lastErrors_; }
+    // Blocks until the GPU has finished the frame, for timing.
+    void WaitForGpu() const { gl_.Finish(); }
     // "GL 4.5 (Core Profile) Mesa ..., llvmpipe ..." for logs.
     std::string Description() const;
 

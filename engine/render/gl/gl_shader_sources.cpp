@@ -18,20 +18,38 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
-out vec3 vNormal;
-out vec4 vColor;
+uniform float uLit;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 out vec2 vUv;
-out vec4 vShadowPos;
+out vec3 vAmbient;
+out vec3 vSun;
+out float vAlpha;
+out vec3 vShadowPos;
 out float vDepth;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // Dividing by the squared axis scales gives the inverse-transpose for rotate-and-scale models.
     vec3 scale2 = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
                        dot(aModel[2].xyz, aModel[2].xyz));
-    vNormal = mat3(aModel) * (aNormal / scale2);
-    vColor = aColor;
+    vec3 n = normalize(mat3(aModel) * (aNormal / scale2));
+    // Lighting per vertex: the meshes are low-poly and flat, and the software rasteriser of
+    // headless machines is bound by fragment work.
+    // Vertex colour folded in here too, to keep the fragment inputs few.
+    if (uLit > 0.5) {
+        vAmbient = aColor.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        vSun = aColor.rgb * uSunColor * max(dot(n, uToSun), 0.0);
+    } else {
+        vAmbient = aColor.rgb;
+        vSun = vec3(0.0);
+    }
+    vAlpha = aColor.a;
+    // The sun's projection is orthographic (w = 1). Pushed along the normal so lit faces do not
+    // shadow themselves.
+    vShadowPos = (uLightViewProj * (world + vec4(n * 0.04, 0.0))).xyz * 0.5 + 0.5;
     vUv = aUv;
-    vShadowPos = uLightViewProj * world;
     vDepth = dot(world.xyz - uCameraPos, uCameraForward);
     gl_Position = uViewProj * world;
 }
@@ -41,49 +59,39 @@ void main() {
 const char* GlShaderSources::LitFragment() {
     return R"(
 precision highp float;
-in vec3 vNormal;
-in vec4 vColor;
 in vec2 vUv;
-in vec4 vShadowPos;
+in vec3 vAmbient;
+in vec3 vSun;
+in float vAlpha;
+in vec3 vShadowPos;
 in float vDepth;
 uniform vec4 uColor;
+uniform float uTextured;
 uniform sampler2D uTexture;
 uniform vec2 uTexOffset;
-uniform float uLit;
-uniform vec3 uToSun;
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec2 uShadowTexel;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 layout(location = 0) out vec4 fragColor;
 
-float SunVisibility(vec3 n) {
-    vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
-    if (uShadowStrength <= 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-    float bias = 0.0015 + 0.002 * (1.0 - clamp(dot(n, uToSun), 0.0, 1.0));
-    float lit = 0.0;
-    // Four filtered taps around the point: soft edges without a wide kernel.
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias));
-    return mix(1.0, lit * 0.25, uShadowStrength);
+float SunVisibility() {
+    vec3 p = vShadowPos;
+    if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+    // One filtered comparison: the depth map's linear filter blends four texels, a soft edge.
+    return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - 0.0015)), uShadowStrength);
 }
 
 void main() {
-    vec4 albedo = uColor * vColor * texture(uTexture, vUv + uTexOffset);
-    vec3 rgb = albedo.rgb;
-    if (uLit > 0.5) {
-        vec3 n = normalize(vNormal);
-        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        float sun = max(dot(n, uToSun), 0.0);
-        if (sun > 0.0) sun *= SunVisibility(n);
-        rgb *= ambient + uSunColor * sun;
+    vec4 albedo = uColor * vec4(1.0, 1.0, 1.0, vAlpha);
+    if (uTextured > 0.5) albedo *= texture(uTexture, vUv + uTexOffset);
+    vec3 light = vAmbient;
+    if (uShadowStrength > 0.0 && dot(vSun, vSun) > 0.0) {
+        light += vSun * SunVisibility();
+    } else {
+        light += vSun;
     }
+    vec3 rgb = albedo.rgb * light;
     if (uFog.x > 0.5) {
         float f = clamp((uFog.z - vDepth) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
         rgb = mix(uFogColor, rgb, f);

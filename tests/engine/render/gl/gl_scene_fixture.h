@@ -49,7 +49,7 @@ protected:
         std::string error;
         platform_ = engine::SdlPlatform::Create(options, error);
         ASSERT_NE(platform_, nullptr) << error;
-        renderer_ = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform_->IsGles(), 2048}, error);
+        renderer_ = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform_->IsGles(), 1024}, error);
         ASSERT_NE(renderer_, nullptr) << error;
         BuildScene();
     }
