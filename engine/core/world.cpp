@@ -75,6 +75,13 @@ void World::RefreshActive(GameObject& object) {
     const Transform* parent = object.transform_.Parent();
     const bool active = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
+    if (object.transform_.Children().empty()) {
+        // Pooled pieces are mostly leaves: no list to build for them.
+        object.activeInHierarchy_ = active;
+        if (!active) ++object.deactivations_;
+        active ? Activate(object) : Deactivate(object);
+        return;
+    }
     // Flags first, for the whole subtree, so callbacks see the tree as it now is.
     std::vector<Ref<GameObject>> changed;
     MarkActive(object, active, changed);

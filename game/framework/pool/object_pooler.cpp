@@ -23,7 +23,7 @@ ObjectPooler* ObjectPooler::Instance() {
     if (ObjectPooler* registered = instance_.Get()) return registered;
     ObjectPooler* found = engine::FindObjectOfType<ObjectPooler>();
     if (!found) {
-        engine::Log::Error("Cannot find the instance of " + pooling::FullTypeName<ObjectPooler>());
+        engine::Log::Error("Cannot find the instance of " + engine::TypeName<ObjectPooler>());
         return nullptr;
     }
     instance_ = found;
@@ -32,7 +32,7 @@ ObjectPooler* ObjectPooler::Instance() {
 
 void ObjectPooler::Awake() {
     if (ObjectPooler* registered = instance_.Get(); registered && registered != this) {
-        engine::Log::Error("Duplicate instance of " + pooling::FullTypeName<ObjectPooler>());
+        engine::Log::Error("Duplicate instance of " + engine::TypeName<ObjectPooler>());
     } else {
         instance_ = this;
     }

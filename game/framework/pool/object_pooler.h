@@ -12,7 +12,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "game/framework/pool/full_type_name.h"
+#include "engine/core/type_name.h"
 #include "game/framework/pool/pool_list.h"
 #include "game/framework/pool/pool_object.h"
 #include "game/framework/pool/poolable_object.h"
@@ -35,7 +35,7 @@ public:
     // Lists the template (already registered with the world's templates) as a pool source.
     template <std::derived_from<PoolableObject> T>
     void AddItemToPool(const std::string& templateName) {
-        ItemsToPool.push_back({templateName, pooling::FullTypeName<T>(),
+        ItemsToPool.push_back({templateName, engine::TypeName<T>(),
                                [](engine::GameObject& object) -> PoolableObject* {
                                    return object.GetComponent<T>();
                                }});
@@ -46,7 +46,7 @@ public:
     // Callers must check the result.
     template <std::derived_from<PoolableObject> T>
     [[nodiscard]] static T* GetPooledObject(std::string_view key = {}) {
-        const std::string& typeName = pooling::FullTypeName<T>();
+        const std::string& typeName = engine::TypeName<T>();
         PoolableObject* copy = GetPooledObject(typeName, key);
         T* component = copy ? copy->gameObject().GetComponent<T>() : nullptr;
         if (!component) ReportMissing(typeName, copy);
@@ -63,7 +63,7 @@ public:
     // Destroys the copies of T made from the template named key (all of T's when key is blank).
     template <std::derived_from<PoolableObject> T>
     static void ClearObjectWithType(std::string_view key) {
-        ClearObjectWithTypeName(pooling::FullTypeName<T>(), key);
+        ClearObjectWithTypeName(engine::TypeName<T>(), key);
     }
 
     void Awake() override;

@@ -54,7 +54,7 @@ protected:
                copy->transform().Parent() == &poolerObject->transform();
     }
     const std::string& KeyOf(PoolableObject* copy) const {
-        for (const auto& entry : *pooler->GetList(pooling::FullTypeName<PlatformPart>())) {
+        for (const auto& entry : *pooler->GetList(engine::TypeName<PlatformPart>())) {
             if (entry.PooledObject.Get() == copy) return entry.Key;
         }
         static const std::string none = "<none>";
@@ -83,7 +83,7 @@ TEST_F(ObjectPoolerTest, CopiesAreMadeOnlyWhenNoneIsFreeAndReusedFirstInOrder) {
     EXPECT_TRUE(a->rightOrderAtInit && c->rightOrderAtInit);
     EXPECT_TRUE(a->rightOrderAtCleanUp && c->rightOrderAtCleanUp);
     EXPECT_EQ(pooler->pooledObjects.size(), 3u);
-    EXPECT_EQ(pooler->GetList(pooling::FullTypeName<Brick>())->size(), 3u);
+    EXPECT_EQ(pooler->GetList(engine::TypeName<Brick>())->size(), 3u);
 }
 
 TEST_F(ObjectPoolerTest, KeysPickTheTemplateAndAnEmptyKeyTakesAnyFreeCopy) {
@@ -148,7 +148,7 @@ TEST_F(ObjectPoolerTest, ADestroyedCopyIsNeverHandedOutAgain) {
     engine::DestroyImmediate(&first->gameObject());
     Brick* next = ObjectPooler::GetPooledObject<Brick>();
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(pooler->GetList(pooling::FullTypeName<Brick>())->size(), 2u);
+    EXPECT_EQ(pooler->GetList(engine::TypeName<Brick>())->size(), 2u);
     EXPECT_TRUE(next->IsActive());
 }
 
@@ -159,7 +159,7 @@ TEST_F(ObjectPoolerTest, ClearObjectWithTypeDestroysByKeyOrAll) {
     ObjectPooler::ClearObjectWithType<PlatformPart>("PlatDia");
     EXPECT_FALSE(dia);
     EXPECT_TRUE(top);
-    EXPECT_EQ(pooler->GetList(pooling::FullTypeName<PlatformPart>())->size(), 1u);
+    EXPECT_EQ(pooler->GetList(engine::TypeName<PlatformPart>())->size(), 1u);
     EXPECT_EQ(pooler->pooledObjects.size(), 2u);
     ObjectPooler::ClearObjectWithType<PlatformPart>("   ");
     EXPECT_FALSE(top);
@@ -176,7 +176,7 @@ TEST_F(ObjectPoolerTest, AClassWithoutAListIsLoggedAndGivesNothing) {
     engine::LogCapture log;
     EXPECT_EQ(ObjectPooler::GetPooledObject<Unlisted>(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "Component: " + pooling::FullTypeName<Unlisted>() +
+                             "Component: " + engine::TypeName<Unlisted>() +
                                  " does not exist in PooledObject."));
     EXPECT_EQ(ObjectPooler::GetPooledObject("NoSuchClass", ""), nullptr);
     EXPECT_EQ(pooler->GetList("NoSuchClass"), nullptr);
@@ -195,7 +195,7 @@ TEST_F(ObjectPoolerTest, ATemplateWithoutItsPooledClassMakesNoCopy) {
     engine::LogCapture log;
     EXPECT_EQ(ObjectPooler::GetPooledObject<Unlisted>(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Template 'Empty' has no " +
-                                                          pooling::FullTypeName<Unlisted>() +
+                                                          engine::TypeName<Unlisted>() +
                                                           " component to pool"));
     EXPECT_TRUE(pooler->pooledObjects.empty());
     EXPECT_EQ(poolerObject->transform().ChildCount(), 0);
@@ -203,7 +203,7 @@ TEST_F(ObjectPoolerTest, ATemplateWithoutItsPooledClassMakesNoCopy) {
 
 // The pool's search must hand out what a plain scan from the front would, whatever the history.
 TEST_F(ObjectPoolerTest, HandsOutTheFirstFreeCopyInOrderOverAMixedHistory) {
-    const std::string type = pooling::FullTypeName<PlatformPart>();
+    const std::string type = engine::TypeName<PlatformPart>();
     const std::vector<std::string> keys = {"", "PlatDia", "PlatTop", "PlatWood"};
     std::vector<engine::Ref<PoolableObject>> out;
     uint32_t seed = 12345;
@@ -242,8 +242,8 @@ TEST_F(ObjectPoolerTest, HandsOutTheFirstFreeCopyInOrderOverAMixedHistory) {
 }
 
 TEST_F(ObjectPoolerTest, ClassNamesIncludeTheirNamespaces) {
-    EXPECT_EQ(pooling::FullTypeName<ObjectPooler>(), "ObjectPooler");
-    EXPECT_EQ(pooling::FullTypeName<Brick>(), "(anonymous namespace)::Brick");
+    EXPECT_EQ(engine::TypeName<ObjectPooler>(), "ObjectPooler");
+    EXPECT_EQ(engine::TypeName<Brick>(), "(anonymous namespace)::Brick");
 }
 
 using ObjectPoolerInstanceTest = ::testing::Test;
