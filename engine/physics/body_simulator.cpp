@@ -1,6 +1,7 @@
 // One body's step: integrate, find where its corners entered static boxes, push back, settle.
 #include "engine/physics/body_simulator.h"
 
+#include <cmath>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -24,10 +25,16 @@ struct Contact {
     glm::vec3 normal;
     float depth;
     // The separating speed the landing asks for.
-    float bounce;
+    float bounce = 0.0f;
+    // Fixed for the step: lever arm, two directions across the normal, and the mass each
+    // direction's impulse sees.
+    glm::vec3 r{0.0f};
+    glm::vec3 across[2]{};
+    float normalMass = 0.0f;
+    float acrossMass[2]{};
     // Impulse totals so far along the normal and across it.
     float pushed = 0.0f;
-    glm::vec3 gripped{0.0f};
+    glm::vec2 gripped{0.0f};
 };
 
 struct Motion {
@@ -58,9 +65,9 @@ struct Shape {
 
 Shape ShapeBefore(const Rigidbody& body) {
     Shape shape;
-    if (const BoxCollider* collider = body.gameObject().GetComponent<BoxCollider>()) {
-        shape.box = collider->WorldBox();
-        shape.hasBox = true;
+    shape.box = body.ShapeBox();
+    shape.hasBox = body.gameObject().GetComponent<BoxCollider>() != nullptr;
+    if (shape.hasBox) {
         const auto corners = shape.box.Corners();
         shape.from.assign(corners.begin(), corners.end());
     } else {
@@ -88,12 +95,12 @@ glm::quat Turn(const glm::quat& rotation, const glm::vec3& spin, float dt) {
     return glm::normalize(rotation + (omega * rotation) * (0.5f * dt));
 }
 
-void ApplyForces(const Rigidbody& body, const glm::vec3& force, const glm::vec3& torque,
-                 glm::vec3& velocity, glm::vec3& spin, float dt) {
+void ApplyForces(const Rigidbody& body, const glm::mat3& inverseInertia, const glm::vec3& force,
+                 const glm::vec3& torque, glm::vec3& velocity, glm::vec3& spin, float dt) {
     glm::vec3 acceleration = force / body.Mass();
     if (body.UseGravity()) acceleration += Physics::Gravity();
     velocity += acceleration * dt;
-    spin += body.InverseInertiaWorld() * torque * dt;
+    spin += inverseInertia * torque * dt;
     velocity /= 1.0f + body.Drag() * dt;
     spin /= 1.0f + body.AngularDrag() * dt;
     const float rate = glm::length(spin);
@@ -217,31 +224,42 @@ std::vector<Contact> FindContacts(PhysicsWorld& world, Rigidbody& body, const Mo
     return contacts;
 }
 
+void Prepare(const Motion& motion, Contact& c) {
+    c.r = c.point - motion.centre;
+    c.normalMass = 1.0f / motion.EffectiveMass(c.r, c.normal);
+    const glm::vec3 side = std::abs(c.normal.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    c.across[0] = glm::normalize(glm::cross(c.normal, side));
+    c.across[1] = glm::cross(c.normal, c.across[0]);
+    for (int k = 0; k < 2; ++k) c.acrossMass[k] = 1.0f / motion.EffectiveMass(c.r, c.across[k]);
+}
+
 // Sequential impulses with the totals per contact kept and clamped (never pulling, friction
 // within its cone), so a box landing flat on four corners comes out level instead of kicked
 // sideways by whichever corner was solved first.
 void ResolveVelocity(Motion& motion, std::vector<Contact>& contacts) {
+    for (Contact& c : contacts) Prepare(motion, c);
+    const float settled = 1e-6f / motion.inverseMass;
     for (int iteration = 0; iteration < kIterations; ++iteration) {
+        float largest = 0.0f;
         for (Contact& c : contacts) {
-            const glm::vec3 r = c.point - motion.centre;
-            const float closing = glm::dot(motion.PointVelocity(r), c.normal);
-            const float wanted = (c.bounce - closing) / motion.EffectiveMass(r, c.normal);
-            const float total = glm::max(c.pushed + wanted, 0.0f);
-            motion.Apply(r, c.normal * (total - c.pushed));
+            const float closing = glm::dot(motion.PointVelocity(c.r), c.normal);
+            const float total = glm::max(c.pushed + (c.bounce - closing) * c.normalMass, 0.0f);
+            motion.Apply(c.r, c.normal * (total - c.pushed));
+            largest = glm::max(largest, std::abs(total - c.pushed));
             c.pushed = total;
 
-            const glm::vec3 v = motion.PointVelocity(r);
-            const glm::vec3 slide = v - c.normal * glm::dot(v, c.normal);
-            const float speed = glm::length(slide);
-            if (speed < 1e-6f) continue;
-            const glm::vec3 along = slide / speed;
-            const glm::vec3 before = c.gripped;
-            c.gripped -= along * (speed / motion.EffectiveMass(r, along));
+            const glm::vec3 v = motion.PointVelocity(c.r);
+            glm::vec2 grip = c.gripped - glm::vec2(glm::dot(v, c.across[0]) * c.acrossMass[0],
+                                                   glm::dot(v, c.across[1]) * c.acrossMass[1]);
             const float limit = motion.body.Friction() * c.pushed;
-            const float grip = glm::length(c.gripped);
-            if (grip > limit) c.gripped *= limit / grip;
-            motion.Apply(r, c.gripped - before);
+            const float length = glm::length(grip);
+            if (length > limit) grip *= limit / length;
+            const glm::vec2 change = grip - c.gripped;
+            motion.Apply(c.r, c.across[0] * change.x + c.across[1] * change.y);
+            largest = glm::max(largest, glm::length(change));
+            c.gripped = grip;
         }
+        if (largest < settled) break;
     }
 }
 
@@ -271,14 +289,14 @@ void BodySimulator::Advance(Rigidbody& body, PhysicsWorld& world, float dt) {
 
     glm::vec3 velocity = body.velocity_;
     glm::vec3 spin = body.angularVelocity_;
-    ApplyForces(body, body.force_, body.torque_, velocity, spin, dt);
+    ApplyForces(body, body.InverseInertia(shape.box), body.force_, body.torque_, velocity, spin, dt);
     body.force_ = body.torque_ = glm::vec3(0.0f);
     const glm::vec3 position = oldPosition + velocity * dt;
     const glm::quat rotation = Turn(oldRotation, spin, dt);
     const RelativeMotion move{oldPosition, position, rotation * glm::inverse(oldRotation)};
     MoveShape(shape, oldPosition, position, move.turn);
 
-    Motion motion{body, position, 1.0f / body.Mass(), body.InverseInertiaWorld(), velocity, spin};
+    Motion motion{body, position, 1.0f / body.Mass(), body.InverseInertia(shape.box), velocity, spin};
     std::vector<Contact> contacts = FindContacts(world, body, motion, shape, move);
     ResolveVelocity(motion, contacts);
     transform.SetPosition(position + PushOut(contacts));

@@ -14,8 +14,8 @@ class Rigidbody;
 // Indexing rule: a collider joins the current PhysicsWorld's index when it is enabled on an
 // active object and leaves it when disabled, deactivated or destroyed. The index keeps the box
 // it had then. A collider on an object with a Rigidbody is re-indexed on every physics step;
-// any other collider that is moved, turned or scaled while enabled must be told with Refresh(),
-// or ray casts keep seeing it where it was. The object's layer is read at cast time.
+// any other collider that is moved, turned, scaled or put on another layer while enabled must be
+// told with Refresh(), or queries keep seeing it as it was.
 class BoxCollider : public Behaviour {
 public:
     // In the object's local units.

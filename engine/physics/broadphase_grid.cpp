@@ -13,8 +13,10 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 int CellOf(float coordinate, float cellSize) {
     const float c = std::floor(coordinate / cellSize);
-    // Far-away or broken coordinates are clamped so the cast cannot overflow.
-    return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
+    // Far-away or broken (NaN) coordinates are clamped so the cast cannot overflow.
+    if (!(c > -1.0e9f)) return -1000000000;
+    if (!(c < 1.0e9f)) return 1000000000;
+    return static_cast<int>(c);
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ BroadphaseGrid::CellRange BroadphaseGrid::RangeOf(const Aabb& bounds) const {
             CellOf(bounds.max.x, cellSize_), CellOf(bounds.max.z, cellSize_)};
 }
 
-uint32_t BroadphaseGrid::Insert(const Aabb& bounds) {
+uint32_t BroadphaseGrid::Insert(const Aabb& bounds, uint32_t layerBits) {
     uint32_t id;
     if (!freeIds_.empty()) {
         id = freeIds_.back();
@@ -42,17 +44,21 @@ uint32_t BroadphaseGrid::Insert(const Aabb& bounds) {
     Proxy& proxy = proxies_[id];
     proxy = Proxy{};
     proxy.bounds = bounds;
+    proxy.layers = layerBits;
     proxy.live = true;
     Link(id);
     ++live_;
     return id;
 }
 
-void BroadphaseGrid::Update(uint32_t id, const Aabb& bounds) {
+void BroadphaseGrid::Update(uint32_t id, const Aabb& bounds, uint32_t layerBits) {
     Proxy& proxy = proxies_[id];
-    proxy.bounds = bounds;
-    if (!proxy.large && RangeOf(bounds) == proxy.cells) return;
+    const bool moved = bounds.min != proxy.bounds.min || bounds.max != proxy.bounds.max;
+    if (!moved && layerBits == proxy.layers) return;
+    // Cells are ordered by top and carry their layers, so any change re-files the proxy.
     Unlink(id);
+    proxy.bounds = bounds;
+    proxy.layers = layerBits;
     Link(id);
 }
 
@@ -73,7 +79,7 @@ void BroadphaseGrid::Link(uint32_t id) {
         return;
     }
     for (int x = proxy.cells.x0; x <= proxy.cells.x1; ++x) {
-        for (int z = proxy.cells.z0; z <= proxy.cells.z1; ++z) cells_[Key(x, z)].push_back(id);
+        for (int z = proxy.cells.z0; z <= proxy.cells.z1; ++z) AddToCell(cells_[Key(x, z)], id);
     }
     if (!anyCell_) {
         occupied_ = proxy.cells;
@@ -86,24 +92,30 @@ void BroadphaseGrid::Link(uint32_t id) {
     occupied_.z1 = std::max(occupied_.z1, proxy.cells.z1);
 }
 
+void BroadphaseGrid::AddToCell(Cell& cell, uint32_t id) {
+    const float top = proxies_[id].bounds.max.y;
+    auto at = std::upper_bound(cell.ids.begin(), cell.ids.end(), top,
+                               [this](float t, uint32_t other) { return t > proxies_[other].bounds.max.y; });
+    cell.ids.insert(at, id);
+    cell.layers |= proxies_[id].layers;
+}
+
 void BroadphaseGrid::Unlink(uint32_t id) {
-    const auto erase = [id](std::vector<uint32_t>& list) {
-        auto it = std::find(list.begin(), list.end(), id);
-        if (it == list.end()) return;
-        *it = list.back();
-        list.pop_back();
-    };
     Proxy& proxy = proxies_[id];
     if (proxy.large) {
-        erase(large_);
+        auto at = std::find(large_.begin(), large_.end(), id);
+        if (at != large_.end()) large_.erase(at);
         return;
     }
     for (int x = proxy.cells.x0; x <= proxy.cells.x1; ++x) {
         for (int z = proxy.cells.z0; z <= proxy.cells.z1; ++z) {
             auto it = cells_.find(Key(x, z));
             if (it == cells_.end()) continue;
-            erase(it->second);
-            if (it->second.empty()) cells_.erase(it);
+            Cell& cell = it->second;
+            auto at = std::find(cell.ids.begin(), cell.ids.end(), id);
+            if (at != cell.ids.end()) cell.ids.erase(at);
+            // The cell's layers may keep a bit no proxy has any more; that only costs a look.
+            if (cell.ids.empty()) cells_.erase(it);
         }
     }
 }
@@ -143,11 +155,27 @@ bool BroadphaseGrid::ClipToOccupied(const glm::vec3& origin, const glm::vec3& di
     return t0 <= t1;
 }
 
+float BroadphaseGrid::VisitCell(const Cell& cell, const glm::vec3& origin, const glm::vec3& direction,
+                                uint32_t mask, float best, const std::function<float(uint32_t)>& visit) {
+    if (!(cell.layers & mask)) return best;
+    const bool down = direction.y < 0.0f;
+    for (uint32_t id : cell.ids) {
+        const Proxy& proxy = proxies_[id];
+        // Highest first: once a box's top is farther down than the best hit, so are the rest.
+        if (down && (origin.y - proxy.bounds.max.y) > best * -direction.y) break;
+        if ((proxy.layers & mask) && FirstVisit(id)) best = std::min(best, visit(id));
+    }
+    return best;
+}
+
 void BroadphaseGrid::VisitRay(const glm::vec3& origin, const glm::vec3& direction,
-                              float maxDistance, const std::function<float(uint32_t)>& visit) {
+                              float maxDistance, uint32_t mask,
+                              const std::function<float(uint32_t)>& visit) {
     NextStamp();
     float best = kInfinity;
-    for (uint32_t id : large_) best = std::min(best, visit(id));
+    for (uint32_t id : large_) {
+        if (proxies_[id].layers & mask) best = std::min(best, visit(id));
+    }
     float t = 0.0f;
     float end = maxDistance;
     if (!ClipToOccupied(origin, direction, t, end)) return;
@@ -171,11 +199,7 @@ void BroadphaseGrid::VisitRay(const glm::vec3& origin, const glm::vec3& directio
     }
     while (true) {
         auto it = cells_.find(Key(cell[0], cell[1]));
-        if (it != cells_.end()) {
-            for (uint32_t id : it->second) {
-                if (FirstVisit(id)) best = std::min(best, visit(id));
-            }
-        }
+        if (it != cells_.end()) best = VisitCell(it->second, origin, direction, mask, best, visit);
         const int axis = next[0] < next[1] ? 0 : 1;
         const float leave = next[axis];
         if (leave > end || best <= leave) return;
@@ -187,10 +211,11 @@ void BroadphaseGrid::VisitRay(const glm::vec3& origin, const glm::vec3& directio
     }
 }
 
-void BroadphaseGrid::VisitOverlap(const Aabb& box, const std::function<void(uint32_t)>& visit) {
+void BroadphaseGrid::VisitOverlap(const Aabb& box, uint32_t mask,
+                                  const std::function<void(uint32_t)>& visit) {
     NextStamp();
     for (uint32_t id : large_) {
-        if (proxies_[id].bounds.Overlaps(box)) visit(id);
+        if ((proxies_[id].layers & mask) && proxies_[id].bounds.Overlaps(box)) visit(id);
     }
     if (!anyCell_) return;
     CellRange range = RangeOf(box);
@@ -201,9 +226,10 @@ void BroadphaseGrid::VisitOverlap(const Aabb& box, const std::function<void(uint
     for (int x = range.x0; x <= range.x1; ++x) {
         for (int z = range.z0; z <= range.z1; ++z) {
             auto it = cells_.find(Key(x, z));
-            if (it == cells_.end()) continue;
-            for (uint32_t id : it->second) {
-                if (FirstVisit(id) && proxies_[id].bounds.Overlaps(box)) visit(id);
+            if (it == cells_.end() || !(it->second.layers & mask)) continue;
+            for (uint32_t id : it->second.ids) {
+                const Proxy& proxy = proxies_[id];
+                if ((proxy.layers & mask) && FirstVisit(id) && proxy.bounds.Overlaps(box)) visit(id);
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/game_object.h"
@@ -13,8 +14,38 @@
 namespace engine {
 
 namespace {
+
 PhysicsWorld* current = nullptr;
-}
+
+// A ray against axis-aligned bounds, with the division done once per ray.
+struct RayBoundsTest {
+    glm::vec3 origin;
+    glm::vec3 inverse;
+
+    RayBoundsTest(const glm::vec3& o, const glm::vec3& d) : origin(o) {
+        for (int i = 0; i < 3; ++i) {
+            inverse[i] = d[i] != 0.0f ? 1.0f / d[i] : std::numeric_limits<float>::infinity();
+        }
+    }
+    bool Hits(const Aabb& box, float maxDistance) const {
+        float enter = 0.0f;
+        float exit = maxDistance;
+        for (int i = 0; i < 3; ++i) {
+            if (std::isinf(inverse[i])) {
+                if (origin[i] < box.min[i] || origin[i] > box.max[i]) return false;
+                continue;
+            }
+            float a = (box.min[i] - origin[i]) * inverse[i];
+            float b = (box.max[i] - origin[i]) * inverse[i];
+            if (a > b) std::swap(a, b);
+            enter = std::max(enter, a);
+            exit = std::min(exit, b);
+        }
+        return enter <= exit;
+    }
+};
+
+}  // namespace
 
 PhysicsWorld::PhysicsWorld(float cellSize) : grid_(cellSize), previous_(current) {
     current = this;
@@ -38,12 +69,21 @@ void PhysicsWorld::AdoptExisting() {
     }
 }
 
+PhysicsWorld::ColliderEntry PhysicsWorld::Describe(BoxCollider& collider) {
+    ColliderEntry entry;
+    entry.collider = Ref<BoxCollider>(&collider);
+    entry.box = collider.WorldBox();
+    entry.bounds = entry.box.Bounds();
+    entry.layer = collider.gameObject().Layer();
+    return entry;
+}
+
 void PhysicsWorld::AddCollider(BoxCollider& collider) {
     if (collider.link_.Live()) return;
-    const OrientedBox box = collider.WorldBox();
-    const uint32_t id = grid_.Insert(box.Bounds());
+    ColliderEntry entry = Describe(collider);
+    const uint32_t id = grid_.Insert(entry.bounds, LayerMask::Of(entry.layer).bits);
     if (id >= entries_.size()) entries_.resize(id + 1);
-    entries_[id] = {Ref<BoxCollider>(&collider), box};
+    entries_[id] = std::move(entry);
     collider.link_ = {this, alive_, id};
 }
 
@@ -58,8 +98,8 @@ void PhysicsWorld::RemoveCollider(BoxCollider& collider) {
 void PhysicsWorld::RefreshCollider(BoxCollider& collider) {
     if (collider.link_.Live() != this) return;
     ColliderEntry& entry = entries_[collider.link_.id];
-    entry.box = collider.WorldBox();
-    grid_.Update(collider.link_.id, entry.box.Bounds());
+    entry = Describe(collider);
+    grid_.Update(collider.link_.id, entry.bounds, LayerMask::Of(entry.layer).bits);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -75,21 +115,25 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     body.link_.Clear();
 }
 
-BoxCollider* PhysicsWorld::Usable(const ColliderEntry& entry, LayerMask mask) const {
+BoxCollider* PhysicsWorld::Usable(const ColliderEntry& entry) {
     BoxCollider* collider = entry.collider.Get();
-    if (!collider || !collider->IsActiveAndEnabled()) return nullptr;
-    return mask.Contains(collider->gameObject().Layer()) ? collider : nullptr;
+    return collider && collider->IsActiveAndEnabled() ? collider : nullptr;
 }
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            LayerMask mask, RaycastHit& hit) {
     bool found = false;
     float best = maxDistance;
-    grid_.VisitRay(origin, direction, maxDistance, [&](uint32_t id) {
+    const RayBoundsTest ray(origin, direction);
+    grid_.VisitRay(origin, direction, maxDistance, mask.bits, [&](uint32_t id) {
         const ColliderEntry& entry = entries_[id];
         float distance;
         glm::vec3 normal;
-        BoxCollider* collider = Usable(entry, mask);
+        // Most candidates of a column fail on bounds; only the rest are looked at closely.
+        if (!ray.Hits(entry.bounds, best)) {
+            return found ? best : std::numeric_limits<float>::infinity();
+        }
+        BoxCollider* collider = Usable(entry);
         if (collider && entry.box.Raycast(origin, direction, best, distance, normal) &&
             (!found || distance < best)) {
             found = true;
@@ -103,9 +147,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 void PhysicsWorld::VisitStaticBoxes(const Aabb& bounds, LayerMask mask, const GameObject& self,
                                     const std::function<void(const OrientedBox&)>& visit) {
-    grid_.VisitOverlap(bounds, [&](uint32_t id) {
+    grid_.VisitOverlap(bounds, mask.bits, [&](uint32_t id) {
         const ColliderEntry& entry = entries_[id];
-        BoxCollider* collider = Usable(entry, mask);
+        BoxCollider* collider = Usable(entry);
         if (!collider || &collider->gameObject() == &self) return;
         const Rigidbody* body = collider->AttachedRigidbody();
         if (body && !body->IsKinematic()) return;

@@ -57,14 +57,18 @@ public:
     void RemoveBody(Rigidbody& body);
 
 private:
+    // What a query needs to reject a collider without touching it: its layer and bounds.
     struct ColliderEntry {
         Ref<BoxCollider> collider;
         OrientedBox box;
+        Aabb bounds;
+        int layer = -1;
     };
 
     void AdoptExisting();
-    // The entry's collider when it may take part in a query, else null.
-    BoxCollider* Usable(const ColliderEntry& entry, LayerMask mask) const;
+    static ColliderEntry Describe(BoxCollider& collider);
+    // The entry's collider when it is alive and switched on, else null.
+    static BoxCollider* Usable(const ColliderEntry& entry);
 
     BroadphaseGrid grid_;
     std::vector<ColliderEntry> entries_;

@@ -66,13 +66,17 @@ void Rigidbody::Sleep() {
     velocity_ = angularVelocity_ = force_ = torque_ = glm::vec3(0.0f);
 }
 
-glm::mat3 Rigidbody::InverseInertiaWorld() const {
-    OrientedBox box;
+OrientedBox Rigidbody::ShapeBox() const {
     if (const BoxCollider* collider = gameObject().GetComponent<BoxCollider>()) {
-        box = collider->WorldBox();
-    } else {
-        box.axes = glm::mat3_cast(transform().Rotation());
+        return collider->WorldBox();
     }
+    OrientedBox box;
+    box.center = transform().Position();
+    box.axes = glm::mat3_cast(transform().Rotation());
+    return box;
+}
+
+glm::mat3 Rigidbody::InverseInertia(const OrientedBox& box) const {
     // A solid box: I = m/3 (b^2 + c^2) about each axis, from half extents.
     const glm::vec3 h2 = glm::max(box.halfExtents * box.halfExtents, glm::vec3(1e-4f));
     const glm::vec3 inertia =

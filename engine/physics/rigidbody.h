@@ -7,6 +7,7 @@
 #include "engine/physics/force_mode.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/oriented_box.h"
 #include "engine/physics/physics_link.h"
 
 namespace engine {
@@ -51,8 +52,11 @@ public:
     void WakeUp();
     void Sleep();
 
-    // The inverse of the inertia tensor in world space, from the body's box and mass.
-    glm::mat3 InverseInertiaWorld() const;
+    // The body's shape now: its first BoxCollider's world box, or a unit box at its origin.
+    OrientedBox ShapeBox() const;
+    // The inverse of the inertia tensor in world space of a solid box of the body's mass.
+    glm::mat3 InverseInertia(const OrientedBox& box) const;
+    glm::mat3 InverseInertiaWorld() const { return InverseInertia(ShapeBox()); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -24,7 +24,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             const glm::vec3 size{Uniform(0.2f, 4.0f), Uniform(0.2f, 4.0f), Uniform(0.2f, 4.0f)};
             const int layer = i % 3 == 0 ? Layers::kPlatform : Layers::kVoxel;
-            BoxCollider* box = Box("b" + std::to_string(i),
+            BoxCollider* box = Box("scattered",
                                    {Uniform(-25.0f, 25.0f), Uniform(-5.0f, 30.0f), Uniform(-25.0f, 25.0f)},
                                    layer, size);
             box->transform().SetRotation(

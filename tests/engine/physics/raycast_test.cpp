@@ -77,11 +77,16 @@ TEST_F(Raycasts, OnlyEnabledCollidersOnActiveObjectsTakePart) {
     EXPECT_EQ(physics.ColliderCount(), 2u);
 }
 
-TEST_F(Raycasts, TheLayerIsReadWhenTheRayIsCast) {
+TEST_F(Raycasts, ANewLayerCountsOnceRefreshedOrReenabled) {
     BoxCollider* box = Box("piece", {0.0f, 0.5f, 0.0f});
     box->gameObject().SetLayer(Layers::kPlatform);
+    box->Refresh();
     EXPECT_EQ(Below(0.0f, 0.0f), nullptr);
     EXPECT_EQ(Below(0.0f, 0.0f, Layers::kPlatform), &box->gameObject());
+    box->gameObject().SetActive(false);
+    box->gameObject().SetLayer(Layers::kGround);
+    box->gameObject().SetActive(true);
+    EXPECT_EQ(Below(0.0f, 0.0f, Layers::kGround), &box->gameObject());
 }
 
 TEST_F(Raycasts, RotatedAndScaledBoxesAreHitWhereTheyReallyAre) {
