@@ -1,4 +1,4 @@
-// One body's step: integrate, find where its corners entered static boxes, push back, settle.
+// One body's step: forces, integration, contact impulses with friction, push-out and sleep.
 #include "engine/physics/body_simulator.h"
 
 #include <cmath>
@@ -8,8 +8,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/contact_finder.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine {
@@ -55,35 +55,29 @@ struct Motion {
     }
 };
 
-// The body's points before and after the move, and its box after it (when it has one).
-struct Shape {
-    std::vector<glm::vec3> from;
-    std::vector<glm::vec3> to;
-    OrientedBox box;
-    bool hasBox = false;
-};
-
-Shape ShapeBefore(const Rigidbody& body) {
-    Shape shape;
-    shape.box = body.ShapeBox();
-    shape.hasBox = body.gameObject().GetComponent<BoxCollider>() != nullptr;
-    if (shape.hasBox) {
-        const auto corners = shape.box.Corners();
-        shape.from.assign(corners.begin(), corners.end());
+BodySweep SweepBefore(const Rigidbody& body, const glm::vec3& oldPosition) {
+    BodySweep sweep;
+    sweep.oldPosition = oldPosition;
+    sweep.box = body.ShapeBox();
+    sweep.hasBox = body.gameObject().GetComponent<BoxCollider>() != nullptr;
+    if (sweep.hasBox) {
+        const auto corners = sweep.box.Corners();
+        sweep.from.assign(corners.begin(), corners.end());
     } else {
-        shape.from.push_back(body.transform().Position());
+        sweep.from.push_back(oldPosition);
     }
-    return shape;
+    return sweep;
 }
 
-void MoveShape(Shape& shape, const glm::vec3& oldPosition, const glm::vec3& position,
-               const glm::quat& turn) {
-    shape.to.resize(shape.from.size());
-    for (size_t i = 0; i < shape.from.size(); ++i) {
-        shape.to[i] = position + turn * (shape.from[i] - oldPosition);
+void Move(BodySweep& sweep, const glm::vec3& position, const glm::quat& turn) {
+    sweep.position = position;
+    sweep.turn = turn;
+    sweep.to.resize(sweep.from.size());
+    for (size_t i = 0; i < sweep.from.size(); ++i) {
+        sweep.to[i] = position + turn * (sweep.from[i] - sweep.oldPosition);
     }
-    shape.box.center = position + turn * (shape.box.center - oldPosition);
-    shape.box.axes = glm::mat3_cast(turn) * shape.box.axes;
+    sweep.box.center = position + turn * (sweep.box.center - sweep.oldPosition);
+    sweep.box.axes = glm::mat3_cast(turn) * sweep.box.axes;
 }
 
 glm::quat Turn(const glm::quat& rotation, const glm::vec3& spin, float dt) {
@@ -107,119 +101,14 @@ void ApplyForces(const Rigidbody& body, const glm::mat3& inverseInertia, const g
     if (rate > kMaxSpin) spin *= kMaxSpin / rate;
 }
 
-// How a point that moved from 'from' to 'to' got into the box: through the face it crossed, or,
-// when it was inside already (resting), through the nearest face.
-bool Entry(const OrientedBox& box, const glm::vec3& from, const glm::vec3& to, glm::vec3& normal,
-           float& depth) {
-    const glm::vec3 path = to - from;
-    const float length = glm::length(path);
-    float along;
-    // A point that crossed a face is pushed back out through it, even if it went deep.
-    if (length > 1e-6f && box.Raycast(from, path / length, length, along, normal)) {
-        depth = glm::dot(from + path / length * along - to, normal);
-        return true;
-    }
-    return box.Penetration(to, depth, normal);
-}
-
-// The deepest way in for one point among the boxes.
-bool DeepestEntry(const std::vector<OrientedBox>& boxes, const glm::vec3& from, const glm::vec3& to,
-                  glm::vec3& normal, float& depth) {
-    bool found = false;
-    for (const OrientedBox& box : boxes) {
-        float d;
-        glm::vec3 n;
-        if (!Entry(box, from, to, n, d)) continue;
-        if (!found || d > depth) {
-            found = true;
-            depth = d;
-            normal = n;
-        }
-    }
-    return found;
-}
-
-// Static boxes do not move; seen from the body they moved from Before(q) to q this step.
-struct RelativeMotion {
-    glm::vec3 oldPosition;
-    glm::vec3 position;
-    glm::quat turn;
-
-    // Where a point fixed in the world was, in the body's new pose, before the step.
-    glm::vec3 StaticBefore(const glm::vec3& q) const { return position + turn * (q - oldPosition); }
-    // Where a point of the body was before the step.
-    glm::vec3 BodyBefore(const glm::vec3& p) const {
-        return oldPosition + glm::inverse(turn) * (p - position);
-    }
-};
-
-// Corners of static boxes that poke into the body's box (an edge under a face, say): the body is
-// pushed off them against its own face normal.
-void AddPokingCorners(const OrientedBox& box, const OrientedBox& shape, const RelativeMotion& move,
-                      std::vector<Contact>& contacts) {
-    for (const glm::vec3& corner : box.Corners()) {
-        Contact c{corner, glm::vec3(0.0f), 0.0f, 0.0f};
-        if (!Entry(shape, move.StaticBefore(corner), corner, c.normal, c.depth)) continue;
-        c.normal = -c.normal;
-        contacts.push_back(c);
-    }
-}
-
-// Where the edges of one box cross into the other: the corners of a face-on-face touch that
-// neither box's own corners give. bodyEdges says whose edges they are.
-void AddEdgeCrossings(const OrientedBox& edges, const OrientedBox& into, bool bodyEdges,
-                      const RelativeMotion& move, std::vector<Contact>& contacts) {
-    const auto corners = edges.Corners();
-    for (const auto& edge : OrientedBox::Edges()) {
-        const glm::vec3& a = corners[static_cast<size_t>(edge[0])];
-        const glm::vec3& b = corners[static_cast<size_t>(edge[1])];
-        float t0;
-        float t1;
-        if (!into.ClipSegment(a, b, t0, t1)) continue;
-        // The ends lie on the other box's faces; the middle of the inside part tells which face
-        // the edge came through, and how deep it is.
-        const glm::vec3 middle = glm::mix(a, b, 0.5f * (t0 + t1));
-        const glm::vec3 before = bodyEdges ? move.BodyBefore(middle) : move.StaticBefore(middle);
-        Contact c{glm::vec3(0.0f), glm::vec3(0.0f), 0.0f, 0.0f};
-        if (!Entry(into, before, middle, c.normal, c.depth)) continue;
-        if (!bodyEdges) c.normal = -c.normal;
-        for (float t : {t0, t1}) {
-            if (t <= 0.0f || t >= 1.0f) continue;
-            c.point = glm::mix(a, b, t);
-            contacts.push_back(c);
-        }
-    }
-}
-
-std::vector<Contact> FindContacts(PhysicsWorld& world, Rigidbody& body, const Motion& motion,
-                                  const Shape& shape, const RelativeMotion& move) {
-    const std::vector<glm::vec3>& from = shape.from;
-    const std::vector<glm::vec3>& to = shape.to;
-    Aabb sweep{from[0], from[0]};
-    for (size_t i = 0; i < from.size(); ++i) {
-        sweep.min = glm::min(sweep.min, glm::min(from[i], to[i]));
-        sweep.max = glm::max(sweep.max, glm::max(from[i], to[i]));
-    }
-    sweep.min -= glm::vec3(0.01f);
-    sweep.max += glm::vec3(0.01f);
-    std::vector<OrientedBox> boxes;
-    world.VisitStaticBoxes(sweep, body.CollisionMask(), body.gameObject(),
-                           [&](const OrientedBox& box) { boxes.push_back(box); });
+std::vector<Contact> Contacts(PhysicsWorld& world, const Rigidbody& body, const Motion& motion,
+                              const BodySweep& sweep) {
     std::vector<Contact> contacts;
-    if (boxes.empty()) return contacts;
-    for (size_t i = 0; i < to.size(); ++i) {
-        Contact c{to[i], glm::vec3(0.0f), 0.0f, 0.0f};
-        if (DeepestEntry(boxes, from[i], to[i], c.normal, c.depth)) contacts.push_back(c);
-    }
-    for (const OrientedBox& box : boxes) {
-        if (!shape.hasBox) break;
-        AddPokingCorners(box, shape.box, move, contacts);
-        AddEdgeCrossings(shape.box, box, true, move, contacts);
-        AddEdgeCrossings(box, shape.box, false, move, contacts);
-    }
-    for (Contact& c : contacts) {
+    for (const BodyContact& found : ContactFinder::Find(world, body, sweep)) {
+        Contact c{found.point, found.normal, found.depth};
         const float approach = -glm::dot(motion.PointVelocity(c.point - motion.centre), c.normal);
         c.bounce = approach > BodySimulator::kBounceSpeed ? body.Bounciness() * approach : 0.0f;
+        contacts.push_back(c);
     }
     return contacts;
 }
@@ -285,19 +174,18 @@ void BodySimulator::Advance(Rigidbody& body, PhysicsWorld& world, float dt) {
     Transform& transform = body.transform();
     const glm::vec3 oldPosition = transform.Position();
     const glm::quat oldRotation = transform.Rotation();
-    Shape shape = ShapeBefore(body);
+    BodySweep sweep = SweepBefore(body, oldPosition);
 
     glm::vec3 velocity = body.velocity_;
     glm::vec3 spin = body.angularVelocity_;
-    ApplyForces(body, body.InverseInertia(shape.box), body.force_, body.torque_, velocity, spin, dt);
+    ApplyForces(body, body.InverseInertia(sweep.box), body.force_, body.torque_, velocity, spin, dt);
     body.force_ = body.torque_ = glm::vec3(0.0f);
     const glm::vec3 position = oldPosition + velocity * dt;
     const glm::quat rotation = Turn(oldRotation, spin, dt);
-    const RelativeMotion move{oldPosition, position, rotation * glm::inverse(oldRotation)};
-    MoveShape(shape, oldPosition, position, move.turn);
+    Move(sweep, position, rotation * glm::inverse(oldRotation));
 
-    Motion motion{body, position, 1.0f / body.Mass(), body.InverseInertia(shape.box), velocity, spin};
-    std::vector<Contact> contacts = FindContacts(world, body, motion, shape, move);
+    Motion motion{body, position, 1.0f / body.Mass(), body.InverseInertia(sweep.box), velocity, spin};
+    std::vector<Contact> contacts = Contacts(world, body, motion, sweep);
     ResolveVelocity(motion, contacts);
     transform.SetPosition(position + PushOut(contacts));
     transform.SetRotation(rotation);
