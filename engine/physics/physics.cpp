@@ -1,10 +1,16 @@
-// Ray casts through the current physics world.
+// Gravity changes and ray casts through the current physics world.
 #include "engine/physics/physics.h"
 
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
+
+void Physics::SetGravity(const glm::vec3& gravity) {
+    if (gravity == gravity_) return;
+    gravity_ = gravity;
+    if (PhysicsWorld::Exists()) PhysicsWorld::Current().WakeAll();
+}
 
 bool Physics::RaycastDown(const glm::vec3& origin, LayerMask mask, RaycastHit& hit) {
     return Raycast(origin, glm::vec3(0.0f, -1.0f, 0.0f), kInfinity, mask, hit);

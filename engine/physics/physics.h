@@ -16,7 +16,8 @@ public:
 
     // Units per second squared; every dynamic body with UseGravity falls by it.
     static glm::vec3 Gravity() { return gravity_; }
-    static void SetGravity(const glm::vec3& gravity) { gravity_ = gravity; }
+    // A change wakes the sleeping bodies of the current physics world, so they follow it.
+    static void SetGravity(const glm::vec3& gravity);
 
     // Straight down from origin, unlimited length: the nearest collider on the mask below it.
     // Colliders above the origin, or around it, are not hit.

@@ -157,6 +157,12 @@ void PhysicsWorld::VisitStaticBoxes(const Aabb& bounds, LayerMask mask, const Ga
     });
 }
 
+void PhysicsWorld::WakeAll() {
+    for (const Ref<Rigidbody>& ref : bodies_) {
+        if (Rigidbody* body = ref.Get()) body->WakeUp();
+    }
+}
+
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f)) return;
     // A body's step may disable or destroy bodies; walk a copy and skip the ones gone.

@@ -22,6 +22,8 @@ class Rigidbody;
 // The frame loop calls Step inside its fixed steps (scaled time, so a time scale of 0 freezes
 // every body):  runtime.AddHook(Runtime::Phase::FixedStep,
 //                               [&] { physics.Step(Time::FixedDeltaTime()); });
+// Colliders and bodies join the current world when enabled. Ones enabled while no world exists,
+// or whose world was destroyed, are taken in by the next world made.
 class PhysicsWorld {
 public:
     // Becomes the current world, taking in the enabled colliders and bodies of the current
@@ -37,6 +39,8 @@ public:
 
     // Moves every awake dynamic body by dt seconds and re-indexes the colliders of all bodies.
     void Step(float dt);
+
+    void WakeAll();
 
     // The nearest enabled collider on the mask that a ray of unit direction enters.
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

@@ -56,6 +56,21 @@ TEST_F(Bodies, ADroppedBodyFallsLandsOnTheGroundAndSleepsOnIt) {
     const glm::vec3 rest = body->transform().Position();
     Frames(30);
     EXPECT_EQ(body->transform().Position(), rest);
+
+    body->AddForce({0.0f, 3.0f, 0.0f}, ForceMode::Impulse);
+    EXPECT_FALSE(body->IsSleeping());
+    Frames(3);
+    EXPECT_GT(body->transform().Position().y, rest.y + 0.1f);
+}
+
+TEST_F(Bodies, ChangingGravityWakesSleepingBodies) {
+    Ground();
+    Rigidbody* body = Piece({0.0f, 2.0f, 0.0f});
+    ASSERT_GT(FramesUntilAsleep(*body), 0);
+    Physics::SetGravity({0.0f, 9.81f, 0.0f});
+    EXPECT_FALSE(body->IsSleeping());
+    Frames(10);
+    EXPECT_GT(body->transform().Position().y, 1.0f);
 }
 
 TEST_F(Bodies, ATumblingBodyComesToRestFlatOnAFace) {
