@@ -7,8 +7,11 @@ vc_install_missing
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(vc_jobs)" --target voxel-crew
-# The game window comes with the renderer; until then a plain start is a short headless run.
-if [ "$#" -eq 0 ]; then
-    set -- --headless --game-seconds 30
+exe=build/release/app/desktop/voxel-crew
+[ "$#" -gt 0 ] && exec "$exe" "$@"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$exe"
 fi
-exec build/release/app/desktop/voxel-crew "$@"
+shot="$(pwd)/build/release/screenshot.png"
+echo "No display here: playing 30 game seconds headless; the last picture goes to $shot"
+exec "$exe" --headless --game-seconds 30 --screenshot "$shot" --screenshot-at 29.9

@@ -11,13 +11,14 @@ namespace app {
 namespace {
 
 // "540x960": both sides from 64 to 8192 pixels.
-bool ParseSize(const std::string& text, int& width, int& height) {
+bool ParseSize(const std::string& text, std::optional<glm::ivec2>& size) {
     static const std::regex pattern("([0-9]{2,5})x([0-9]{2,5})");
     std::smatch match;
     if (!std::regex_match(text, match, pattern)) return false;
-    width = std::stoi(match[1]);
-    height = std::stoi(match[2]);
-    return width >= 64 && height >= 64 && width <= 8192 && height <= 8192;
+    const glm::ivec2 parsed(std::stoi(match[1]), std::stoi(match[2]));
+    if (parsed.x < 64 || parsed.y < 64 || parsed.x > 8192 || parsed.y > 8192) return false;
+    size = parsed;
+    return true;
 }
 
 void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
@@ -29,14 +30,14 @@ void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
     cli.add_option("--game-seconds", o.gameSeconds, "Stop after this many seconds of play (30 frames each)")
         ->check(CLI::Range(0.0, 1e7));
     auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG of the screen to FILE");
-    cli.add_option("--screenshot-at", o.screenshotAt, "Game second at which the screenshot is taken")
+    cli.add_option("--screenshot-at", o.screenshotAt, "Game second of the screenshot (default 5)")
         ->check(CLI::Range(0.0, 1e7))
         ->needs(shot);
     auto* record = cli.add_option("--record", o.record, "Record every input event to FILE");
     cli.add_option("--replay", o.replay, "Replay the input events of FILE")
         ->check(CLI::ExistingFile)
         ->excludes(record);
-    cli.add_option("--size", size, "Screen size in pixels, WxH (default 1080x1920)");
+    cli.add_option("--size", size, "Window size, WxH (default 540x960; headless screen 1080x1920)");
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         err << "voxel-crew: " << e.what() << "\nRun with --help for the options.\n";
         return kExitUsage;
     }
-    if (!size.empty() && !ParseSize(size, options.width, options.height)) {
+    if (!size.empty() && !ParseSize(size, options.size)) {
         err << "voxel-crew: --size: '" << size << "' is not WxH with sides from 64 to 8192\n";
         return kExitUsage;
     }
@@ -63,10 +64,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
 }
 
 std::string UnavailableOption(const AppOptions& options) {
-    if (!options.headless) return "the game window";
     if (options.autoplay) return "--autoplay";
     if (options.untilLevel) return "--until-level";
-    if (!options.screenshot.empty()) return "--screenshot";
     return {};
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include <glm/glm.hpp>
+
 namespace app {
 
 struct AppOptions {
@@ -20,9 +22,12 @@ struct AppOptions {
     std::optional<double> screenshotAt;
     std::filesystem::path record;
     std::filesystem::path replay;
-    int width = 1080;
-    int height = 1920;
+    // Window size, or the screen of a headless run; unset: 540x960 window, 1080x1920 headless.
+    std::optional<glm::ivec2> size;
 };
+
+// A screenshot without --screenshot-at is taken at this game second.
+inline constexpr double kDefaultScreenshotSecond = 5.0;
 
 // Exit codes of the binary.
 inline constexpr int kExitOk = 0;

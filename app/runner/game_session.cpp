@@ -1,4 +1,4 @@
-// The run: open the save and the journals, wire the frame's phases, play, commit, report.
+// The run: open the save, journals and display, wire the frame's phases, play, commit, report.
 #include "app/runner/game_session.h"
 
 #include <chrono>
@@ -17,7 +17,7 @@ namespace app {
 namespace {
 // A headless run without --game-seconds plays this long.
 constexpr double kDefaultHeadlessSeconds = 10.0;
-constexpr float kHeadlessDpi = 400.0f;
+constexpr double kHeadlessFrame = 1.0 / 30.0;
 }  // namespace
 
 GameSession::GameSession(const AppOptions& options, std::ostream& out, std::ostream& err)
@@ -25,7 +25,7 @@ GameSession::GameSession(const AppOptions& options, std::ostream& out, std::ostr
 
 GameSession::~GameSession() { Close(); }
 
-bool GameSession::Open() {
+bool GameSession::OpenSave() {
     if (!options_.dataDir.empty() && !engine::DataFolder::SetPath(options_.dataDir)) {
         err_ << "voxel-crew: --data-dir: cannot create " << options_.dataDir.string() << "\n";
         return false;
@@ -36,6 +36,12 @@ bool GameSession::Open() {
         err_ << "voxel-crew: " << error << "\n";
         return false;
     }
+    engine::KeyValueStore::SetCurrent(store_.get());
+    return true;
+}
+
+bool GameSession::OpenJournals() {
+    std::string error;
     if (!options_.replay.empty()) {
         replay_.emplace();
         if (!replay_->Load(options_.replay, error)) {
@@ -50,55 +56,96 @@ bool GameSession::Open() {
             return false;
         }
     }
-    engine::KeyValueStore::SetCurrent(store_.get());
-    platform_ = std::make_unique<engine::HeadlessPlatform>(options_.width, options_.height, kHeadlessDpi);
-    engine::Platform::SetCurrent(platform_.get());
-    engine::Random::Seed(options_.seed);
-    engine::Culture::SetCurrent(engine::Culture::FromEnvironment());
+    return true;
+}
+
+bool GameSession::OpenDisplay() {
+    std::string error;
+    display_ = Display::Open(options_, error);
+    if (!display_) {
+        err_ << "voxel-crew: " << error << "\n";
+        return false;
+    }
+    engine::Platform::SetCurrent(display_->platform.get());
     return true;
 }
 
 void GameSession::Wire() {
     runtime_ = std::make_unique<engine::Runtime>();
+    engine::Random::Seed(options_.seed);
+    engine::Culture::SetCurrent(engine::Culture::FromEnvironment());
     runtime_->AddHook(engine::Runtime::Phase::Input, [this] { ReadInput(); });
+    runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { store_->Commit(); });
 }
 
 void GameSession::ReadInput() {
-    const int64_t frame = platform_->Frame();
     events_.clear();
     if (replay_) {
-        events_ = replay_->EventsAt(frame);
+        events_ = replay_->EventsAt(frame_);
     } else {
-        platform_->PollEvents(events_);
+        display_->platform->PollEvents(events_);
     }
-    if (recorder_) recorder_->Record(frame, events_);
+    if (recorder_) recorder_->Record(frame_, events_);
     for (const engine::InputEvent& e : events_) quitAsked_ |= e.kind == engine::InputEvent::Kind::Quit;
-    engine::Input::BeginFrame(events_, platform_->ScreenHeight());
+    engine::Input::BeginFrame(events_, display_->platform->ScreenHeight());
 }
 
-void GameSession::PlayFrames(int64_t frames) {
-    for (int64_t i = 0; i < frames && !quitAsked_; ++i) {
-        runtime_->Frame(platform_->FixedFrameStep());
-        platform_->WaitForNextFrame(engine::Time::TargetFrameRate());
+void GameSession::Render() {
+    engine::Platform& platform = *display_->platform;
+    display_->renderer->Render(platform.ScreenWidth(), platform.ScreenHeight());
+    const double at = options_.screenshotAt.value_or(kDefaultScreenshotSecond);
+    if (!options_.screenshot.empty() && !screenshotTaken_ && engine::Time::Elapsed() + 1e-6 >= at) {
+        screenshotTaken_ = true;
+        screenshotFailed_ = !display_->renderer->Screenshot(options_.screenshot.string());
+        if (!screenshotFailed_) out_ << "voxel-crew: screenshot written to " << options_.screenshot.string() << "\n";
     }
+    platform.SwapBuffers();
+}
+
+bool GameSession::Done(int64_t frames) const {
+    if (quitAsked_) return true;
+    // A headless screenshot run ends once its picture is taken.
+    if (options_.headless && screenshotTaken_) return true;
+    return frames >= 0 && frame_ >= frames;
+}
+
+void GameSession::Play() {
+    std::optional<double> seconds = options_.gameSeconds;
+    if (!seconds && options_.headless) seconds = kDefaultHeadlessSeconds;
+    const int64_t frames = seconds ? static_cast<int64_t>(std::ceil(*seconds * 30.0 - 1e-9)) : -1;
+    engine::Platform& platform = *display_->platform;
+    double last = platform.Now();
+    while (!Done(frames)) {
+        const double now = platform.Now();
+        runtime_->Frame(display_->fixedStep ? kHeadlessFrame : now - last);
+        last = now;
+        ++frame_;
+        if (display_->paced) platform.WaitForNextFrame(engine::Time::TargetFrameRate());
+    }
+}
+
+void GameSession::Report(double wallSeconds) {
+    char summary[160];
+    std::snprintf(summary, sizeof summary, "voxel-crew: %lld frames, %.2f game s, %.2f wall s\n",
+                  static_cast<long long>(engine::Time::FrameCount()), engine::Time::Elapsed(), wallSeconds);
+    out_ << summary;
 }
 
 int GameSession::Run() {
-    if (!Open()) return kExitFailure;
+    if (!OpenSave() || !OpenJournals() || !OpenDisplay()) return kExitFailure;
     Wire();
-    const double seconds = options_.gameSeconds.value_or(kDefaultHeadlessSeconds);
-    const auto frames = static_cast<int64_t>(std::ceil(seconds * 30.0 - 1e-9));
     const auto start = std::chrono::steady_clock::now();
-    PlayFrames(frames);
+    Play();
     runtime_->Quit();
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    char summary[160];
-    std::snprintf(summary, sizeof summary, "voxel-crew: %lld frames, %.2f game s, %.2f wall s\n",
-                  static_cast<long long>(engine::Time::FrameCount()), engine::Time::Elapsed(), wall);
-    out_ << summary;
+    Report(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     Close();
-    return kExitOk;
+    if (!options_.screenshot.empty() && !screenshotTaken_) {
+        err_ << "voxel-crew: the run ended before game second "
+             << options_.screenshotAt.value_or(kDefaultScreenshotSecond) << "; no screenshot taken\n";
+        return kExitFailure;
+    }
+    return screenshotFailed_ ? kExitFailure : kExitOk;
 }
 
 void GameSession::Close() {
@@ -108,9 +155,9 @@ void GameSession::Close() {
         engine::KeyValueStore::SetCurrent(nullptr);
         store_.reset();
     }
-    if (platform_) {
+    if (display_) {
         engine::Platform::SetCurrent(nullptr);
-        platform_.reset();
+        display_.reset();
     }
 }
 

@@ -1,4 +1,4 @@
-// One run of the game: save, platform, input journal and the frame loop, from the options.
+// One run of the game: save, display, input journal and the frame loop, from the options.
 #pragma once
 
 #include <iosfwd>
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/runner/app_options.h"
+#include "app/runner/display.h"
 #include "engine/input/input_journal_reader.h"
 #include "engine/input/input_journal_recorder.h"
-#include "engine/platform/headless_platform.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/sqlite_store.h"
 
@@ -24,22 +24,30 @@ public:
     int Run();
 
 private:
-    bool Open();
+    bool OpenSave();
+    bool OpenJournals();
+    bool OpenDisplay();
     void Wire();
     void ReadInput();
-    void PlayFrames(int64_t frames);
+    void Render();
+    void Play();
+    bool Done(int64_t frames) const;
+    void Report(double wallSeconds);
     void Close();
 
     const AppOptions& options_;
     std::ostream& out_;
     std::ostream& err_;
     std::unique_ptr<engine::SqliteStore> store_;
-    std::unique_ptr<engine::HeadlessPlatform> platform_;
+    std::unique_ptr<Display> display_;
     std::optional<engine::InputJournalReader> replay_;
     std::optional<engine::InputJournalRecorder> recorder_;
     std::vector<engine::InputEvent> events_;
-    bool quitAsked_ = false;
     std::unique_ptr<engine::Runtime> runtime_;
+    int64_t frame_ = 0;
+    bool quitAsked_ = false;
+    bool screenshotTaken_ = false;
+    bool screenshotFailed_ = false;
 };
 
 }  // namespace app

@@ -34,8 +34,7 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(p.options.dataDir, "/tmp/x");
     EXPECT_EQ(p.options.gameSeconds, 5.0);
     EXPECT_EQ(p.options.record, "/tmp/j");
-    EXPECT_EQ(p.options.width, 540);
-    EXPECT_EQ(p.options.height, 960);
+    EXPECT_EQ(p.options.size, glm::ivec2(540, 960));
     EXPECT_EQ(app::UnavailableOption(p.options), "");
 }
 
@@ -65,8 +64,7 @@ TEST(AppOptions, BadCommandLinesExitWithTwoAndNameTheArgument) {
 TEST(AppOptions, HelpExitsWithZero) { EXPECT_EQ(Parse({"--help"}).code, app::kExitOk); }
 
 TEST(AppOptions, FeaturesOfLaterBuildsAreNamed) {
-    EXPECT_EQ(app::UnavailableOption(Parse({}).options), "the game window");
+    EXPECT_EQ(app::UnavailableOption(Parse({}).options), "");
     EXPECT_EQ(app::UnavailableOption(Parse({"--headless", "--autoplay"}).options), "--autoplay");
     EXPECT_EQ(app::UnavailableOption(Parse({"--headless", "--until-level", "3"}).options), "--until-level");
-    EXPECT_EQ(app::UnavailableOption(Parse({"--headless", "--screenshot", "a.png"}).options), "--screenshot");
 }
