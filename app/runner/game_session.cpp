@@ -74,7 +74,10 @@ void GameSession::Wire() {
     runtime_ = std::make_unique<engine::Runtime>();
     engine::Random::Seed(options_.seed);
     engine::Culture::SetCurrent(engine::Culture::FromEnvironment());
+    physics_ = std::make_unique<engine::PhysicsWorld>();
     runtime_->AddHook(engine::Runtime::Phase::Input, [this] { ReadInput(); });
+    runtime_->AddHook(engine::Runtime::Phase::FixedStep,
+                      [this] { physics_->Step(engine::Time::FixedDeltaTime()); });
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { store_->Commit(); });
 }
@@ -150,6 +153,7 @@ int GameSession::Run() {
 
 void GameSession::Close() {
     runtime_.reset();
+    physics_.reset();
     if (store_) {
         store_->Close();
         engine::KeyValueStore::SetCurrent(nullptr);

@@ -10,6 +10,7 @@
 #include "app/runner/display.h"
 #include "engine/input/input_journal_reader.h"
 #include "engine/input/input_journal_recorder.h"
+#include "engine/physics/physics_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/sqlite_store.h"
 
@@ -44,6 +45,8 @@ private:
     std::optional<engine::InputJournalRecorder> recorder_;
     std::vector<engine::InputEvent> events_;
     std::unique_ptr<engine::Runtime> runtime_;
+    // Outlives the runtime: colliders leave it while the last scenes unload.
+    std::unique_ptr<engine::PhysicsWorld> physics_;
     int64_t frame_ = 0;
     bool quitAsked_ = false;
     bool screenshotTaken_ = false;
