@@ -1,0 +1,13 @@
+// What the app hands the scenes at boot: the checked level list and this build's settings.
+#pragma once
+
+#include <string>
+
+#include "game/site/level_file.h"
+
+struct GameContent {
+    LevelList levels;
+    std::string versionText;
+    // The developer-mode default of this build (a saved switch wins).
+    bool devMode = false;
+};

@@ -1,0 +1,31 @@
+// Scene registration: the level list is turned into shared assets once, for every game scene.
+#include "game/scenes/game_scenes.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/scene_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/loading_scene.h"
+#include "game/scenes/permanent_scene.h"
+
+void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
+    std::vector<LevelManager::LevelAsset> levels;
+    levels.reserve(content.levels.levels.size());
+    for (LevelData& level : content.levels.levels) levels.push_back(std::make_shared<const LevelData>(std::move(level)));
+    const int repeatIndex = content.levels.repeatIndex;
+
+    scenes.Register(LoadingScene::kName, [](engine::Scene& scene) { LoadingScene::Build(scene); });
+    scenes.Register(PermanentScene::kName,
+                    [version = std::move(content.versionText), devMode = content.devMode](engine::Scene& scene) {
+                        PermanentScene::Build(scene, version, devMode);
+                    });
+    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex](engine::Scene& scene) {
+        GameScene::Build(scene, levels, repeatIndex);
+    });
+}
+
+void GameScenes::Boot(engine::SceneManager& scenes) {
+    scenes.LoadScene(LoadingScene::kName, engine::LoadSceneMode::Additive);
+}

@@ -1,0 +1,19 @@
+// Builds the permanent managers; input comes first so its readings are fresh for the others.
+#include "game/scenes/permanent_scene.h"
+
+#include "engine/core/game_object.h"
+#include "game/camera_input/input_manager.h"
+#include "game/flow/settings_manager.h"
+#include "game/flow/time_manager.h"
+#include "game/framework/analytics/pello_analytics.h"
+#include "game/framework/pool/object_pooler.h"
+
+void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode) {
+    engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+    auto* settings = engine::GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
+    settings->versionText = versionText;
+    settings->devMode = devMode;
+    engine::GameObject::Create("PelloAnalytics")->AddComponent<Pello::Analytics::PelloAnalytics>();
+    engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
+}

@@ -1,0 +1,14 @@
+// The managers that outlive a level: input, time, settings, analytics and the object pool.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+class PermanentScene {
+public:
+    static constexpr const char* kName = "PermanentScene";
+    static void Build(engine::Scene& scene, const std::string& versionText, bool devMode);
+};
