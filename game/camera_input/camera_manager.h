@@ -1,0 +1,84 @@
+// The camera rig of the game scene: which virtual camera is live, the level's framing,
+// drag-to-turn, the level-end orbit and the shake.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "game/camera_input/camera_noise.h"
+#include "game/camera_input/camera_type.h"
+#include "game/camera_input/framing_transposer.h"
+#include "game/camera_input/virtual_camera.h"
+#include "game/flow/scene_singleton.h"
+
+class LevelData;
+
+class CameraManager : public SceneSingleton<CameraManager> {
+public:
+    static constexpr const char* kShakeId = "CameraShake";
+    static constexpr float kNoTouchVerticalDamping = 2.5f;
+    static constexpr float kMinTurnDragCm = 0.1f;
+    static constexpr float kOrbitDegreesPerFrame = 0.2f;
+    static constexpr float kOrbitDelaySeconds = 1.0f;
+    static constexpr float kShakeGainPerIntensity = 0.2f;
+
+    // Set in the scene.
+    engine::Ref<engine::Camera> mainCamera;
+    // Indexed by CameraType.
+    std::vector<engine::Ref<VirtualCamera>> cameras;
+    CameraType defaultCamera = CameraType::Intro;
+    engine::Ref<VirtualCamera> gameplayCam;
+    engine::Ref<VirtualCamera> levelEndCam;
+    engine::Ref<engine::Transform> gameplayTarget;
+    engine::Ref<engine::Transform> camPivot;
+    engine::Ref<engine::Transform> spawnBoundParent;
+    engine::Ref<engine::Transform> topRight;
+    // Degrees of turn per centimetre of sideways drag.
+    float camRotateSpeed = 5.0f;
+
+    // Run-time state.
+    CameraType currentCameraType = CameraType::Intro;
+    CameraType previousCamera = CameraType::Intro;
+    engine::Ref<VirtualCamera> CurrentCamera;
+    engine::Ref<CameraNoise> currentShake;
+    engine::Ref<FramingTransposer> gamePlayCamTransposer;
+    glm::vec3 startLocalPos{0.0f};
+    glm::vec3 endLocalPos{0.0f};
+    bool autoZoom = false;
+    bool isLevelEndCamRotatable = false;
+    bool checkRotation = false;
+    bool canRotate = false;
+
+    // The real camera, or null (logged when there is no camera manager).
+    static engine::Camera* MainCamera();
+    // Makes the virtual camera of that type the only enabled one.
+    static void ChangeCamera(CameraType cam);
+    static void OpenPreviousCamera();
+    // Gain intensity x 0.2 on the live camera's noise, falling linearly to 0 over time seconds.
+    static void Shake(float time, float intensity);
+
+    // The framing values of the level in play.
+    void SetLevelCamSettings();
+    // Raises the gameplay target with the building: currentFloor of totalFloor voxel floors.
+    void AutoZoom(int currentFloor, int totalFloor);
+    // The finished building starts to turn one second (of the wait service) from now.
+    void SetLevelEndCamRotatable();
+    // Screen position of the top-right marker, which the interface takes as the screen size.
+    glm::vec2 ScreenResolution() const;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void ApplyLevel(const LevelData& level);
+    void ApplyGameplayFraming(const LevelData& level);
+    bool TurnTestPasses();
+    void TurnPivot(float degrees, bool aboutParentUp);
+    void SetVerticalDamping(float damping);
+    void Switch(CameraType cam);
+    static void Missing(const std::string& field);
+};

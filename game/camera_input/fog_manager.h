@@ -1,0 +1,20 @@
+// The level's fog: sky-coloured, starting and ending at distances set by how far back the camera
+// sits.
+#pragma once
+
+#include "game/flow/scene_singleton.h"
+
+class LevelData;
+
+class FogManager : public SceneSingleton<FogManager> {
+public:
+    static constexpr float kFogStart = 180.0f;
+    static constexpr float kFogEnd = 280.0f;
+    static constexpr float kCameraDepthOffset = 30.0f;
+
+    // After every Awake, so the level manager has picked the level.
+    void Start() override;
+
+private:
+    static void Apply(const LevelData& level);
+};
