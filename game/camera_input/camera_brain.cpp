@@ -1,5 +1,4 @@
-// Runs after every Update (so drags and zooms of this frame show), on real time so that speed-ups
-// and freezes of the game clock leave the view's motion alone.
+// Posing the real camera from the live virtual camera, with the blend between two of them.
 #include "game/camera_input/camera_brain.h"
 
 #include "engine/core/game_object.h"
@@ -32,6 +31,8 @@ void CameraBrain::Start() {
     }
 }
 
+// After every Update, so this frame's drags and zooms show; on real time, so that speed-ups and
+// freezes of the game clock leave the view's motion alone.
 void CameraBrain::LateUpdate() {
     engine::Camera* camera = gameObject().GetComponent<engine::Camera>();
     VirtualCamera* live = VirtualCamera::Live();
