@@ -1,0 +1,24 @@
+// Stored balance and start grant of one currency, through the typed preference store.
+#include "game/economy/currency.h"
+
+#include "game/framework/storage/prefs_store.h"
+
+using Pello::Data::PrefsStore;
+
+std::string Currency::AmountKey() const { return "Currency" + CurrencyTypeName(CurrencyType); }
+
+std::string Currency::AmountStartKey() const { return AmountKey() + "isStart"; }
+
+double Currency::Amount() const { return PrefsStore::GetDouble(AmountKey(), 0.0); }
+
+void Currency::SetAmount(double value) const { PrefsStore::SetDouble(AmountKey(), value); }
+
+void Currency::Initialize(int savedLevel) {
+    flowName_ = CurrencyFlowTemplate;
+    flowObjectName_ = CurrencyFlowObjectTemplate;
+    flowParticleName_ = CurrencyFlowParticleTemplate;
+    if (savedLevel != 0 || !addStartAmount || PrefsStore::GetBool(AmountStartKey(), false)) return;
+    // The flag goes first so that a grant is never given twice.
+    PrefsStore::SetBool(AmountStartKey(), true);
+    SetAmount(startAmount);
+}

@@ -1,0 +1,138 @@
+// Upgrade levels in the platform store, prices by curve, and the tutorial's price hold.
+#include "game/economy/pello_upgrade.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/storage/key_value_store.h"
+#include "game/economy/currency_manager.h"
+#include "game/flow/save_data.h"
+
+namespace {
+
+// Levels go to the platform store directly, as 32-bit integers in the shared key space.
+engine::KeyValueStore* LevelStore(const std::string& key) {
+    engine::KeyValueStore* store = engine::KeyValueStore::Current();
+    if (!store) engine::Log::Error("No preference store for the upgrade level " + key);
+    return store;
+}
+
+}  // namespace
+
+template <class Source>
+void PelloUpgrade::Take(Source&& other) {
+    type = other.type;
+    currencyType = other.currencyType;
+    isUnlockable = other.isUnlockable;
+    isResetable = other.isResetable;
+    maxLevel = other.maxLevel;
+    availableAtLevel = other.availableAtLevel;
+    priceIncreaseType = other.priceIncreaseType;
+    upgradeBasePrice = other.upgradeBasePrice;
+    linearPriceIncrease = other.linearPriceIncrease;
+    exponentialPriceModifier = other.exponentialPriceModifier;
+    customPriceCurve = std::forward<Source>(other).customPriceCurve;
+    levelPrices = std::forward<Source>(other).levelPrices;
+    unlockPrice = other.unlockPrice;
+    properties = std::forward<Source>(other).properties;
+    BindProperties();
+}
+
+PelloUpgrade::PelloUpgrade(const PelloUpgrade& other) { Take(other); }
+PelloUpgrade::PelloUpgrade(PelloUpgrade&& other) noexcept { Take(std::move(other)); }
+
+PelloUpgrade& PelloUpgrade::operator=(const PelloUpgrade& other) {
+    if (this != &other) Take(other);
+    return *this;
+}
+
+PelloUpgrade& PelloUpgrade::operator=(PelloUpgrade&& other) noexcept {
+    if (this != &other) Take(std::move(other));
+    return *this;
+}
+
+void PelloUpgrade::BindProperties() {
+    for (PelloUpgradeProperty& property : properties) property.SetPelloUpgrade(this);
+}
+
+std::string PelloUpgrade::UpgradeTypeName(UpgradeType type) {
+    switch (type) {
+        case UpgradeType::Income: return "Income";
+        case UpgradeType::Speed: return "Speed";
+        case UpgradeType::Minion: return "Minion";
+        case UpgradeType::Merge: return "Merge";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+bool PelloUpgrade::IsAvailable() const { return SaveData::CurrentLevel() >= availableAtLevel; }
+
+bool PelloUpgrade::CanUpgrade() const { return CurrentLevel() < maxLevel; }
+
+bool PelloUpgrade::CanAfford() const { return CurrentPrice() <= CurrencyManager::GetAmount(currencyType); }
+
+double PelloUpgrade::CalculateUnlockPrice() const { return unlockPrice; }
+
+double PelloUpgrade::CurrentPrice() const {
+    if (isUnlockable && CurrentLevel() == 0) return CalculateUnlockPrice();
+    return CalculateCurrentPrice();
+}
+
+double PelloUpgrade::CalculateCurrentPrice() const {
+    const int level = CurrentLevel();
+    const int steps = std::max(level - 1, 0);
+    switch (priceIncreaseType) {
+        case PriceIncreaseType::Linear:
+            return TutorialHoldsPrice() ? kTutorialPrice : upgradeBasePrice + linearPriceIncrease * steps;
+        case PriceIncreaseType::Exponential: {
+            double factor = 1.0;
+            for (int i = 0; i < steps; ++i) factor *= exponentialPriceModifier;
+            return upgradeBasePrice * factor;
+        }
+        case PriceIncreaseType::Selected:
+            if (levelPrices.empty()) return 0.0;
+            if (static_cast<int>(levelPrices.size()) < level) return levelPrices.back();
+            return levelPrices[static_cast<size_t>(steps)];
+        case PriceIncreaseType::Fixed: return upgradeBasePrice;
+        case PriceIncreaseType::Custom:
+            return static_cast<double>(customPriceCurve.Evaluate(static_cast<float>(level)));
+    }
+    return 0.0;
+}
+
+// The lesson that points at this button must find it affordable with the 5 it hands out.
+bool PelloUpgrade::TutorialHoldsPrice() const {
+    if (SaveData::TutorialCompleted()) return false;
+    if (type == UpgradeType::Minion && !SaveData::TutorialMinionAddingCompleted()) return true;
+    return type == UpgradeType::Merge && SaveData::TutorialMergeAvailable();
+}
+
+int PelloUpgrade::CurrentLevel() const {
+    const std::string key = DataId();
+    engine::KeyValueStore* store = LevelStore(key);
+    if (!store) return StartingLevel();
+    if (isResetable && store->GetInt(UpgradeLastSavedLevelKey + key, 0) != SaveData::CurrentLevel()) {
+        WriteLevel(StartingLevel());
+        return StartingLevel();
+    }
+    return store->GetInt(key, StartingLevel());
+}
+
+void PelloUpgrade::SetCurrentLevel(int value) { WriteLevel(value); }
+
+void PelloUpgrade::WriteLevel(int value) const {
+    const std::string key = DataId();
+    engine::KeyValueStore* store = LevelStore(key);
+    if (!store) return;
+    if (isResetable) store->SetInt(UpgradeLastSavedLevelKey + key, SaveData::CurrentLevel());
+    store->SetInt(key, value);
+}
+
+double PelloUpgrade::GetPropertyCurrentValue(PelloUpgradeProperty::PropertyType propertyType) const {
+    const auto found = std::find_if(properties.begin(), properties.end(),
+                                    [&](const PelloUpgradeProperty& p) { return p.propertyType == propertyType; });
+    if (found != properties.end()) return found->CurrentValue();
+    engine::Log::Error("The " + DataId() + " upgrade has no " + PelloUpgradeProperty::PropertyTypeName(propertyType) +
+                       " property; its value reads 0");
+    return 0.0;
+}

@@ -1,0 +1,40 @@
+// Values of upgrade properties by level.
+#include "game/economy/pello_upgrade_property.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "game/economy/pello_upgrade.h"
+
+std::string PelloUpgradeProperty::PropertyTypeName(PropertyType type) {
+    switch (type) {
+        case PropertyType::Power: return "Power";
+        case PropertyType::PropertySecond: return "PropertySecond";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+double PelloUpgradeProperty::CurrentValue() const {
+    if (!pelloUpgrade) {
+        engine::Log::Error("PelloUpgradeProperty has no upgrade; its value reads 0");
+        return 0.0;
+    }
+    const int level = pelloUpgrade->CurrentLevel();
+    if (pelloUpgrade->isUnlockable && level == 0) return 0.0;
+    return CalculateCurrentPower(level);
+}
+
+double PelloUpgradeProperty::CalculateCurrentPower(int currentLevel) const {
+    const int steps = std::max(currentLevel - 1, 0);
+    switch (valueIncreaseType) {
+        case UpgradeIncreaseType::Linear: return upgradeBaseValue + linearValueIncrease * steps;
+        case UpgradeIncreaseType::Exponential: {
+            double factor = 1.0;
+            for (int i = 0; i < steps; ++i) factor *= exponentialValueModifier;
+            return upgradeBaseValue * factor;
+        }
+        case UpgradeIncreaseType::Custom:
+            return static_cast<double>(customValueCurve.Evaluate(static_cast<float>(currentLevel)));
+    }
+    return 0.0;
+}

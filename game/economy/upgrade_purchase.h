@@ -1,0 +1,14 @@
+// The purchase behind an upgrade button's tap: afford test, payment, next level, announcement.
+#pragma once
+
+#include <functional>
+
+#include "game/economy/pello_upgrade.h"
+
+class UpgradePurchase {
+public:
+    // Nothing happens (false) when the price is above the balance. Otherwise pays the current
+    // price, raises the level by one, runs onUpgradeButtonPressed if given and raises
+    // PelloUpgradeManager::OnUpgrade. Availability and the maximum level are the button's to test.
+    static bool Buy(PelloUpgrade& upgrade, const std::function<void()>& onUpgradeButtonPressed = {});
+};
