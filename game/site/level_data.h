@@ -20,6 +20,10 @@ struct VoxelFloor {
     std::vector<HVoxel> VoxelDatas;
     std::vector<engine::Ref<VoxelPiece>> VoxelPieces;
     int OpenedPieces = 0;
+
+    // Opens every piece, or the first `count` in order (voxel_floor.cpp).
+    void OpenAll();
+    void OpenMany(int count);
 };
 
 enum class PlatformPartType { Normal = 0, Diagonal = 1, Wood = 2, WoodColon = 3 };

@@ -1,0 +1,42 @@
+// The "Tap Tap!" end phase: the level is counted as done, then each touch blows up a platform.
+#include "engine/time/routine.h"
+#include "game/camera_input/input_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/save_data.h"
+#include "game/flow/time_manager.h"
+#include "game/framework/analytics/pello_analytics.h"
+#include "game/site/brick_manager.h"
+#include "game/site/building_manager.h"
+#include "game/site/platform_manager.h"
+
+engine::Routine BuildingManager::StartTapTapRoutine() {
+    if (TimeManager* time = TimeManager::Instance()) time->PauseTapSpeed();
+    if (BrickManager* bricks = BrickManager::Instance()) bricks->CloseBrickAreaVisual();
+    co_await engine::WaitSeconds(1.0f);
+    didLevelEndRoutineStart = true;
+    isModelCompleted = true;
+    SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
+    Pello::Analytics::PelloAnalytics::LevelCompleteEvent(SaveData::CurrentLevel());
+    SaveData::SetCurrentModelRatio(0.0f);
+    GameManager::ResetUpgrades();
+}
+
+void BuildingManager::Update() {
+    if (didLevelEndRoutineStart) RunEndPhaseFrame();
+}
+
+void BuildingManager::RunEndPhaseFrame() {
+    if (GameManager::CurrentState() != GameStates::Gameplay) return;
+    // Without a platform manager no platform stands, so the level is complete.
+    PlatformManager* platforms = PlatformManager::Instance();
+    if (platforms && InputManager::ScreenTouchDown()) platforms->DestroyLastPlatform();
+    if (!platforms || platforms->IsLevelCompleted()) {
+        didLevelEndRoutineStart = false;
+        StartRoutine(LevelEndRoutine());
+    }
+}
+
+engine::Routine BuildingManager::LevelEndRoutine() {
+    GameManager::LevelCompleted();
+    co_await engine::NextFrame();
+}

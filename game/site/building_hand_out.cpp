@@ -1,0 +1,113 @@
+// Handing voxels out in build order, placing them, the saved share and the restore after a restart.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/flow/save_data.h"
+#include "game/flow/time_manager.h"
+#include "game/site/building_manager.h"
+#include "game/site/voxel_piece.h"
+
+VoxelPiece* BuildingManager::GiveVoxel() {
+    const int floors = static_cast<int>(voxelFloors.size());
+    if (currentFloorId >= floors || !currentFloor()) return nullptr;
+    if (currentVoxelId >= static_cast<int>(currentFloor()->VoxelPieces.size())) {
+        currentVoxelId = 0;
+        SetCurrentFloorId(currentFloorId + 1);
+        if (currentFloorId >= floors) return nullptr;
+    }
+    const auto& pieces = currentFloor()->VoxelPieces;
+    VoxelPiece* piece = currentVoxelId < static_cast<int>(pieces.size())
+                            ? pieces[static_cast<size_t>(currentVoxelId)].Get()
+                            : nullptr;
+    if (!piece) {
+        engine::Log::Error("BuildingManager: voxel piece (" + std::to_string(currentFloorId) + ", " +
+                           std::to_string(currentVoxelId) + ") no longer exists");
+        return nullptr;
+    }
+    piece->VoxelID = glm::ivec2(currentFloorId, currentVoxelId);
+    ++currentVoxelId;
+    return piece;
+}
+
+void BuildingManager::AddVoxel(const glm::ivec2& id) {
+    const bool knownFloor = id.x >= 0 && id.x < static_cast<int>(voxelFloors.size());
+    VoxelFloor* floor = knownFloor ? &voxelFloors[static_cast<size_t>(id.x)] : nullptr;
+    const bool known = floor && id.y >= 0 && id.y < static_cast<int>(floor->VoxelPieces.size());
+    VoxelPiece* piece = known ? floor->VoxelPieces[static_cast<size_t>(id.y)].Get() : nullptr;
+    if (!piece) {
+        engine::Log::Error("BuildingManager: AddVoxel for unknown voxel (" + std::to_string(id.x) + ", " +
+                           std::to_string(id.y) + ")");
+        return;
+    }
+    // Counting a voxel twice would finish the model before every voxel is placed.
+    if (piece->IsOpened) {
+        engine::Log::Error("BuildingManager: voxel (" + std::to_string(id.x) + ", " + std::to_string(id.y) +
+                           ") was already placed");
+        return;
+    }
+    piece->Open();
+    ++floor->OpenedPieces;
+    ++openedVoxelCount;
+    SaveRatio();
+    if (openedVoxelCount == totalVoxelCount) FinishModel();
+}
+
+void BuildingManager::FinishModel() {
+    engine::Log::Error("Bina bitti");
+    OnBuildingFinish.Invoke();
+    if (TimeManager* time = TimeManager::Instance()) time->PauseTapSpeed();
+    StartRoutine(StartTapTapRoutine());
+}
+
+void BuildingManager::SaveRatio() {
+    SaveData::SetCurrentModelRatio(static_cast<float>(openedVoxelCount) / static_cast<float>(totalVoxelCount));
+}
+
+void BuildingManager::CalculateRatio() {
+    if (totalVoxelCount > 0) SaveRatio();
+}
+
+void BuildingManager::IncreaseOpenedVoxelCount() {
+    ++openedVoxelCount;
+    CalculateRatio();
+}
+
+void BuildingManager::OpenAll() {
+    for (VoxelFloor& floor : voxelFloors) floor.OpenAll();
+}
+
+void BuildingManager::Fill(int count) {
+    if (count == 0 || count >= totalVoxelCount) return;
+    for (int f = 0; f < static_cast<int>(voxelFloors.size()); ++f) {
+        VoxelFloor& floor = voxelFloors[static_cast<size_t>(f)];
+        const int pieces = static_cast<int>(floor.VoxelPieces.size());
+        if (count >= pieces) {
+            floor.OpenAll();
+            count = std::clamp(count - pieces, 0, 100000);
+            continue;
+        }
+        floor.OpenMany(count);
+        SetCurrentFloorId(f);
+        currentVoxelId = count;
+        break;
+    }
+    CloseBelowCurrentPlatformFloor();
+}
+
+// Every voxel shown, the hand-out past the last piece: nothing is left to give.
+void BuildingManager::FillFinished() {
+    OpenAll();
+    openedVoxelCount = totalVoxelCount;
+    if (voxelFloors.empty()) return;
+    SetCurrentFloorId(static_cast<int>(voxelFloors.size()) - 1);
+    currentVoxelId = static_cast<int>(voxelFloors.back().VoxelPieces.size());
+    CloseBelowCurrentPlatformFloor();
+}
+
+void BuildingManager::CloseBelowCurrentPlatformFloor() {
+    if (currentFloorId < 4) return;
+    const int last = currentFloorId - (currentFloorId % 4) - 1;
+    CloseLoadVoxelColliders(last);
+    CloseUnSeenVoxels(0, last);
+}

@@ -1,0 +1,40 @@
+// The scaffold platforms of the level: built hidden, shown as the building rises, blown up at the end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/time/routine.h"
+#include "game/flow/scene_singleton.h"
+
+class PlatformController;
+
+class PlatformManager : public SceneSingleton<PlatformManager> {
+public:
+    static constexpr float kCleanUpDelay = 2.0f;
+
+    // The template copied for each platform; set in the scene.
+    std::string platformFab = "Platform";
+    // Standing platforms, bottom to top: index k - 1 for platform floor k.
+    std::vector<engine::Ref<PlatformController>> platforms;
+    std::vector<engine::Ref<PlatformController>> destroyedPlatforms;
+    int currentFloorID = 0;
+    bool isLevelCompleted = false;
+    int platformId = 0;
+
+    void Init();
+    // Called with every new voxel floor of the building.
+    void CheckPlatforms(int floorId);
+    void OpenSavedPlatforms();
+    void DestroyLastPlatform();
+    bool IsLevelCompleted() const { return platforms.empty(); }
+    void OpenPlatform();
+    void OpenAllPlatforms();
+
+    void Update() override;
+
+private:
+    engine::Routine CleanUpDestroyed();
+    PlatformController* At(int index) const;
+};

@@ -1,0 +1,127 @@
+// Builders of the site's templates: shared meshes and materials so equal pieces draw together.
+#include "game/site/site_templates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/template_library.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/framework/pool/object_pooler.h"
+#include "game/site/brick_area.h"
+#include "game/site/brick_controller.h"
+#include "game/site/brick_line.h"
+#include "game/site/ground_controller.h"
+#include "game/site/platform_controller.h"
+#include "game/site/platform_part.h"
+#include "game/site/voxel_piece.h"
+
+namespace {
+
+constexpr float kBrickLineSpacing = 1.5f;
+constexpr float kGroundSize = 400.0f;
+
+std::shared_ptr<engine::Material> SharedMaterial(const char* name, const engine::Color& color) {
+    return std::make_shared<engine::Material>(name, color);
+}
+
+const std::shared_ptr<engine::Mesh>& UnitCube() {
+    static const std::shared_ptr<engine::Mesh> cube = engine::Mesh::Cube();
+    return cube;
+}
+
+engine::MeshRenderer* AddRenderer(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                                  const std::shared_ptr<engine::Material>& material) {
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(std::move(mesh));
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+// The collider starts off, so taking thousands of pieces never registers it with physics.
+void BuildVoxelPiece(engine::GameObject& object) {
+    object.SetLayer(engine::Layers::kVoxel);
+    auto* piece = object.AddComponent<VoxelPiece>();
+    auto* collider = object.AddComponent<engine::BoxCollider>();
+    collider->SetEnabled(false);
+    piece->voxCollider = collider;
+}
+
+void BuildPlatformPart(engine::GameObject& object, const std::shared_ptr<engine::Material>& material) {
+    object.SetLayer(engine::Layers::kPlatform);
+    auto* part = object.AddComponent<PlatformPart>();
+    auto* renderer = AddRenderer(object, UnitCube(), material);
+    renderer->SetEnabled(false);
+    auto* collider = object.AddComponent<engine::BoxCollider>();
+    collider->SetEnabled(false);
+    auto* body = object.AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+    part->meshRenderer = renderer;
+    part->collider = collider;
+    part->rb = body;
+}
+
+void BuildBrickArea(engine::GameObject& object) {
+    static const auto sideMaterial = SharedMaterial("BrickSide", engine::Color(0.55f, 0.36f, 0.22f, 1.0f));
+    auto* area = object.AddComponent<BrickArea>();
+    engine::GameObject* parent = engine::GameObject::Create("BrickParent", &object.transform());
+    engine::GameObject* pivot = engine::GameObject::Create("BrickPivot", &parent->transform());
+    area->brickParent = &parent->transform();
+    area->brickPivot = &pivot->transform();
+    const float middle = 0.5f * static_cast<float>(SiteTemplates::kBrickAreaLines - 1);
+    for (int j = 0; j < SiteTemplates::kBrickAreaLines; ++j) {
+        engine::GameObject* lineObject = engine::GameObject::Create("Line" + std::to_string(j), &pivot->transform());
+        // Bricks stand on the ground: their centres are half a unit up.
+        lineObject->transform().SetLocalPosition({-5.5f, 0.5f, (static_cast<float>(j) - middle) * kBrickLineSpacing});
+        auto* line = lineObject->AddComponent<BrickLine>();
+        engine::GameObject* side = engine::GameObject::Create("Side", &lineObject->transform());
+        side->transform().SetLocalPosition({5.5f, 0.25f, 0.5f * kBrickLineSpacing});
+        side->transform().SetLocalScale({10.5f, 1.5f, 0.2f});
+        AddRenderer(*side, UnitCube(), sideMaterial);
+        line->side = side;
+        area->brickLines.emplace_back(line);
+    }
+}
+
+void BuildGround(engine::GameObject& object) {
+    object.SetLayer(engine::Layers::kGround);
+    auto* ground = object.AddComponent<GroundController>();
+    ground->renderer = AddRenderer(object, engine::Mesh::Plane(kGroundSize, kGroundSize),
+                                   SharedMaterial("Ground", engine::Color(0.72f, 0.85f, 0.2f, 1.0f)));
+    auto* collider = object.AddComponent<engine::BoxCollider>();
+    collider->SetSize({kGroundSize, 1.0f, kGroundSize});
+    collider->SetCenter({0.0f, -0.5f, 0.0f});
+}
+
+}  // namespace
+
+void SiteTemplates::Register(engine::TemplateLibrary& templates) {
+    static const auto top = SharedMaterial("PlatTop", engine::Color(0.62f, 0.66f, 0.72f, 1.0f));
+    static const auto wood = SharedMaterial("PlatWood", engine::Color(0.64f, 0.45f, 0.26f, 1.0f));
+    static const auto brick = SharedMaterial("Brick", engine::Color(0.80f, 0.36f, 0.24f, 1.0f));
+    static const auto brickMesh = engine::Mesh::Box({0.9f, 0.9f, 0.9f});
+    templates.Register(kVoxelPiece, BuildVoxelPiece);
+    templates.Register(kPlatform, [](engine::GameObject& o) { o.AddComponent<PlatformController>(); });
+    templates.Register(kPlatTop, [](engine::GameObject& o) { BuildPlatformPart(o, top); });
+    templates.Register(kPlatDia, [](engine::GameObject& o) { BuildPlatformPart(o, top); });
+    templates.Register(kPlatWood, [](engine::GameObject& o) { BuildPlatformPart(o, wood); });
+    templates.Register(kBrick, [](engine::GameObject& o) {
+        o.AddComponent<BrickController>();
+        AddRenderer(o, brickMesh, brick);
+    });
+    templates.Register(kBrickArea, BuildBrickArea);
+    templates.Register(kGround, BuildGround);
+}
+
+void SiteTemplates::AddPoolItems(ObjectPooler& pooler) {
+    pooler.AddItemToPool<VoxelPiece>(kVoxelPiece);
+    pooler.AddItemToPool<PlatformPart>(kPlatTop);
+    pooler.AddItemToPool<PlatformPart>(kPlatDia);
+    pooler.AddItemToPool<PlatformPart>(kPlatWood);
+    pooler.AddItemToPool<BrickController>(kBrick);
+}
