@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <ostream>
 
+#include "app/runner/assets_folder.h"
 #include "engine/core/culture.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/storage/data_folder.h"
 #include "engine/time/time.h"
+#include "game/scenes/game_scenes.h"
 
 namespace app {
 
@@ -18,12 +20,30 @@ namespace {
 // A headless run without --game-seconds plays this long.
 constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr double kHeadlessFrame = 1.0 / 30.0;
+constexpr const char* kVersionText = "v0.1";
 }  // namespace
 
 GameSession::GameSession(const AppOptions& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out), err_(err) {}
 
 GameSession::~GameSession() { Close(); }
+
+bool GameSession::LoadContent() {
+    const std::filesystem::path assets = FindAssetsFolder();
+    if (assets.empty()) {
+        err_ << "voxel-crew: cannot find the game's assets folder (set VOXEL_CREW_ASSETS)\n";
+        return false;
+    }
+    std::string error;
+    auto levels = LevelFile::LoadList(assets / "levels", error);
+    if (!levels) {
+        err_ << "voxel-crew: " << error << "\n";
+        return false;
+    }
+    content_.levels = std::move(*levels);
+    content_.versionText = kVersionText;
+    return true;
+}
 
 bool GameSession::OpenSave() {
     if (!options_.dataDir.empty() && !engine::DataFolder::SetPath(options_.dataDir)) {
@@ -80,6 +100,8 @@ void GameSession::Wire() {
                       [this] { physics_->Step(engine::Time::FixedDeltaTime()); });
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { store_->Commit(); });
+    GameScenes::Register(runtime_->world().Scenes(), std::move(content_));
+    GameScenes::Boot(runtime_->world().Scenes());
 }
 
 void GameSession::ReadInput() {
@@ -136,7 +158,7 @@ void GameSession::Report(double wallSeconds) {
 }
 
 int GameSession::Run() {
-    if (!OpenSave() || !OpenJournals() || !OpenDisplay()) return kExitFailure;
+    if (!LoadContent() || !OpenSave() || !OpenJournals() || !OpenDisplay()) return kExitFailure;
     Wire();
     const auto start = std::chrono::steady_clock::now();
     Play();

@@ -13,6 +13,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/sqlite_store.h"
+#include "game/scenes/game_content.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ public:
     int Run();
 
 private:
+    bool LoadContent();
     bool OpenSave();
     bool OpenJournals();
     bool OpenDisplay();
@@ -39,6 +41,7 @@ private:
     const AppOptions& options_;
     std::ostream& out_;
     std::ostream& err_;
+    GameContent content_;
     std::unique_ptr<engine::SqliteStore> store_;
     std::unique_ptr<Display> display_;
     std::optional<engine::InputJournalReader> replay_;

@@ -63,7 +63,7 @@ const CultureInfo& Culture::Current() { return *CurrentSlot(); }
 void Culture::SetCurrent(std::string_view name) {
     const CultureInfo* found = Find(name);
     if (found == nullptr) {
-        Log::Info("Unknown culture \"" + std::string(name) + "\", using en-US");
+        if (!name.empty()) Log::Info("Unknown culture \"" + std::string(name) + "\", using en-US");
         found = &Table().front();
     }
     CurrentSlot() = found;
@@ -93,7 +93,10 @@ const CultureInfo* Culture::Find(std::string_view name) {
 std::string Culture::FromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') return value;
+        if (value == nullptr || *value == '\0') continue;
+        // "C" and "POSIX" name no language: the default culture stands.
+        const std::string name = Normalise(value);
+        return name == "C" || name == "POSIX" ? "" : value;
     }
     return "";
 }

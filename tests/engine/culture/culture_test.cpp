@@ -72,7 +72,8 @@ TEST_F(CultureTest, UnknownNamesMeanEnUs) {
         engine::LogCapture log;
         engine::Culture::SetCurrent(name);
         EXPECT_EQ(engine::Culture::Current().name, "en-US") << name;
-        EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Info, "using en-US")) << name;
+        // No name at all is no mistake worth a line.
+        EXPECT_EQ(log.ContainsSubstring(engine::LogLevel::Info, "using en-US"), *name != '\0') << name;
         EXPECT_EQ(engine::Culture::Find(name), nullptr) << name;
     }
 }
@@ -121,6 +122,9 @@ TEST_F(CultureTest, EnvironmentIsReadInLocalePrecedence) {
     EXPECT_EQ(engine::Culture::FromEnvironment(), "tr_TR.UTF-8");
     engine::Culture::SetCurrent(engine::Culture::FromEnvironment());
     EXPECT_EQ(engine::Culture::Current().name, "tr-TR");
+    // The C locale names no language, and still wins over the variables below it.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(engine::Culture::FromEnvironment(), "");
 }
 
 }  // namespace
