@@ -1,0 +1,58 @@
+// The states, parameters, transitions and bool-driven layers of one kind of rig, built in code.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/anim_parameter.h"
+#include "engine/anim/anim_state.h"
+#include "engine/anim/anim_transition.h"
+
+namespace engine {
+
+// A pose layered over every state (carrying, say), faded in and out by a bool parameter.
+struct AnimLayer {
+    std::string name;
+    std::string boolParameter;
+    // Seconds a full fade in or out takes.
+    float fade = 0.2f;
+};
+
+class AnimatorGraph {
+public:
+    // Each adder throws std::invalid_argument naming the duplicate or unknown name it was given.
+    AnimatorGraph& AddTrigger(std::string name);
+    AnimatorGraph& AddBool(std::string name, bool defaultValue = false);
+    AnimatorGraph& AddFloat(std::string name, float defaultValue = 0.0f);
+    // The first state added is the default until SetDefaultState.
+    AnimatorGraph& AddState(AnimState state);
+    AnimatorGraph& SetDefaultState(std::string_view name);
+    // States and parameters named by the transition must exist already. Transitions are tried
+    // in the order added: those from the current state first, then the any-state ones.
+    AnimatorGraph& AddTransition(AnimTransition transition);
+    AnimatorGraph& AddLayer(AnimLayer layer);
+
+    const std::vector<AnimParameter>& Parameters() const { return parameters_; }
+    const std::vector<AnimState>& States() const { return states_; }
+    const std::vector<AnimTransition>& Transitions() const { return transitions_; }
+    const std::vector<AnimLayer>& Layers() const { return layers_; }
+    int DefaultState() const { return defaultState_; }
+
+    std::optional<int> FindParameter(std::string_view name) const;
+    std::optional<int> FindState(std::string_view name) const;
+    std::optional<int> FindLayer(std::string_view name) const;
+
+private:
+    void RequireNewParameter(const std::string& name) const;
+    void RequireParameter(const std::string& name, const char* what) const;
+
+    std::vector<AnimParameter> parameters_;
+    std::vector<AnimState> states_;
+    std::vector<AnimTransition> transitions_;
+    std::vector<AnimLayer> layers_;
+    int defaultState_ = -1;
+};
+
+}  // namespace engine
