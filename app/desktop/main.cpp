@@ -2,11 +2,14 @@
 #include <iostream>
 
 #include "app/runner/app_options.h"
+#include "app/runner/assets_folder.h"
+#include "app/runner/content_check.h"
 #include "app/runner/game_session.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options, std::cout, std::cerr)) return *code;
+    if (options.checkContent) return app::CheckContent(app::FindAssetsFolder(), std::cout);
     if (const std::string missing = app::UnavailableOption(options); !missing.empty()) {
         std::cerr << "voxel-crew: " << missing << " is not available yet in this build\n";
         return app::kExitNotYet;

@@ -13,6 +13,7 @@ namespace app {
 
 struct AppOptions {
     bool headless = false;
+    bool checkContent = false;
     bool autoplay = false;
     uint32_t seed = 1;
     std::filesystem::path dataDir;  // empty: the per-user folder
