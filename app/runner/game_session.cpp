@@ -112,7 +112,10 @@ void GameSession::ReadInput() {
         display_->platform->PollEvents(events_);
     }
     if (recorder_) recorder_->Record(frame_, events_);
-    for (const engine::InputEvent& e : events_) quitAsked_ |= e.kind == engine::InputEvent::Kind::Quit;
+    for (const engine::InputEvent& e : events_) {
+        quitAsked_ |= e.kind == engine::InputEvent::Kind::Quit;
+        keyShotAsked_ |= e.kind == engine::InputEvent::Kind::Screenshot;
+    }
     engine::Input::BeginFrame(events_, display_->platform->ScreenHeight());
 }
 
@@ -125,7 +128,21 @@ void GameSession::Render() {
         screenshotFailed_ = !display_->renderer->Screenshot(options_.screenshot.string());
         if (!screenshotFailed_) out_ << "voxel-crew: screenshot written to " << options_.screenshot.string() << "\n";
     }
+    if (keyShotAsked_) TakeKeyScreenshot();
     platform.SwapBuffers();
+}
+
+void GameSession::TakeKeyScreenshot() {
+    keyShotAsked_ = false;
+    const std::filesystem::path folder = engine::DataFolder::Path() / "screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path file = folder / ("voxel-crew-" + std::to_string(frame_) + ".png");
+    if (display_->renderer->Screenshot(file.string())) {
+        out_ << "voxel-crew: screenshot written to " << file.string() << "\n";
+    } else {
+        err_ << "voxel-crew: cannot write the screenshot " << file.string() << "\n";
+    }
 }
 
 bool GameSession::Done(int64_t frames) const {

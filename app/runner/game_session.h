@@ -33,6 +33,8 @@ private:
     void Wire();
     void ReadInput();
     void Render();
+    // F12 in a window: a PNG in the data folder's screenshots folder.
+    void TakeKeyScreenshot();
     void Play();
     bool Done(int64_t frames) const;
     void Report(double wallSeconds);
@@ -53,6 +55,7 @@ private:
     int64_t frame_ = 0;
     bool quitAsked_ = false;
     bool screenshotTaken_ = false;
+    bool keyShotAsked_ = false;
     bool screenshotFailed_ = false;
 };
 

@@ -40,7 +40,8 @@ std::optional<TouchTracker::FingerEvent> TouchTracker::Convert(const InputEvent&
         case Kind::MouseDown: return FingerEvent{Action::Down, kMouseFingerId, position};
         case Kind::MouseMove: return FingerEvent{Action::Move, kMouseFingerId, position};
         case Kind::MouseUp: return FingerEvent{Action::Up, kMouseFingerId, position};
-        case Kind::Quit: return std::nullopt;
+        case Kind::Quit:
+        case Kind::Screenshot: return std::nullopt;
     }
     return std::nullopt;
 }

@@ -9,7 +9,7 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr std::array<std::pair<Kind, std::string_view>, 8> kNames{{
+constexpr std::array<std::pair<Kind, std::string_view>, 9> kNames{{
     {Kind::FingerDown, "finger-down"},
     {Kind::FingerMove, "finger-move"},
     {Kind::FingerUp, "finger-up"},
@@ -18,6 +18,7 @@ constexpr std::array<std::pair<Kind, std::string_view>, 8> kNames{{
     {Kind::MouseMove, "mouse-move"},
     {Kind::MouseUp, "mouse-up"},
     {Kind::Quit, "quit"},
+    {Kind::Screenshot, "screenshot"},
 }};
 
 }  // namespace

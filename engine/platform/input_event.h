@@ -9,7 +9,7 @@ namespace engine {
 
 struct InputEvent {
     // Mouse kinds stand for the primary button only; backends drop the other buttons.
-    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseMove, MouseUp, Quit };
+    enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, MouseDown, MouseMove, MouseUp, Quit, Screenshot };
 
     Kind kind = Kind::Quit;
     // The backend's id for the finger (non-negative); unused by mouse and quit events.

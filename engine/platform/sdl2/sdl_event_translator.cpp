@@ -1,4 +1,4 @@
-// SDL mouse, finger and quit events to engine input events.
+// SDL mouse, finger, quit and F12 (screenshot) events to engine input events.
 #include "engine/platform/sdl2/sdl_event_translator.h"
 
 namespace engine {
@@ -23,6 +23,9 @@ void SdlEventTranslator::Translate(const SDL_Event& e, std::vector<InputEvent>& 
             // The mouse is a finger only while its button is held.
             if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
             out.push_back(Mouse(Kind::MouseMove, e.motion.x, e.motion.y));
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) out.push_back(InputEvent{Kind::Screenshot, 0, 0.0f, 0.0f});
             break;
         case SDL_FINGERDOWN: out.push_back(Finger(Kind::FingerDown, e.tfinger)); break;
         case SDL_FINGERMOTION: out.push_back(Finger(Kind::FingerMove, e.tfinger)); break;

@@ -55,10 +55,16 @@ TEST(SdlEventTranslator, PrimaryMouseAndFingersBecomePixelEvents) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     t.Translate(quit, out);
+    SDL_Event f12{};
+    f12.type = SDL_KEYDOWN;
+    f12.key.keysym.sym = SDLK_F12;
+    t.Translate(f12, out);
+    f12.key.repeat = 1;  // a held key asks once
+    t.Translate(f12, out);
     const std::vector<InputEvent> expected = {
         {Kind::MouseDown, 0, 20, 40},  {Kind::MouseMove, 0, 22, 42},    {Kind::MouseUp, 0, 24, 44},
         {Kind::FingerDown, 7, 540, 480}, {Kind::FingerMove, 7, 540, 960}, {Kind::FingerUp, 7, 1080, 1920},
-        {Kind::Quit, 0, 0, 0}};
+        {Kind::Quit, 0, 0, 0}, {Kind::Screenshot, 0, 0, 0}};
     EXPECT_EQ(out, expected);
 }
 
