@@ -1,0 +1,47 @@
+// Draws the interface's draw list over the frame the world renderer left in the framebuffer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/gl/gl_functions.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/ui/ui_draw_list.h"
+
+namespace engine {
+
+class UiGlRenderer {
+public:
+    // Needs a current context; null with error set when a function or the shader is missing.
+    static std::unique_ptr<UiGlRenderer> Create(GlFunctions::Loader loader, bool gles, std::string& error);
+    ~UiGlRenderer();
+    UiGlRenderer(const UiGlRenderer&) = delete;
+    UiGlRenderer& operator=(const UiGlRenderer&) = delete;
+
+    // Into the default framebuffer of that many pixels, no depth, blended; leaves blending and
+    // depth testing off.
+    void Draw(const UiDrawList& list, int pixelWidth, int pixelHeight);
+    int LastDrawCalls() const { return drawCalls_; }
+
+private:
+    struct Upload {
+        GLuint texture = 0;
+        uint64_t version = 0;
+    };
+    UiGlRenderer() = default;
+    std::string Init(GlFunctions::Loader loader, bool gles);
+    void BindTexture(const UiTexture* texture);
+
+    GlFunctions gl_;
+    GlProgram program_;
+    GLint screen_ = -1;
+    GLint atlas_ = -1;
+    GLuint vao_ = 0;
+    GLuint vertices_ = 0;
+    GLuint indices_ = 0;
+    std::unordered_map<const UiTexture*, Upload> textures_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

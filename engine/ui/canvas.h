@@ -1,0 +1,33 @@
+// The root of an interface tree: a reference resolution scaled to the screen by matching its
+// width, its height or a blend of both, as phone games do.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+
+class Canvas : public Behaviour {
+public:
+    // Layouts are authored for this many canvas units.
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    // 0 keeps the reference width across the screen, 1 its height; between, a geometric blend.
+    float matchWidthOrHeight = 0.5f;
+    // Higher draws later, on top, and is hit first.
+    int sortOrder = 0;
+
+    // Screen pixels per canvas unit.
+    float ScaleFactor(glm::vec2 screen) const;
+    // The canvas in its own units on a screen of that many pixels.
+    glm::vec2 Size(glm::vec2 screen) const { return screen / ScaleFactor(screen); }
+
+    // The current platform's screen in pixels; the reference resolution when there is none.
+    glm::vec2 ScreenSize() const;
+    // Active, enabled canvases not inside another canvas, in draw order.
+    static std::vector<Canvas*> RootCanvases();
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+// Lays out a canvas's tree for a screen size and visits its active elements in draw order
+// (parents before children, earlier siblings first).
+#pragma once
+
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_node.h"
+
+namespace engine {
+
+void WalkCanvas(Canvas& canvas, glm::vec2 screen, const std::function<void(const UiNode&)>& visit);
+
+}  // namespace engine
