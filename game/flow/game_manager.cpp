@@ -2,6 +2,7 @@
 #include "game/flow/game_manager.h"
 
 #include "engine/tween/tween_manager.h"
+#include "game/economy/pello_upgrade_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/loading_manager.h"
 #include "game/flow/save_data.h"
@@ -68,4 +69,7 @@ void GameManager::ReloadLevel() {
 
 void GameManager::NextLevel() { ReloadLevel(); }
 
-void GameManager::ResetUpgrades() {}
+void GameManager::ResetUpgrades() {
+    PelloUpgradeManager::ResetUpgrade(PelloUpgrade::UpgradeType::Minion);
+    PelloUpgradeManager::ResetUpgrade(PelloUpgrade::UpgradeType::Merge);
+}

@@ -1,8 +1,9 @@
-// What the app hands the scenes at boot: the checked level list and this build's settings.
+// What the app hands the scenes at boot: the checked level list, economy data and this build's settings.
 #pragma once
 
 #include <string>
 
+#include "game/economy/economy_content.h"
 #include "game/site/level_file.h"
 
 struct GameContent {
@@ -10,4 +11,5 @@ struct GameContent {
     std::string versionText;
     // The developer-mode default of this build (a saved switch wins).
     bool devMode = false;
+    EconomyContent economy;
 };

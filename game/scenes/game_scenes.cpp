@@ -17,10 +17,10 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
     const int repeatIndex = content.levels.repeatIndex;
 
     scenes.Register(LoadingScene::kName, [](engine::Scene& scene) { LoadingScene::Build(scene); });
-    scenes.Register(PermanentScene::kName,
-                    [version = std::move(content.versionText), devMode = content.devMode](engine::Scene& scene) {
-                        PermanentScene::Build(scene, version, devMode);
-                    });
+    scenes.Register(PermanentScene::kName, [version = std::move(content.versionText), devMode = content.devMode,
+                                            economy = std::move(content.economy)](engine::Scene& scene) {
+        PermanentScene::Build(scene, version, devMode, economy);
+    });
     scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex](engine::Scene& scene) {
         GameScene::Build(scene, levels, repeatIndex);
     });

@@ -3,17 +3,24 @@
 
 #include "engine/core/game_object.h"
 #include "game/camera_input/input_manager.h"
+#include "game/economy/currency_manager.h"
+#include "game/economy/money_manager.h"
+#include "game/economy/pello_upgrade_manager.h"
 #include "game/flow/settings_manager.h"
 #include "game/flow/time_manager.h"
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/framework/pool/object_pooler.h"
 
-void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode) {
+void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode,
+                           const EconomyContent& economy) {
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
     auto* settings = engine::GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
     settings->versionText = versionText;
     settings->devMode = devMode;
+    engine::GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>(economy.currencies);
+    engine::GameObject::Create("PelloUpgradeManager")->AddComponent<PelloUpgradeManager>(economy.upgrades);
+    engine::GameObject::Create("MoneyManager")->AddComponent<MoneyManager>();
     engine::GameObject::Create("PelloAnalytics")->AddComponent<Pello::Analytics::PelloAnalytics>();
     engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
 }

@@ -66,7 +66,7 @@ TEST_F(EconomyFilesTest, ShippedPricesLetTheTutorialBuyWithFive) {
     }
 }
 
-// The two test levels (160 and 150 voxels) pay for a crew and a few upgrades at the first Income.
+// The two test levels (160 and 180 voxels) pay for a crew and a few upgrades at the first Income.
 TEST_F(EconomyFilesTest, ShippedPricesFitTheTestLevels) {
     LoadShipped();
     const double pay = PelloUpgradeManager::GetPropertyValue(Type::Income, PropertyType::Power);

@@ -19,7 +19,7 @@ protected:
         std::string error;
         auto list = LevelFile::LoadList(std::filesystem::path(VC_SOURCE_DIR) / "assets/levels", error);
         EXPECT_TRUE(list) << error;
-        return {list ? std::move(*list) : LevelList{}, "v1.2", false};
+        return {list ? std::move(*list) : LevelList{}, "v1.2", false, {}};
     }
     static engine::SceneManager& scenes() { return engine::World::Current().Scenes(); }
     static std::vector<std::string> Open() {
