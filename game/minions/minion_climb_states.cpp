@@ -1,0 +1,152 @@
+// The states on the scaffold: to a climb path's foot, up it, to the edge and down the paths climbed.
+#include "engine/core/log.h"
+#include "engine/core/math3d.h"
+#include "game/flow/level_manager.h"
+#include "game/minions/minion_animation_controller.h"
+#include "game/minions/minion_controller.h"
+#include "game/site/voxel_piece.h"
+
+using States = MinionController::States;
+
+void MinionController::AddClimbUpStates() {
+    pelloStateMachine.CreatePelloState(States::MoveBuilding)->OnStart([this] { MoveBuildingStart(); });
+    pelloStateMachine.CreatePelloState(States::ClimbUp)
+        ->OnStart([this] {
+            if (MinionAnimationController* anim = Anim()) anim->PlayClimbUp();
+            autoRotate = false;
+            RotateToCenter(false);
+        })
+        .OnUpdate([this] { ClimbUpUpdate(); })
+        .OnEnd([this] { autoRotate = true; });
+}
+
+void MinionController::MoveBuildingStart() {
+    if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
+    const LevelData* level = LevelManager::LoadedLevel();
+    const int target = FirstFloor() / 4;
+    const ClimbPath* path = level ? level->GetClimbPathUp(transform().Position(), currentPlatformFloor, target) : nullptr;
+    if (!path) {
+        engine::Log::Error("MinionController: no climb path up to platform floor " + std::to_string(target) +
+                           "; walking to the block");
+        SetCurrentState(States::MoveToPlace);
+        return;
+    }
+    climbPath = *path;
+    climbPaths.push_back(*path);
+    engine::Ref<MinionController> self = Self();
+    MoveTo(path->StartPosition, moveSpeed()).OnComplete([self] {
+        if (MinionController* m = self.Get()) {
+            if (m->isBuildingFinished) {
+                m->FinishAndDance();
+            } else {
+                m->SetCurrentState(States::ClimbUp);
+            }
+        }
+    });
+}
+
+void MinionController::ClimbUpUpdate() {
+    if (isAnimating) return;
+    isAnimating = true;
+    if (isBuildingFinished) return;
+    engine::Ref<MinionController> self = Self();
+    ClimbTo(climbPath.EndPosition.y).OnComplete([self] {
+        MinionController* m = self.Get();
+        if (!m) return;
+        if (m->isBuildingFinished) {
+            m->FinishAndDance();
+            return;
+        }
+        m->currentPlatformFloor = m->climbPath.pathStartEndFloors.y;
+        m->isAnimating = false;
+        const VoxelPiece* first = m->FirstPiece();
+        const float y = m->transform().Position().y;
+        const float blockY = first ? first->FinalPos().y : y;
+        m->SetCurrentState(y < blockY - kClimbReach ? States::MoveBuilding : States::MoveToPlace);
+    });
+}
+
+void MinionController::AddClimbDownStates() {
+    pelloStateMachine.CreatePelloState(States::MoveToEdge)
+        ->OnStart([this] {
+            if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
+            autoClimb = true;
+        })
+        .OnUpdate([this] { MoveToEdgeUpdate(); })
+        .OnEnd([this] {
+            autoClimb = false;
+            isAnimating = false;
+        });
+    pelloStateMachine.CreatePelloState(States::ClimbDown)
+        ->OnStart([this] {
+            if (MinionAnimationController* anim = Anim()) anim->PlayClimbDown();
+            autoRotate = false;
+            RotateToCenter(true);
+            isAnimating = false;
+        })
+        .OnUpdate([this] { ClimbDownUpdate(); })
+        .OnEnd([this] {
+            autoRotate = true;
+            isAnimating = false;
+        });
+}
+
+// With no path found the minion stays and asks again next frame.
+void MinionController::MoveToEdgeUpdate() {
+    if (isAnimating) return;
+    const LevelData* level = climbPaths.empty() ? LevelManager::LoadedLevel() : nullptr;
+    const ClimbPath* path = !climbPaths.empty() ? &climbPaths.back()
+                            : level            ? level->GetClimbPathDown(transform().Position(), currentPlatformFloor + 1)
+                                               : nullptr;
+    if (!path) return;
+    isAnimating = true;
+    engine::Ref<MinionController> self = Self();
+    MoveFlat(path->EndPosition, moveSpeed()).OnComplete([self] {
+        if (MinionController* m = self.Get()) m->SetCurrentState(States::ClimbDown);
+    });
+}
+
+void MinionController::ClimbDownUpdate() {
+    if (isAnimating) return;
+    const LevelData* level = climbPaths.empty() ? LevelManager::LoadedLevel() : nullptr;
+    const ClimbPath* found = !climbPaths.empty() ? &climbPaths.back()
+                             : level            ? level->GetClimbPathDown(transform().Position(), currentPlatformFloor)
+                                                : nullptr;
+    if (!found) return;
+    const ClimbPath path = *found;
+    isAnimating = true;
+    if (!climbPaths.empty()) climbPaths.pop_back();
+    if (isBuildingFinished) {
+        BuildingFinish(SpawnPoint());
+        SetCurrentState(States::Dance);
+        return;
+    }
+    transform().Rotate(engine::kUp, 180.0f, engine::Space::World);
+    engine::Ref<MinionController> self = Self();
+    ClimbTo(path.StartPosition.y).OnComplete([self, path] {
+        if (MinionController* m = self.Get()) m->ClimbDownEnded(path);
+    });
+}
+
+void MinionController::ClimbDownEnded(const ClimbPath& path) {
+    currentPlatformFloor = path.pathStartEndFloors.x;
+    if (!climbPaths.empty()) {
+        SetCurrentState(States::MoveToEdge);
+        return;
+    }
+    if (!isBuildingFinished) {
+        SetCurrentState(States::MoveToPile);
+        return;
+    }
+    // Down on the ground after the building was completed: the run and the dance that
+    // BuildingFinish would have given it.
+    if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
+    const glm::vec3 spawn = SpawnPoint();
+    engine::Ref<MinionController> self = Self();
+    MoveTo({spawn.x, 0.0f, spawn.z}, kFinishRunSpeed).OnComplete([self] {
+        if (MinionController* m = self.Get()) {
+            m->SetCurrentState(States::Dance);
+            if (MinionAnimationController* anim = m->Anim()) anim->PlayDance();
+        }
+    });
+}

@@ -1,0 +1,89 @@
+// How a minion moves: speed-based walks and climbs, turning to the way of travel, auto-height.
+#include "engine/core/game_object.h"
+#include "engine/core/math3d.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/box_collider.h"
+#include "engine/tween/tweens.h"
+#include "game/minions/minion_controller.h"
+
+namespace {
+
+constexpr float kRayHeight = 200.0f;
+constexpr float kStepTime = 0.15f;
+constexpr float kOnVoxel = 1.0f;
+constexpr float kOnPlatform = 0.1f;
+constexpr float kTurnThreshold = 0.001f;
+
+glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
+
+// The height of the object the ray hit, not of the hit point.
+bool HitHeight(const glm::vec3& origin, int layer, float& height) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::RaycastDown(origin, engine::LayerMask::Of(layer), hit) || !hit.collider) return false;
+    height = hit.collider->transform().Position().y;
+    return true;
+}
+
+}  // namespace
+
+engine::Tween MinionController::MoveFlat(const glm::vec3& target, float speed) {
+    const glm::vec3 by = Flat(target - transform().Position());
+    return engine::Tweens::BlendableMoveBy(&transform(), by, speed).SetSpeedBased().SetEase(engine::Ease::Linear);
+}
+
+engine::Tween MinionController::MoveTo(const glm::vec3& target, float speed) {
+    return engine::Tweens::Move(&transform(), target, speed).SetSpeedBased().SetEase(engine::Ease::Linear);
+}
+
+engine::Tween MinionController::ClimbTo(float y) {
+    return engine::Tweens::MoveY(&transform(), y, climbSpeed()).SetSpeedBased().SetEase(engine::Ease::Linear);
+}
+
+void MinionController::StopTweens() {
+    if (engine::TweenManager::Exists()) engine::TweenManager::Current().KillTarget(&transform());
+}
+
+void MinionController::Turn() {
+    const glm::vec3 here = Flat(transform().Position());
+    const glm::vec3 d = here - lastPos;
+    if (glm::length(d) > kTurnThreshold) {
+        if (engine::Transform* v = visual.Get()) v->SetRotation(engine::LookRotation(d));
+    }
+    lastPos = here;
+}
+
+void MinionController::RotateToCenter(bool isDown) {
+    engine::Transform* v = visual.Get();
+    const glm::vec3 toCenter = -Flat(transform().Position());
+    if (!v || glm::length(toCenter) <= kTurnThreshold) return;
+    v->SetRotation(engine::LookRotation(toCenter));
+    if (isDown) v->Rotate(engine::kUp, 180.0f, engine::Space::World);
+}
+
+void MinionController::AutoHeight() {
+    const glm::vec3 here = transform().Position();
+    if (currentPlatformFloor == 0 && here.y < 0.0f && currentState == States::MoveToPile) {
+        transform().SetPosition({here.x, 0.0f, here.z});
+        return;
+    }
+    if (!canAutoY) return;
+    canAutoY = false;
+    const glm::vec3 origin = here + glm::vec3(0.0f, kRayHeight, 0.0f);
+    float height = 0.0f;
+    float offset = 0.0f;
+    if (HitHeight(origin, engine::Layers::kVoxel, height)) {
+        offset = height - here.y + kOnVoxel;
+    } else if (HitHeight(origin, engine::Layers::kPlatform, height)) {
+        offset = height - here.y + kOnPlatform;
+    } else if (currentState == States::MoveToPile && HitHeight(origin, engine::Layers::kGround, height)) {
+        offset = -here.y;
+    } else {
+        canAutoY = true;
+        return;
+    }
+    engine::Ref<MinionController> self = Self();
+    engine::Tweens::BlendableMoveBy(&transform(), {0.0f, offset, 0.0f}, kStepTime).OnComplete([self] {
+        if (MinionController* m = self.Get()) m->canAutoY = true;
+    });
+}

@@ -1,0 +1,58 @@
+// Builders of the minion templates: controller, animation front, visual, stack slots, money point.
+#include "game/minions/minion_templates.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/minion_animator_graph.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template_library.h"
+#include "game/minions/minion_animation_controller.h"
+#include "game/minions/minion_controller.h"
+
+namespace {
+
+// Slots stack up from the carrying height, one block height apart.
+constexpr float kFirstSlotHeight = 1.6f;
+constexpr float kSlotHeight = 0.45f;
+constexpr float kSlotForward = 0.3f;
+constexpr float kMoneyPointHeight = 2.5f;
+
+void BuildMinion(engine::GameObject& object, const MinionLevel& data) {
+    auto* minion = object.AddComponent<MinionController>();
+    minion->level = data.level;
+    minion->stackLimit = data.stackLimit;
+    minion->speedMultiplier = data.speedMultiplier;
+    auto* animator = object.AddComponent<engine::Animator>();
+    animator->SetGraph(engine::MinionAnimatorGraph());
+    auto* animation = object.AddComponent<MinionAnimationController>();
+    animation->animator = animator;
+    minion->animationController = animation;
+
+    engine::GameObject* visual = engine::GameObject::Create(MinionTemplates::kVisual, &object.transform());
+    minion->visual = &visual->transform();
+    engine::GameObject* stacks = engine::GameObject::Create(MinionTemplates::kStacks, &visual->transform());
+    for (int i = 0; i < data.stackSlots; ++i) {
+        engine::GameObject* slot = engine::GameObject::Create("Stack" + std::to_string(i), &stacks->transform());
+        slot->transform().SetLocalPosition({0.0f, kFirstSlotHeight + kSlotHeight * static_cast<float>(i), kSlotForward});
+        slot->SetActive(false);
+        minion->stacks.emplace_back(&slot->transform());
+    }
+    engine::GameObject* money = engine::GameObject::Create(MinionTemplates::kMoneyPoint, &object.transform());
+    money->transform().SetLocalPosition({0.0f, kMoneyPointHeight, 0.0f});
+    minion->moneyPoint = &money->transform();
+}
+
+}  // namespace
+
+std::string MinionTemplates::Name(int level) { return "Minion" + std::to_string(level); }
+
+void MinionTemplates::Register(engine::TemplateLibrary& templates, const std::vector<MinionLevel>& levels) {
+    for (const MinionLevel& data : levels) {
+        templates.Register(Name(data.level), [data](engine::GameObject& object) { BuildMinion(object, data); });
+    }
+}
+
+std::vector<std::string> MinionTemplates::Names(const engine::TemplateLibrary& templates) {
+    std::vector<std::string> names;
+    while (templates.Has(Name(static_cast<int>(names.size())))) names.push_back(Name(static_cast<int>(names.size())));
+    return names;
+}

@@ -1,0 +1,135 @@
+// The states on the ground and at the block: intro, the pile, taking blocks, walking to and placing them.
+#include "engine/core/game_object.h"
+#include "game/economy/money_manager.h"
+#include "game/economy/pello_upgrade_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/save_data.h"
+#include "game/framework/wait/wait.h"
+#include "game/minions/minion_animation_controller.h"
+#include "game/minions/minion_controller.h"
+#include "game/site/brick_line.h"
+#include "game/site/brick_manager.h"
+#include "game/site/building_manager.h"
+#include "game/site/voxel_piece.h"
+
+using States = MinionController::States;
+
+void MinionController::AddIntroAndWait() {
+    pelloStateMachine.CreatePelloState(States::Intro)
+        ->OnUpdate([this] { IntroUpdate(); })
+        .OnEnd([this] { isAnimating = false; });
+    pelloStateMachine.CreatePelloState(States::Wait)->OnStart([this] {
+        if (MinionAnimationController* anim = Anim()) anim->PlayWait();
+    });
+}
+
+void MinionController::IntroUpdate() {
+    if (GameManager::CurrentState() != GameStates::Gameplay || isAnimating) return;
+    isAnimating = true;
+    if (transform().Position().y > 1.0f) {
+        StartRoutine(AfterMergeRoutine());
+    } else if (SaveData::CurrentModelRatio() >= 1.0f) {
+        BuildingFinish(SpawnPoint());
+    } else {
+        SetCurrentState(pieces.empty() ? States::MoveToPile : States::MoveBuilding);
+    }
+}
+
+// The pile walk and the taking of blocks.
+void MinionController::AddPileStates() {
+    pelloStateMachine.CreatePelloState(States::MoveToPile)
+        ->OnStart([this] {
+            if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
+            BrickManager* bricks = BrickManager::Instance();
+            BrickLine* line = bricks ? bricks->GetBrickLine(transform().Position()) : nullptr;
+            currentBrickLine = line;
+            // Without a pile the blocks are taken where the minion stands.
+            pilePos = line ? line->transform().Position() : transform().Position();
+            autoClimb = true;
+            engine::Ref<MinionController> self = Self();
+            MoveFlat(pilePos, moveSpeed()).OnComplete([self] {
+                if (MinionController* m = self.Get()) {
+                    m->SetCurrentState(m->isBuildingFinished ? States::Dance : States::TakeBlock);
+                }
+            });
+        })
+        .OnUpdate([this] {
+            if (!isBuildingFinished) return;
+            SetCurrentState(States::Dance);
+            BuildingFinish(SpawnPoint());
+        })
+        .OnEnd([this] { autoClimb = false; });
+    pelloStateMachine.CreatePelloState(States::TakeBlock)
+        ->OnStart([this] {
+            if (MinionAnimationController* anim = Anim()) anim->PlayWait();
+            climbPaths.clear();
+        })
+        .OnUpdate([this] { TakeBlockUpdate(); });
+}
+
+void MinionController::TakeBlockUpdate() {
+    if (isAnimating) return;
+    isAnimating = true;
+    BuildingManager* building = BuildingManager::Instance();
+    VoxelPiece* piece = building ? building->GiveVoxel() : nullptr;
+    if (!piece) {
+        isAnimating = false;
+        if (!pieces.empty()) SetCurrentState(States::MoveBuilding);
+        return;
+    }
+    if (BrickLine* line = currentBrickLine.Get()) line->RemoveLastBrick();
+    pieces.emplace_back(piece);
+    ShowStacks();
+    if (static_cast<int>(pieces.size()) < stackLimit) {
+        engine::Ref<MinionController> self = Self();
+        Pello::WaitSystem::Wait::JustWait(1.0f)->OnComplete([self] {
+            if (MinionController* m = self.Get()) m->isAnimating = false;
+        });
+        return;
+    }
+    isAnimating = false;
+    SetCurrentState(FirstFloor() <= kLastWalkedFloor ? States::MoveToPlace : States::MoveBuilding);
+}
+
+// The walk to the block's place and the placing.
+void MinionController::AddPlaceStates() {
+    pelloStateMachine.CreatePelloState(States::MoveToPlace)
+        ->OnStart([this] {
+            if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
+            autoClimb = true;
+            const VoxelPiece* first = FirstPiece();
+            finalPos = first ? first->FinalPos() : transform().Position();
+            engine::Ref<MinionController> self = Self();
+            MoveFlat(finalPos, moveSpeed()).OnComplete([self] {
+                if (MinionController* m = self.Get()) {
+                    if (m->isBuildingFinished) {
+                        m->FinishAndDance();
+                    } else {
+                        m->SetCurrentState(States::Place);
+                    }
+                }
+            });
+        })
+        .OnEnd([this] { autoClimb = false; });
+    pelloStateMachine.CreatePelloState(States::Place)->OnStart([this] { PlaceStart(); });
+}
+
+// The next state is asked for from here, so its update runs in this frame, before its start.
+void MinionController::PlaceStart() {
+    if (MinionAnimationController* anim = Anim()) anim->PlayWait();
+    BuildingManager* building = BuildingManager::Instance();
+    if (VoxelPiece* first = FirstPiece(); first && building) building->AddVoxel(first->VoxelID);
+    if (!pieces.empty()) pieces.erase(pieces.begin());
+    ShowStacks();
+    if (MoneyManager* money = MoneyManager::Instance()) {
+        money->GiveMoney(moneyPoint.Get(), PelloUpgradeManager::GetPropertyValue(PelloUpgradeManager::UpgradeType::Income,
+                                                                                 PelloUpgradeManager::PropertyType::Power));
+    }
+    if (!pieces.empty()) {
+        SetCurrentState(States::MoveToPlace);
+    } else if (!building || building->CurrentFloorId() <= kLastWalkedFloor) {
+        SetCurrentState(States::MoveToPile);
+    } else {
+        SetCurrentState(States::MoveToEdge);
+    }
+}
