@@ -45,9 +45,11 @@ public:
         setenv("LP_NUM_THREADS", "2", 0);
         SdlWindowOptions options;
         options.vsync = false;
+        // As the headless runner opens it: multisampling doubles llvmpipe's fragment work.
+        options.samples = 0;
         std::string error;
         platform = SdlPlatform::Create(options, error);
-        if (platform) renderer = GlRenderer::Create(&SdlPlatform::GlProcAddress, {platform->IsGles(), 2048}, error);
+        if (platform) renderer = GlRenderer::Create(&SdlPlatform::GlProcAddress, {platform->IsGles()}, error);
         if (!renderer) {
             Log::Error(error);
             std::exit(1);
@@ -72,7 +74,7 @@ public:
         auto minion = Mesh::Box({0.6f, 1.2f, 0.6f});
         auto minionMaterial = std::make_shared<Material>("Minion", Color(1, 0.8f, 0.2f, 1));
         for (int i = 0; i < 40; ++i) {
-            Add(minion, minionMaterial, {-4.0f + static_cast<float>(i % 10) * 4.0f, 0.6f, -6.0f - static_cast<float>(i / 10) * 2.0f});
+            minions.push_back(Add(minion, minionMaterial, {-4.0f + static_cast<float>(i % 10) * 4.0f, 0.6f, -6.0f - static_cast<float>(i / 10) * 2.0f}));
         }
         volume = GameObject::Create("Building")->AddComponent<VoxelVolume>();
         volume->Resize(kGrid);
@@ -82,18 +84,35 @@ public:
         }
     }
 
-    void Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::vec3& at) {
+    GameObject* Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::vec3& at) {
         auto* go = GameObject::Create("Thing");
         go->transform().SetPosition(at);
         auto* r = go->AddComponent<MeshRenderer>();
         r->SetMesh(mesh);
         r->SetSharedMaterial(material);
+        return go;
+    }
+
+    // Every minion walks a little each frame, as they do while building.
+    void Walk() {
+        for (GameObject* m : minions) m->transform().SetPosition(m->transform().Position() + glm::vec3(0.0f, 0.0f, (step % 60 < 30) ? 0.05f : -0.05f));
+        ++step;
+    }
+
+    void Frame() {
+        Walk();
+        runtime.Frame(1.0 / 60.0);
+        renderer->Render(platform->ScreenWidth(), platform->ScreenHeight());
+        renderer->WaitForGpu();
+        platform->SwapBuffers();
     }
 
     Runtime runtime;
     std::unique_ptr<SdlPlatform> platform;
     std::unique_ptr<GlRenderer> renderer;
     VoxelVolume* volume = nullptr;
+    std::vector<GameObject*> minions;
+    int step = 0;
     std::vector<glm::ivec3> cells;
 };
 
@@ -102,20 +121,39 @@ Scene& TheScene() {
     return scene;
 }
 
+void Report(benchmark::State& state, Scene& s);
+
 void BM_FrameFullBuilding(benchmark::State& state) {
     Scene& s = TheScene();
+    for (auto _ : state) s.Frame();
+    Report(state, s);
+}
+BENCHMARK(BM_FrameFullBuilding)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The same while the crew places a voxel every third frame, each one redrawing the cached shadows.
+void BM_FramePlacing(benchmark::State& state) {
+    Scene& s = TheScene();
+    size_t next = 0;
     for (auto _ : state) {
-        s.runtime.Frame(1.0 / 60.0);
-        s.renderer->Render(s.platform->ScreenWidth(), s.platform->ScreenHeight());
-        s.renderer->WaitForGpu();
-        s.platform->SwapBuffers();
+        if (s.step % 3 == 0) {
+            const glm::ivec3 cell = s.cells[next];
+            next = (next + 7919) % s.cells.size();
+            s.volume->Close(cell);
+            s.volume->RebuildDirtyChunks();
+            s.volume->Open(cell);
+        }
+        s.Frame();
     }
+    Report(state, s);
+}
+BENCHMARK(BM_FramePlacing)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void Report(benchmark::State& state, Scene& s) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = s.renderer->Stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(s.renderer->Stats().triangles);
     state.counters["gl_errors"] = s.renderer->LastFrameErrors();
 }
-BENCHMARK(BM_FrameFullBuilding)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // One placement as the game does it: a hidden voxel opens and its chunk is rebuilt.
 void BM_OpenOneVoxel(benchmark::State& state) {

@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr float kRadiusStep = 4.0f;
+// Room added on every side when following, in world units.
+constexpr float kFollowMargin = 2.0f;
 
 }  // namespace
 
@@ -28,6 +30,24 @@ glm::mat4 ShadowFrustum::Fit(const glm::vec3& direction, const glm::vec3& min, c
     const glm::mat4 projection = glm::orthoLH_NO(centre.x - radius, centre.x + radius, centre.y - radius,
                                                  centre.y + radius, centre.z - radius, centre.z + radius);
     return projection * rotation;
+}
+
+glm::mat4 ShadowFrustum::Follow(const glm::vec3& direction, const glm::vec3& min, const glm::vec3& max,
+                                int mapSize) {
+    const glm::vec3 centre = (min + max) * 0.5f;
+    const float radius = glm::length(max - min) * 0.5f;
+    const bool inside = glm::distance(centre, centre_) + radius <= radius_;
+    if (kept_ && inside && radius >= radius_ * 0.5f && direction == direction_ && mapSize == mapSize_) {
+        return matrix_;
+    }
+    const glm::vec3 lo = min - kFollowMargin, hi = max + kFollowMargin;
+    kept_ = true;
+    direction_ = direction;
+    centre_ = centre;
+    radius_ = glm::length(hi - lo) * 0.5f;
+    mapSize_ = mapSize;
+    matrix_ = Fit(direction, lo, hi, mapSize);
+    return matrix_;
 }
 
 }  // namespace engine

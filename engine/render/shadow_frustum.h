@@ -11,6 +11,18 @@ public:
     // direction. The radius grows in steps and the centre snaps to whole texels of a map of
     // mapSize pixels, so moving casters do not make the shadow edges crawl.
     static glm::mat4 Fit(const glm::vec3& direction, const glm::vec3& min, const glm::vec3& max, int mapSize);
+
+    // Fit with some room to spare, kept while the casters stay inside it and it is not far too
+    // big: a walking crew then leaves the cached shadow map of the building valid.
+    glm::mat4 Follow(const glm::vec3& direction, const glm::vec3& min, const glm::vec3& max, int mapSize);
+
+private:
+    bool kept_ = false;
+    glm::vec3 direction_{0.0f};
+    glm::vec3 centre_{0.0f};
+    float radius_ = 0.0f;
+    int mapSize_ = 0;
+    glm::mat4 matrix_{1.0f};
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ namespace engine {
     X(TexParameteri, TEXPARAMETERI) X(DeleteTextures, DELETETEXTURES) X(ActiveTexture, ACTIVETEXTURE)  \
     X(GenFramebuffers, GENFRAMEBUFFERS) X(BindFramebuffer, BINDFRAMEBUFFER)                            \
     X(FramebufferTexture2D, FRAMEBUFFERTEXTURE2D) X(CheckFramebufferStatus, CHECKFRAMEBUFFERSTATUS)    \
-    X(DeleteFramebuffers, DELETEFRAMEBUFFERS) X(DrawBuffers, DRAWBUFFERS) X(ReadBuffer, READBUFFER)    \
+    X(DeleteFramebuffers, DELETEFRAMEBUFFERS) X(BlitFramebuffer, BLITFRAMEBUFFER) X(DrawBuffers, DRAWBUFFERS) X(ReadBuffer, READBUFFER)    \
     X(ReadPixels, READPIXELS) X(PixelStorei, PIXELSTOREI) X(Finish, FINISH)
 
 struct GlFunctions {

@@ -62,8 +62,12 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
         shadow_.Uniform("uLightViewProj")});
     meshes_ = std::make_unique<GlMeshCache>(gl_);
     textures_ = std::make_unique<GlTextureCache>(gl_);
-    shadowMap_ = std::make_unique<GlShadowMap>(gl_);
-    if (auto e = shadowMap_->Create(options.shadowMapSize); !e.empty()) return e;
+    staticShadows_ = std::make_unique<GlShadowMap>(gl_);
+    frameShadows_ = std::make_unique<GlShadowMap>(gl_);
+    for (GlShadowMap* map : {staticShadows_.get(), frameShadows_.get()}) {
+        if (auto e = map->Create(options.shadowMapSize); !e.empty()) return e;
+    }
+    sampledShadows_ = staticShadows_.get();
     gl_.GenBuffers(1, &instanceBuffer_);
     if (CheckErrors() != 0) return "GL errors while setting up the renderer";
     return {};
@@ -92,7 +96,7 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
         glm::vec3 lo, hi;
         const bool shadows = sun && sun->Shadows() && queue_.CasterBounds(lo, hi);
         const glm::mat4 lightViewProj =
-            shadows ? ShadowFrustum::Fit(sun->Direction(), lo, hi, shadowMap_->Size()) : glm::mat4(1.0f);
+            shadows ? shadowBox_.Follow(sun->Direction(), lo, hi, staticShadows_->Size()) : glm::mat4(1.0f);
         if (shadows) ShadowPass(lightViewProj);
         MainPass(*camera, sun, lightViewProj, shadows);
     } else {
@@ -121,7 +125,11 @@ void GlRenderer::UploadInstances() {
 }
 
 void GlRenderer::ShadowPass(const glm::mat4& lightViewProj) {
-    shadowMap_->BeginPass();
+    const ShadowCache::Plan plan = shadowCache_.Update(queue_.Batches(), lightViewProj);
+    if (!plan.redrawStatic && plan.movingCasters.empty()) {
+        sampledShadows_ = staticShadows_.get();
+        return;
+    }
     gl_.UseProgram(shadow_.Id());
     gl_.UniformMatrix4fv(u_->shadowLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     gl_.Enable(GL_DEPTH_TEST);
@@ -133,13 +141,25 @@ void GlRenderer::ShadowPass(const glm::mat4& lightViewProj) {
     gl_.CullFace(GL_FRONT);
     gl_.Enable(GL_POLYGON_OFFSET_FILL);
     gl_.PolygonOffset(1.5f, 3.0f);
-    for (size_t i = 0; i < queue_.Batches().size(); ++i) {
-        if (!queue_.Batches()[i].material->CastsShadows()) continue;
-        Draw(i);
-        ++stats_.shadowDrawCalls;
+    if (plan.redrawStatic) {
+        staticShadows_->BeginPass();
+        DrawCasters(plan.staticCasters);
+    }
+    sampledShadows_ = staticShadows_.get();
+    if (!plan.movingCasters.empty()) {
+        frameShadows_->BeginPassFrom(*staticShadows_);
+        DrawCasters(plan.movingCasters);
+        sampledShadows_ = frameShadows_.get();
     }
     gl_.Disable(GL_POLYGON_OFFSET_FILL);
     gl_.CullFace(GL_BACK);
+}
+
+void GlRenderer::DrawCasters(const std::vector<size_t>& batches) {
+    for (size_t i : batches) {
+        Draw(i);
+        ++stats_.shadowDrawCalls;
+    }
 }
 
 void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows) {
@@ -199,7 +219,7 @@ void GlRenderer::SetFrameUniforms(const Camera& camera, const Light* sun, const 
     gl_.Uniform1i(u_->texture, 0);
     gl_.Uniform1i(u_->shadowMap, 1);
     gl_.ActiveTexture(GL_TEXTURE1);
-    gl_.BindTexture(GL_TEXTURE_2D, shadowMap_->Texture());
+    gl_.BindTexture(GL_TEXTURE_2D, sampledShadows_->Texture());
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
 }

@@ -15,6 +15,8 @@
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shadow_cache.h"
+#include "engine/render/shadow_frustum.h"
 
 namespace engine {
 
@@ -53,7 +55,9 @@ private:
     GlRenderer() = default;
     std::string Init(GlFunctions::Loader loader, const Options& options);
     void UploadInstances();
+    // Redraws the cached static map when needed and the moving casters over a copy of it.
     void ShadowPass(const glm::mat4& lightViewProj);
+    void DrawCasters(const std::vector<size_t>& batches);
     void MainPass(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows);
     void SetFrameUniforms(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows);
     void Draw(size_t index);
@@ -65,7 +69,12 @@ private:
     std::unique_ptr<Uniforms> u_;
     std::unique_ptr<GlMeshCache> meshes_;
     std::unique_ptr<GlTextureCache> textures_;
-    std::unique_ptr<GlShadowMap> shadowMap_;
+    std::unique_ptr<GlShadowMap> staticShadows_;
+    std::unique_ptr<GlShadowMap> frameShadows_;
+    // The one the main pass reads this frame.
+    const GlShadowMap* sampledShadows_ = nullptr;
+    ShadowCache shadowCache_;
+    ShadowFrustum shadowBox_;
     GLuint instanceBuffer_ = 0;
     RenderQueue queue_;
     std::vector<size_t> batchOffsets_;

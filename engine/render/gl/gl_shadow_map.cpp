@@ -40,4 +40,13 @@ void GlShadowMap::BeginPass() {
     gl_.Clear(GL_DEPTH_BUFFER_BIT);
 }
 
+void GlShadowMap::BeginPassFrom(const GlShadowMap& source) {
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    gl_.BlitFramebuffer(0, 0, source.size_, source.size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl_.Viewport(0, 0, size_, size_);
+    gl_.DepthMask(GL_TRUE);
+}
+
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     std::string Create(int size);
     // Binds the map as the target and clears it to "nothing in the way".
     void BeginPass();
+    // Binds the map as the target holding a copy of source's depths (same size).
+    void BeginPassFrom(const GlShadowMap& source);
     GLuint Texture() const { return texture_; }
     int Size() const { return size_; }
 

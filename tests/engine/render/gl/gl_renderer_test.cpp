@@ -64,6 +64,27 @@ TEST_F(GlSceneTest, CubeThrowsASoftShadowOnTheGround) {
     EXPECT_LT(Luminance(shaded), 0.85f * Luminance(lit));
 }
 
+TEST_F(GlSceneTest, CachedShadowsFollowAMovedCasterAndANewlyOpenedVoxel) {
+    int w = 0, h = 0;
+    for (int i = 0; i <= engine::ShadowCache::kSettleFrames + 1; ++i) Frame(w, h);
+    EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 0) << "a still scene reuses its shadow map";
+    auto shadeAt = [&](const std::vector<Color32>& pixels, const glm::vec3& world) {
+        return Luminance(At(pixels, w, h, camera_->WorldToScreenPoint(world)));
+    };
+    auto* red = engine::MeshRenderer::Visible()[1];
+    ASSERT_EQ(red->SharedMaterial(), red_);
+    red->transform().SetPosition({-3, 0.5f, -4});
+    auto pixels = Frame(w, h);
+    EXPECT_EQ(renderer_->LastFrameErrors(), 0);
+    const float lit = shadeAt(pixels, {-2.0f, 0.0f, -6.5f});
+    EXPECT_LT(shadeAt(pixels, {-2.0f, 0.0f, -4.2f}), 0.85f * lit) << "the shadow moved with the cube";
+    EXPECT_GT(shadeAt(pixels, {-2.0f, 0.0f, -0.2f}), 0.95f * lit) << "no shadow left where it stood";
+    // The chunk mesh changes in place; its new voxel must shadow at once.
+    volume_->Open({1, 1, 0});
+    pixels = Frame(w, h);
+    EXPECT_GT(renderer_->Stats().shadowDrawCalls, 0);
+}
+
 TEST_F(GlSceneTest, EqualMeshAndMaterialDrawAsOneInstancedCall) {
     for (float x : {-6.0f, -5.0f, -4.0f}) AddBox({x, 0.5f, 1}, cube_, red_);
     int w = 0, h = 0;
