@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/camera_input/camera_manager.h"
 #include "game/flow/save_data.h"
+#include "game/site/brick_manager.h"
+#include "game/site/building_manager.h"
+#include "game/site/ground_controller.h"
+#include "game/site/platform_manager.h"
 
 int LevelManager::SelectLevel(int currentLevel, int size) const {
     if (size <= 0) return 0;
@@ -34,7 +39,14 @@ void LevelManager::Create() {
     InitSite();
 }
 
-void LevelManager::InitSite() {}
+// In the level start's order: each step may read what the one before it set up.
+void LevelManager::InitSite() {
+    if (CameraManager* camera = CameraManager::Instance()) camera->SetLevelCamSettings();
+    if (BrickManager* bricks = BrickManager::Instance()) bricks->Init();
+    if (BuildingManager* building = BuildingManager::Instance()) building->Init();
+    if (PlatformManager* platforms = PlatformManager::Instance()) platforms->Init();
+    if (GroundController* ground = GroundController::Instance()) ground->Init(loadedLevel->GroundColor);
+}
 
 const LevelData* LevelManager::LoadedLevel() {
     const LevelManager* self = Instance();

@@ -1,12 +1,97 @@
-// The level's managers; the game manager comes last so the others exist when it sets the site up.
+// The level's managers in the order the level start needs them; the game manager comes last so
+// the others exist when it sets the site up.
 #include "game/scenes/game_scene.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "game/camera_input/camera_brain.h"
+#include "game/camera_input/camera_manager.h"
+#include "game/camera_input/camera_noise.h"
+#include "game/camera_input/fog_manager.h"
+#include "game/camera_input/framing_transposer.h"
+#include "game/camera_input/virtual_camera.h"
 #include "game/flow/game_manager.h"
+#include "game/site/brick_area.h"
+#include "game/site/brick_manager.h"
+#include "game/site/building_manager.h"
+#include "game/site/platform_manager.h"
+#include "game/site/site_templates.h"
+
+namespace {
+
+constexpr float kCameraFov = 30.0f;
+// Portrait reference screen, for the top-right marker.
+constexpr float kReferenceAspect = 1080.0f / 1920.0f;
+// Side by side behind the building; a level opens the first BrickAreaAmount of them.
+constexpr float kBrickAreaX[] = {0.0f, -14.0f, 14.0f};
+
+VirtualCamera* AddVirtualCamera(const char* name, engine::Transform& pivot, const glm::vec3& localPos,
+                                const glm::vec3& localEuler, bool withNoise) {
+    engine::GameObject* object = engine::GameObject::Create(name, &pivot);
+    object->transform().SetLocalPosition(localPos);
+    object->transform().SetLocalEulerAngles(localEuler);
+    auto* cam = object->AddComponent<VirtualCamera>();
+    cam->lens.FieldOfView = kCameraFov;
+    if (withNoise) object->AddComponent<CameraNoise>();
+    return cam;
+}
+
+// The real camera, four virtual cameras on a turning pivot, and the markers the rig moves.
+void AddCameraRig() {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(kCameraFov);
+    cameraObject->AddComponent<CameraBrain>();
+    engine::GameObject* topRight = engine::GameObject::Create("TopRight", &cameraObject->transform());
+    const float halfHeight = std::tan(glm::radians(0.5f * kCameraFov));
+    topRight->transform().SetLocalPosition({halfHeight * kReferenceAspect, halfHeight, 1.0f});
+
+    engine::Transform& pivot = engine::GameObject::Create("CamPivot")->transform();
+    engine::Transform& target = engine::GameObject::Create("GameplayTarget", &pivot)->transform();
+    target.SetLocalPosition({0.0f, 31.9f, -100.1f});
+    VirtualCamera* intro = AddVirtualCamera("IntroCam", pivot, {0.0f, 24.0f, -80.0f}, {12.0f, 0.0f, 0.0f}, false);
+    VirtualCamera* gameplay = AddVirtualCamera("GameplayCam", pivot, target.LocalPosition(), {12.0f, 0.0f, 0.0f}, true);
+    gameplay->gameObject().AddComponent<FramingTransposer>()->followTarget = &target;
+    VirtualCamera* fail = AddVirtualCamera("FailCam", pivot, {0.0f, 24.0f, -80.0f}, {12.0f, 0.0f, 0.0f}, false);
+    VirtualCamera* levelEnd = AddVirtualCamera("LevelEndCam", pivot, {0.0f, 42.88f, -91.35f}, {11.86f, 0.0f, 0.0f}, true);
+
+    auto* manager = engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+    manager->mainCamera = camera;
+    manager->cameras = {intro, gameplay, fail, levelEnd};
+    manager->defaultCamera = CameraType::Intro;
+    manager->gameplayCam = gameplay;
+    manager->levelEndCam = levelEnd;
+    manager->gameplayTarget = &target;
+    manager->camPivot = &pivot;
+    manager->spawnBoundParent = &engine::GameObject::Create("SpawnBoundParent")->transform();
+    manager->topRight = &topRight->transform();
+    engine::GameObject::Create("FogManager")->AddComponent<FogManager>();
+}
+
+void AddBrickPile() {
+    auto* bricks = engine::GameObject::Create("BrickManager")->AddComponent<BrickManager>();
+    for (float x : kBrickAreaX) {
+        engine::GameObject* area = engine::Instantiate(SiteTemplates::kBrickArea, &bricks->transform());
+        if (!area) continue;
+        area->transform().SetLocalPosition({x, 0.0f, 0.0f});
+        bricks->brickAreas.emplace_back(area->GetComponent<BrickArea>());
+    }
+}
+
+}  // namespace
 
 void GameScene::Build(engine::Scene&, const std::vector<LevelManager::LevelAsset>& levels, int repeatIndex) {
+    SiteTemplates::Install();
     auto* levelManager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     levelManager->allLevels = levels;
     levelManager->repeatIndex = repeatIndex;
+    AddCameraRig();
+    AddBrickPile();
+    engine::GameObject::Create("BuildingManager")->AddComponent<BuildingManager>();
+    engine::GameObject::Create("PlatformManager")->AddComponent<PlatformManager>();
+    engine::Instantiate(SiteTemplates::kGround);
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 }

@@ -1,5 +1,6 @@
 // The "Tap Tap!" end phase: the level is counted as done, then each touch blows up a platform.
 #include "engine/time/routine.h"
+#include "game/camera_input/camera_manager.h"
 #include "game/camera_input/input_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
@@ -13,6 +14,7 @@ engine::Routine BuildingManager::StartTapTapRoutine() {
     if (TimeManager* time = TimeManager::Instance()) time->PauseTapSpeed();
     if (BrickManager* bricks = BrickManager::Instance()) bricks->CloseBrickAreaVisual();
     co_await engine::WaitSeconds(1.0f);
+    CameraManager::ChangeCamera(CameraType::LevelEnd);
     didLevelEndRoutineStart = true;
     isModelCompleted = true;
     SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);

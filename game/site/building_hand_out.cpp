@@ -14,6 +14,7 @@ VoxelPiece* BuildingManager::GiveVoxel() {
     if (currentVoxelId >= static_cast<int>(currentFloor()->VoxelPieces.size())) {
         currentVoxelId = 0;
         SetCurrentFloorId(currentFloorId + 1);
+        ReframeCamera();
         if (currentFloorId >= floors) return nullptr;
     }
     const auto& pieces = currentFloor()->VoxelPieces;

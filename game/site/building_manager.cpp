@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/camera_input/camera_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/save_data.h"
@@ -46,6 +47,7 @@ engine::Routine BuildingManager::InitRoutine() {
     } else {
         Fill(openedVoxelCount);
     }
+    ReframeCamera();
     if (PlatformManager* platforms = PlatformManager::Instance()) platforms->OpenSavedPlatforms();
     isSetUp_ = true;
     GameManager::GameStarted();
@@ -132,6 +134,12 @@ engine::Routine BuildingManager::CreateRoutineFloorRoutine(int f) {
 void BuildingManager::SetCurrentFloorId(int value) {
     currentFloorId = value;
     if (PlatformManager* platforms = PlatformManager::Instance()) platforms->CheckPlatforms(value);
+}
+
+void BuildingManager::ReframeCamera() {
+    if (CameraManager* camera = CameraManager::Instance()) {
+        camera->AutoZoom(currentFloorId, static_cast<int>(voxelFloors.size()));
+    }
 }
 
 VoxelFloor* BuildingManager::currentFloor() {

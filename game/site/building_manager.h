@@ -68,6 +68,8 @@ private:
     engine::Routine StartTapTapRoutine();
     engine::Routine LevelEndRoutine();
     void CreateMaterials();
+    // Moves the gameplay camera's target to the current floor.
+    void ReframeCamera();
     void FitVolume();
     void Fill(int count);
     void FillFinished();

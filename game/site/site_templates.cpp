@@ -6,6 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
+#include "engine/core/type_name.h"
+#include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
@@ -124,4 +126,11 @@ void SiteTemplates::AddPoolItems(ObjectPooler& pooler) {
     pooler.AddItemToPool<PlatformPart>(kPlatDia);
     pooler.AddItemToPool<PlatformPart>(kPlatWood);
     pooler.AddItemToPool<BrickController>(kBrick);
+}
+
+void SiteTemplates::Install() {
+    engine::TemplateLibrary& templates = engine::World::Current().Templates();
+    if (!templates.Has(kVoxelPiece)) Register(templates);
+    ObjectPooler* pooler = ObjectPooler::Instance();
+    if (pooler && !pooler->GetList(engine::TypeName<VoxelPiece>())) AddPoolItems(*pooler);
 }

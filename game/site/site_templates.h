@@ -25,4 +25,7 @@ public:
     static void Register(engine::TemplateLibrary& templates);
     // Lists the pooled templates (voxel piece, platform pieces, brick) with the pooler.
     static void AddPoolItems(ObjectPooler& pooler);
+    // Both of the above for the current world and its pooler, unless they were done already:
+    // every game scene asks, the first one does it.
+    static void Install();
 };

@@ -28,9 +28,11 @@ void VoxelPiece::BindVolume() {
 }
 
 void VoxelPiece::Open() {
+    IsOpened = true;
+    // An interior piece culled while a minion carried it still counts, but stays unseen.
+    if (!IsActive()) return;
     if (voxCollider) voxCollider->SetEnabled(true);
     if (engine::VoxelVolume* volume = volume_.Get()) volume->Open(cell_);
-    IsOpened = true;
 }
 
 void VoxelPiece::Close() {
