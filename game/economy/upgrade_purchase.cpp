@@ -3,12 +3,26 @@
 
 #include "game/economy/currency_manager.h"
 #include "game/economy/pello_upgrade_manager.h"
+#include "game/minions/minion_manager.h"
 
 bool UpgradePurchase::Buy(PelloUpgrade& upgrade, const std::function<void()>& onUpgradeButtonPressed) {
     if (!upgrade.CanAfford()) return false;
     CurrencyManager::CurrencyAdd(-upgrade.CurrentPrice(), upgrade.currencyType);
     upgrade.SetCurrentLevel(upgrade.CurrentLevel() + 1);
+    RunAction(upgrade.type);
     if (onUpgradeButtonPressed) onUpgradeButtonPressed();
     PelloUpgradeManager::OnUpgrade(upgrade.type);
     return true;
+}
+
+// Income and Speed have no action: their effect is read from the level.
+void UpgradePurchase::RunAction(PelloUpgrade::UpgradeType type) {
+    if (type != PelloUpgrade::UpgradeType::Minion && type != PelloUpgrade::UpgradeType::Merge) return;
+    MinionManager* minions = MinionManager::Instance();
+    if (!minions) return;
+    if (type == PelloUpgrade::UpgradeType::Minion) {
+        minions->AddMinion();
+    } else {
+        minions->MergeMinions();
+    }
 }

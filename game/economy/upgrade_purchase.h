@@ -1,4 +1,4 @@
-// The purchase behind an upgrade button's tap: afford test, payment, next level, announcement.
+// The purchase behind an upgrade button's tap: afford test, payment, next level, action, announcement.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,11 @@
 class UpgradePurchase {
 public:
     // Nothing happens (false) when the price is above the balance. Otherwise pays the current
-    // price, raises the level by one, runs onUpgradeButtonPressed if given and raises
+    // price, raises the level by one, runs the type's action (Minion: a new minion; Merge: a
+    // merge of the crew), runs onUpgradeButtonPressed if given and raises
     // PelloUpgradeManager::OnUpgrade. Availability and the maximum level are the button's to test.
     static bool Buy(PelloUpgrade& upgrade, const std::function<void()>& onUpgradeButtonPressed = {});
+
+private:
+    static void RunAction(PelloUpgrade::UpgradeType type);
 };
