@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/ui_fonts.h"
 #include "engine/ui/ui_sprites.h"
@@ -23,7 +24,8 @@ void Image::Populate(UiPainter& painter, const UiNode& node) {
     if (fill <= 0.0f) return;
     const UiRect& rect = node.rect;
     if (fill < 1.0f) {
-        UiRect shown = rect;
+        // Only the far side is cut; the others keep the room their soft edges need.
+        UiRect shown{glm::vec2(-std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::max())};
         if (fillMethod == FillMethod::Horizontal) shown.max.x = rect.min.x + rect.Size().x * fill;
         else shown.max.y = rect.min.y + rect.Size().y * fill;
         painter.SetClip(shown);
