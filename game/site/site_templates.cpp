@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
 #include "game/framework/pool/object_pooler.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_controller.h"
@@ -27,14 +28,16 @@ namespace {
 
 constexpr float kBrickLineSpacing = 1.5f;
 constexpr float kGroundSize = 400.0f;
+// Enough cells for a smooth fall of brightness toward the rim of the ground.
+constexpr int kGroundCells = 40;
+constexpr int kPlatePlanks = 4;
+constexpr int kDiagonalPlanks = 6;
+constexpr int kSidePlanks = 3;
+constexpr float kBrickSize = 0.92f;
+constexpr float kBrickBevel = 0.07f;
 
 std::shared_ptr<engine::Material> SharedMaterial(const char* name, const engine::Color& color) {
     return std::make_shared<engine::Material>(name, color);
-}
-
-const std::shared_ptr<engine::Mesh>& UnitCube() {
-    static const std::shared_ptr<engine::Mesh> cube = engine::Mesh::Cube();
-    return cube;
 }
 
 engine::MeshRenderer* AddRenderer(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh,
@@ -54,10 +57,12 @@ void BuildVoxelPiece(engine::GameObject& object) {
     piece->voxCollider = collider;
 }
 
-void BuildPlatformPart(engine::GameObject& object, const std::shared_ptr<engine::Material>& material) {
+// The part's scale from the level data stretches a mesh that fills the unit cube.
+void BuildPlatformPart(engine::GameObject& object, const std::shared_ptr<engine::Mesh>& mesh,
+                       const std::shared_ptr<engine::Material>& material) {
     object.SetLayer(engine::Layers::kPlatform);
     auto* part = object.AddComponent<PlatformPart>();
-    auto* renderer = AddRenderer(object, UnitCube(), material);
+    auto* renderer = AddRenderer(object, mesh, material);
     renderer->SetEnabled(false);
     auto* collider = object.AddComponent<engine::BoxCollider>();
     collider->SetEnabled(false);
@@ -69,7 +74,8 @@ void BuildPlatformPart(engine::GameObject& object, const std::shared_ptr<engine:
 }
 
 void BuildBrickArea(engine::GameObject& object) {
-    static const auto sideMaterial = SharedMaterial("BrickSide", engine::Color(0.55f, 0.36f, 0.22f, 1.0f));
+    static const auto sideMaterial = SharedMaterial("BrickSide", engine::Color(0.74f, 0.52f, 0.31f, 1.0f));
+    static const auto sideMesh = engine::Shapes::PlankPlate(kSidePlanks, false);
     auto* area = object.AddComponent<BrickArea>();
     engine::GameObject* parent = engine::GameObject::Create("BrickParent", &object.transform());
     engine::GameObject* pivot = engine::GameObject::Create("BrickPivot", &parent->transform());
@@ -83,8 +89,10 @@ void BuildBrickArea(engine::GameObject& object) {
         auto* line = lineObject->AddComponent<BrickLine>();
         engine::GameObject* side = engine::GameObject::Create("Side", &lineObject->transform());
         side->transform().SetLocalPosition({5.5f, 0.25f, 0.5f * kBrickLineSpacing});
-        side->transform().SetLocalScale({10.5f, 1.5f, 0.2f});
-        AddRenderer(*side, UnitCube(), sideMaterial);
+        // A standing board fence: the plate's thin axis turned to face along z.
+        side->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        side->transform().SetLocalScale({10.5f, 0.2f, 1.5f});
+        AddRenderer(*side, sideMesh, sideMaterial);
         line->side = side;
         area->brickLines.emplace_back(line);
     }
@@ -93,8 +101,12 @@ void BuildBrickArea(engine::GameObject& object) {
 void BuildGround(engine::GameObject& object) {
     object.SetLayer(engine::Layers::kGround);
     auto* ground = object.AddComponent<GroundController>();
-    ground->renderer = AddRenderer(object, engine::Mesh::Plane(kGroundSize, kGroundSize),
-                                   SharedMaterial("Ground", engine::Color(0.72f, 0.85f, 0.2f, 1.0f)));
+    static const auto groundMesh = engine::Shapes::Ground(kGroundSize, kGroundCells);
+    auto material = SharedMaterial("Ground", engine::Color(0.72f, 0.85f, 0.2f, 1.0f));
+    // Nothing stands under the ground; as a caster it would stretch the sun's shadow box over
+    // the whole plain and blur every shadow.
+    material->SetCastsShadows(false);
+    ground->renderer = AddRenderer(object, groundMesh, material);
     auto* collider = object.AddComponent<engine::BoxCollider>();
     collider->SetSize({kGroundSize, 1.0f, kGroundSize});
     collider->SetCenter({0.0f, -0.5f, 0.0f});
@@ -103,15 +115,18 @@ void BuildGround(engine::GameObject& object) {
 }  // namespace
 
 void SiteTemplates::Register(engine::TemplateLibrary& templates) {
-    static const auto top = SharedMaterial("PlatTop", engine::Color(0.62f, 0.66f, 0.72f, 1.0f));
-    static const auto wood = SharedMaterial("PlatWood", engine::Color(0.64f, 0.45f, 0.26f, 1.0f));
-    static const auto brick = SharedMaterial("Brick", engine::Color(0.80f, 0.36f, 0.24f, 1.0f));
-    static const auto brickMesh = engine::Mesh::Box({0.9f, 0.9f, 0.9f});
+    static const auto top = SharedMaterial("PlatTop", engine::Color(0.93f, 0.74f, 0.49f, 1.0f));
+    static const auto wood = SharedMaterial("PlatWood", engine::Color(0.68f, 0.46f, 0.28f, 1.0f));
+    static const auto brick = SharedMaterial("Brick", engine::Color(0.93f, 0.46f, 0.31f, 1.0f));
+    static const auto plateMesh = engine::Shapes::PlankPlate(kPlatePlanks, false);
+    static const auto diagonalMesh = engine::Shapes::PlankPlate(kDiagonalPlanks, true);
+    static const auto beamMesh = engine::Shapes::Beam();
+    static const auto brickMesh = engine::Shapes::Block(kBrickSize, kBrickBevel);
     templates.Register(kVoxelPiece, BuildVoxelPiece);
     templates.Register(kPlatform, [](engine::GameObject& o) { o.AddComponent<PlatformController>(); });
-    templates.Register(kPlatTop, [](engine::GameObject& o) { BuildPlatformPart(o, top); });
-    templates.Register(kPlatDia, [](engine::GameObject& o) { BuildPlatformPart(o, top); });
-    templates.Register(kPlatWood, [](engine::GameObject& o) { BuildPlatformPart(o, wood); });
+    templates.Register(kPlatTop, [](engine::GameObject& o) { BuildPlatformPart(o, plateMesh, top); });
+    templates.Register(kPlatDia, [](engine::GameObject& o) { BuildPlatformPart(o, diagonalMesh, top); });
+    templates.Register(kPlatWood, [](engine::GameObject& o) { BuildPlatformPart(o, beamMesh, wood); });
     templates.Register(kBrick, [](engine::GameObject& o) {
         o.AddComponent<BrickController>();
         AddRenderer(o, brickMesh, brick);

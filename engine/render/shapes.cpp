@@ -1,0 +1,126 @@
+// Site meshes built from extruded convex outlines and bevelled boxes.
+#include "engine/render/shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/mesh_builder.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPlankGap = 0.04f;
+// Brightness of successive planks, so neighbours read apart.
+constexpr float kPlankTones[] = {1.0f, 0.9f, 0.96f, 0.86f, 0.98f};
+constexpr float kBeamChamfer = 0.18f;
+constexpr float kGroundRim = 0.8f;
+
+Color Grey(float v) {
+    return {v, v, v, 1.0f};
+}
+
+// A prism over a convex outline in the xz plane, from y0 to y1.
+void Extrude(MeshBuilder& b, const std::vector<glm::vec2>& outline, float y0, float y1, const Color& color) {
+    glm::vec2 centre(0.0f);
+    for (const auto& p : outline) centre += p;
+    centre /= static_cast<float>(outline.size());
+    std::vector<glm::vec3> top, bottom;
+    for (const auto& p : outline) {
+        top.emplace_back(p.x, y1, p.y);
+        bottom.emplace_back(p.x, y0, p.y);
+    }
+    b.AddPolygon(top, {0, 1, 0}, color);
+    b.AddPolygon(bottom, {0, -1, 0}, color);
+    // The outline's order is unknown: sort it round its centre before walking the sides.
+    std::vector<glm::vec2> ring = outline;
+    std::sort(ring.begin(), ring.end(), [&](const glm::vec2& a, const glm::vec2& c) {
+        return std::atan2(a.y - centre.y, a.x - centre.x) < std::atan2(c.y - centre.y, c.x - centre.x);
+    });
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const glm::vec2 a = ring[i], c = ring[(i + 1) % ring.size()];
+        if (glm::distance(a, c) < 1e-5f) continue;
+        const glm::vec2 mid = (a + c) * 0.5f - centre;
+        glm::vec2 n(c.y - a.y, a.x - c.x);
+        if (glm::dot(n, mid) < 0.0f) n = -n;
+        b.AddPolygon({{a.x, y0, a.y}, {c.x, y0, c.y}, {c.x, y1, c.y}, {a.x, y1, a.y}}, {n.x, 0, n.y}, color);
+    }
+}
+
+// The part of the unit square where lo <= x + z <= hi.
+std::vector<glm::vec2> DiagonalStrip(float lo, float hi) {
+    std::vector<glm::vec2> points;
+    const glm::vec2 square[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 a = square[i], c = square[(i + 1) % 4];
+        const float sa = a.x + a.y, sc = c.x + c.y;
+        if (sa >= lo - 1e-6f && sa <= hi + 1e-6f) points.push_back(a);
+        for (float line : {lo, hi}) {
+            if ((sa - line) * (sc - line) < 0.0f) points.push_back(a + (c - a) * ((line - sa) / (sc - sa)));
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Shapes::Block(float size, float bevel) {
+    MeshBuilder b;
+    b.AddBox(glm::vec3(0.0f), glm::vec3(size), Grey(1.0f), bevel);
+    return b.Build();
+}
+
+std::shared_ptr<Mesh> Shapes::PlankPlate(int planks, bool diagonal) {
+    planks = std::max(planks, 1);
+    MeshBuilder b;
+    // Diagonal planks span x + z from -1 to 1, straight ones x from -0.5 to 0.5.
+    const float span = diagonal ? 2.0f : 1.0f;
+    const float width = (span - kPlankGap * static_cast<float>(planks - 1)) / static_cast<float>(planks);
+    for (int i = 0; i < planks; ++i) {
+        const float lo = -0.5f * span + static_cast<float>(i) * (width + kPlankGap);
+        const float hi = lo + width;
+        const std::vector<glm::vec2> outline =
+            diagonal ? DiagonalStrip(lo, hi) : std::vector<glm::vec2>{{-0.5f, lo}, {0.5f, lo}, {0.5f, hi}, {-0.5f, hi}};
+        if (outline.size() < 3) continue;
+        Extrude(b, outline, -0.5f, 0.5f, Grey(kPlankTones[i % std::size(kPlankTones)]));
+    }
+    return b.Build();
+}
+
+std::shared_ptr<Mesh> Shapes::Beam() {
+    MeshBuilder b;
+    const float h = 0.5f, c = kBeamChamfer;
+    Extrude(b, {{-h + c, -h}, {h - c, -h}, {h, -h + c}, {h, h - c}, {h - c, h}, {-h + c, h}, {-h, h - c}, {-h, -h + c}},
+            -0.5f, 0.5f, Grey(1.0f));
+    return b.Build();
+}
+
+std::shared_ptr<Mesh> Shapes::Ground(float size, int cells) {
+    cells = std::max(cells, 1);
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<glm::vec3> positions, normals;
+    std::vector<Color> colors;
+    std::vector<uint32_t> indices;
+    const float step = size / static_cast<float>(cells);
+    for (int j = 0; j <= cells; ++j) {
+        for (int i = 0; i <= cells; ++i) {
+            const glm::vec3 p(-0.5f * size + static_cast<float>(i) * step, 0.0f, -0.5f * size + static_cast<float>(j) * step);
+            const float t = std::clamp(glm::length(glm::vec2(p.x, p.z)) / (0.5f * size), 0.0f, 1.0f);
+            positions.push_back(p);
+            normals.emplace_back(0, 1, 0);
+            colors.push_back(Grey(1.0f - (1.0f - kGroundRim) * t * t * (3.0f - 2.0f * t)));
+        }
+    }
+    const auto row = static_cast<uint32_t>(cells + 1);
+    for (uint32_t j = 0; j < static_cast<uint32_t>(cells); ++j) {
+        for (uint32_t i = 0; i < static_cast<uint32_t>(cells); ++i) {
+            const uint32_t a = j * row + i, c = a + row;
+            // Clockwise seen from above: along z first, then x.
+            indices.insert(indices.end(), {a, c, c + 1, a, c + 1, a + 1});
+        }
+    }
+    mesh->Set(std::move(positions), std::move(normals), std::move(colors), {}, std::move(indices));
+    return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Procedural meshes of the building site: blocks, plank plates, beams, the ground.
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+// Meshes are white or near-white in their vertex colours, so a material's colour tints them;
+// the shading in the colours only adds grain (planks, worn edges).
+class Shapes {
+public:
+    // A cube of side size with bevelled edges, centred on the origin: a brick or a carried block.
+    static std::shared_ptr<Mesh> Block(float size, float bevel);
+    // A plate filling the unit cube (scaled by its owner): planks with small gaps, running along
+    // x, or along the diagonal of the square for the corner plates.
+    static std::shared_ptr<Mesh> PlankPlate(int planks, bool diagonal);
+    // A beam filling the unit cube along y, edges cut along its length.
+    static std::shared_ptr<Mesh> Beam();
+    // A flat square of cells in the xz plane facing up, lighter in the middle and darker toward
+    // the rim, so a plain colour reads as a lit ground.
+    static std::shared_ptr<Mesh> Ground(float size, int cells);
+};
+
+}  // namespace engine

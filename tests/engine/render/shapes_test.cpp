@@ -1,0 +1,90 @@
+// Procedural site meshes: closed, wound outward, the size their owners scale, shaded as meant.
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh_builder.h"
+#include "engine/render/shapes.h"
+
+using engine::Mesh;
+
+namespace {
+
+// Volume by the divergence theorem; clockwise-outward meshes (as Mesh::Cube) give a positive one.
+float SignedVolume(const Mesh& mesh) {
+    const auto& p = mesh.Positions();
+    const auto& idx = mesh.Indices();
+    float v = 0.0f;
+    for (size_t i = 0; i < idx.size(); i += 3) v += glm::dot(p[idx[i]], glm::cross(p[idx[i + 1]], p[idx[i + 2]]));
+    return v / 6.0f;
+}
+
+// Every triangle's winding agrees with the normals stored at its corners.
+void ExpectWindingMatchesNormals(const Mesh& mesh, const char* name) {
+    const auto& p = mesh.Positions();
+    const auto& idx = mesh.Indices();
+    ASSERT_EQ(idx.size() % 3, 0u) << name;
+    for (size_t i = 0; i < idx.size(); i += 3) {
+        const glm::vec3 face = glm::cross(p[idx[i + 1]] - p[idx[i]], p[idx[i + 2]] - p[idx[i]]);
+        if (glm::length(face) < 1e-7f) continue;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_GT(glm::dot(face, mesh.Normals()[idx[i + k]]), 0.0f) << name << " triangle " << i / 3;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Shapes, ClosedSolidsWoundOutward) {
+    ASSERT_NEAR(SignedVolume(*Mesh::Cube()), 1.0f, 1e-4f) << "the sign convention";
+    const float plankArea = 1.0f - 4 * 0.04f;
+    struct Case {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        float volume;
+        float tolerance;
+    };
+    engine::MeshBuilder round;
+    round.AddEllipsoid({0, 0, 0}, {1, 2, 1}, 10, 16, {1, 1, 1, 1});
+    round.AddCylinder({5, 0, 0}, 2, 1, 0.5f, 16, {1, 1, 1, 1});
+    const Case cases[] = {
+        // Each edge loses a prism of b * b / 2 by 1 - 2b, each corner five sixths of b cubed.
+        {"block", engine::Shapes::Block(1.0f, 0.1f), 1.0f - 12 * 0.005f * 0.8f - 8 * 0.001f * 5 / 6, 1e-4f},
+        {"plate", engine::Shapes::PlankPlate(5, false), plankArea, 1e-4f},
+        {"diagonal plate", engine::Shapes::PlankPlate(7, true), 0.0f, 0.0f},
+        {"beam", engine::Shapes::Beam(), 1.0f - 2 * 0.18f * 0.18f, 1e-4f},
+        {"ellipsoid and cylinder", round.Build(), 4.18879f * 2 + 3.66519f, 0.6f},
+    };
+    for (const Case& c : cases) {
+        ExpectWindingMatchesNormals(*c.mesh, c.name);
+        const float v = SignedVolume(*c.mesh);
+        EXPECT_GT(v, 0.5f) << c.name;
+        if (c.tolerance > 0.0f) {
+            EXPECT_NEAR(v, c.volume, c.tolerance) << c.name;
+        }
+    }
+}
+
+TEST(Shapes, PlatesAndBeamsFillTheUnitCubeTheirPartScales) {
+    for (const auto& mesh : {engine::Shapes::PlankPlate(4, false), engine::Shapes::PlankPlate(6, true),
+                             engine::Shapes::Beam(), engine::Shapes::Block(1.0f, 0.08f)}) {
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(mesh->BoundsMin()[axis], -0.5f, 1e-4f);
+            EXPECT_NEAR(mesh->BoundsMax()[axis], 0.5f, 1e-4f);
+        }
+    }
+    // Neighbouring planks differ in tone so the plate reads as boards.
+    const auto plate = engine::Shapes::PlankPlate(3, false);
+    EXPECT_NE(plate->Colors().front(), plate->Colors().back());
+}
+
+TEST(Shapes, GroundIsAFlatGridLighterInTheMiddle) {
+    const auto ground = engine::Shapes::Ground(100.0f, 10);
+    EXPECT_EQ(ground->VertexCount(), 121u);
+    EXPECT_EQ(ground->Indices().size(), 10u * 10u * 6u);
+    ExpectWindingMatchesNormals(*ground, "ground");
+    EXPECT_EQ(ground->BoundsMin(), glm::vec3(-50, 0, -50));
+    EXPECT_EQ(ground->BoundsMax(), glm::vec3(50, 0, 50));
+    const engine::Color centre = ground->Colors()[60], corner = ground->Colors()[0];
+    EXPECT_FLOAT_EQ(centre.x, 1.0f);
+    EXPECT_LT(corner.x, 0.85f);
+    EXPECT_EQ(corner.x, corner.y) << "shading only, the material gives the hue";
+}
