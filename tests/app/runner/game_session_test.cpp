@@ -1,9 +1,10 @@
-// Headless runs end to end: frame count, the summary, the save and the input journal.
+// Headless runs end to end: frame count, the summary, the first level, the save and the input journal.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/runner/game_session.h"
@@ -74,4 +75,20 @@ TEST_F(HeadlessRun, SecondCopyOnTheSameSaveIsRefused) {
     options.gameSeconds = 1;
     EXPECT_EQ(Run(), app::kExitFailure);
     EXPECT_NE(err.str().find("in use by another running copy"), std::string::npos) << err.str();
+}
+
+TEST_F(HeadlessRun, TheFirstLevelIsPlayedAndItsProgressSaved) {
+    options.gameSeconds = 30;
+    ASSERT_EQ(Run(), app::kExitOk) << err.str();
+    std::ifstream analytics(dir / "analytics.jsonl");
+    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const auto menu = events.find("\"event\":\"main_menu_loaded\"");
+    const auto started = events.find("\"event\":\"level_started\",\"level_number\":1");
+    ASSERT_NE(menu, std::string::npos) << events;
+    ASSERT_NE(started, std::string::npos) << events;
+    EXPECT_LT(menu, started);
+    std::string error;
+    auto save = engine::SqliteStore::Open(dir, &error);
+    ASSERT_TRUE(save) << error;
+    EXPECT_TRUE(save->HasKey("CurrentModelRatio"));
 }
