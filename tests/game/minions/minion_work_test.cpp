@@ -1,0 +1,179 @@
+// A minion's work loop on a real site: speed, taking blocks, walking or climbing, placing, paying.
+#include <cmath>
+#include <vector>
+
+#include "tests/game/minions/minion_fixture.h"
+
+namespace miniontest {
+namespace {
+
+class MinionWork : public MinionScene {
+protected:
+    // Every state the machine ran, in order, frame by frame until done holds.
+    std::vector<States> Track(MinionController* m, const std::function<bool()>& done, float seconds = 60.0f) {
+        std::vector<States> seen;
+        for (int i = 0; i < static_cast<int>(seconds * 30.0f) && !done(); ++i) {
+            Frame();
+            if (seen.empty() || seen.back() != Running(*m)) seen.push_back(Running(*m));
+        }
+        return seen;
+    }
+    void ExpectStackLimit(int minionLevel, int stackLimit) {
+        SaveCrew({0});
+        Start(Tower(4, 4, 4));
+        MinionController* m = TakingBlocks(minionLevel);
+        std::vector<int> takenAt;
+        for (int frame = 0; frame < 150 && m->CurrentState() == States::TakeBlock; ++frame) {
+            const size_t before = m->pieces.size();
+            Frame();
+            if (m->pieces.size() != before) takenAt.push_back(frame);
+        }
+        ASSERT_EQ(static_cast<int>(takenAt.size()), stackLimit);
+        for (size_t i = 1; i < takenAt.size(); ++i) EXPECT_NEAR(takenAt[i] - takenAt[i - 1], 30, 1);
+        EXPECT_EQ(m->CurrentState(), States::MoveToPlace);
+        for (int i = 0; i < static_cast<int>(m->stacks.size()); ++i) {
+            EXPECT_EQ(m->stacks[static_cast<size_t>(i)]->gameObject().ActiveSelf(), i < stackLimit);
+        }
+    }
+    void ExpectIncomePerBlock(int minionLevel) {
+        SaveCrew({0});
+        Start(Tower(4, 4, 4));
+        const double before = Money();
+        TakingBlocks(minionLevel);
+        ASSERT_TRUE(Until([&] { return building->openedVoxelCount >= 4; }, 120.0f));
+        EXPECT_DOUBLE_EQ(Money() - before, building->openedVoxelCount * kIncome);
+    }
+    MinionController* TakingBlocks(int minionLevel) {
+        return Spawn(minionLevel, {0.5f, 0.0f, -10.0f}, [](MinionController& m) { m.currentState = States::TakeBlock; });
+    }
+};
+
+TEST_F(MinionWork, SpeedIsLevelFactorTimesSpeedPowerTimesGameLevel) {
+    SaveData::SetCurrentLevel(2);
+    SaveCrew({0});
+    Start(Tower(4, 4, 4), 2.0);
+    MinionController* m = Spawn(2, crew->GetSpawnPoint());
+    Frame();
+    EXPECT_FLOAT_EQ(m->moveSpeed(), 2.0f * 1.5f * 3.0f);
+    EXPECT_FLOAT_EQ(m->climbSpeed(), 9.0f);
+
+    ASSERT_TRUE(Until([&] { return Running(*m) == States::MoveToPile; }));
+    const glm::vec3 from = m->transform().Position();
+    const float distance = glm::length(glm::vec2(m->pilePos.x - from.x, m->pilePos.z - from.z));
+    int frames = 0;
+    while (Running(*m) == States::MoveToPile && frames < 600) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 30.0f, distance / 9.0f, 2.5f / 30.0f);
+}
+
+TEST_F(MinionWork, WithStackLimitThreeTakesThreeBlocksOneSecondApartThenLeaves) { ExpectStackLimit(1, 3); }
+
+TEST_F(MinionWork, WithStackLimitOneLeavesWithTheFirstBlock) { ExpectStackLimit(0, 1); }
+
+TEST_F(MinionWork, RunningOutOfBlocksWithTwoCarriedGoesStraightToTheBuilding) {
+    SaveCrew({0});
+    Start(Tower(4, 4, 2));
+    Take(30);
+    MinionController* m = TakingBlocks(1);
+    ASSERT_TRUE(Until([&] { return m->pieces.size() == 2; }));
+    int frames = 0;
+    while (m->CurrentState() == States::TakeBlock && frames < 60) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 1) << "leaves when the next block is due";
+    EXPECT_EQ(m->pieces.size(), 2u);
+    EXPECT_EQ(m->pieces[0]->VoxelID.x, 1);
+    EXPECT_EQ(m->CurrentState(), States::MoveBuilding);
+}
+
+TEST_F(MinionWork, AFloorThreeBlockIsWalkedTo) {
+    SaveCrew({0});
+    Start(Tower(4, 4, 8));
+    Build(48);
+    MinionController* m = TakingBlocks(0);
+    const auto seen = Track(m, [&] { return building->openedVoxelCount == 49; });
+    EXPECT_EQ(seen, (std::vector<States>{States::TakeBlock, States::MoveToPlace, States::Place}));
+    EXPECT_EQ(m->currentPlatformFloor, 0);
+    EXPECT_TRUE(building->voxelFloors[3].VoxelPieces[0]->IsOpened);
+}
+
+TEST_F(MinionWork, AFloorFourBlockIsClimbedTo) {
+    SaveCrew({0});
+    Start(Tower(4, 4, 8));
+    Build(64);
+    MinionController* m = TakingBlocks(0);
+    const auto seen = Track(m, [&] { return building->openedVoxelCount == 65; });
+    EXPECT_EQ(seen, (std::vector<States>{States::TakeBlock, States::MoveBuilding, States::ClimbUp, States::MoveToPlace,
+                                         States::Place}));
+    EXPECT_EQ(m->currentPlatformFloor, 1);
+    EXPECT_TRUE(building->voxelFloors[4].VoxelPieces[0]->IsOpened);
+}
+
+TEST_F(MinionWork, AMergedMinionWalksToAFloorFourBlock) {
+    SaveCrew({0});
+    Start(Tower(4, 4, 8));
+    Build(64);
+    const auto taken = Take(1);
+    MinionController* m = Spawn(1, {0.0f, 5.0f, -12.0f}, [&](MinionController& minion) { minion.AddMergePieces(taken); });
+    const auto seen = Track(m, [&] { return building->openedVoxelCount == 65; });
+    EXPECT_EQ(seen, (std::vector<States>{States::Intro, States::MoveToPlace, States::Place}));
+}
+
+TEST_F(MinionWork, ClimbsDownEveryPathItClimbedNewestFirst) {
+    SaveCrew({0});
+    Start(Tower(4, 4, 12));
+    Build(128);
+    MinionController* m = TakingBlocks(0);
+    std::vector<int> floors{m->currentPlatformFloor};
+    std::vector<float> heights{0.0f};
+    std::vector<glm::vec3> descentsFrom;
+    for (int i = 0; i < 60 * 30 && Running(*m) != States::MoveToPile; ++i) {
+        const States before = Running(*m);
+        Frame();
+        if (m->currentPlatformFloor != floors.back()) {
+            floors.push_back(m->currentPlatformFloor);
+            heights.push_back(m->transform().Position().y);
+        }
+        if (before != States::ClimbDown && Running(*m) == States::ClimbDown) descentsFrom.push_back(m->transform().Position());
+    }
+    EXPECT_EQ(floors, (std::vector<int>{0, 1, 2, 1, 0}));
+    ASSERT_EQ(descentsFrom.size(), 2u);
+    // Each descent starts at the top of the path it came up by, the upper one first.
+    EXPECT_NEAR(descentsFrom[0].x, level->ClimbPaths[1].EndPosition.x, 0.05f);
+    EXPECT_NEAR(descentsFrom[0].z, level->ClimbPaths[1].EndPosition.z, 0.05f);
+    EXPECT_NEAR(descentsFrom[1].z, level->ClimbPaths[0].EndPosition.z, 0.05f);
+    EXPECT_TRUE(m->climbPaths.empty());
+    // Each floor is reached at its deck's height: up 4, 8, down 4 and the ground.
+    EXPECT_EQ(heights, (std::vector<float>{0.0f, 4.0f, 8.0f, 4.0f, 0.0f}));
+}
+
+TEST_F(MinionWork, PlaceRunsTheNextStatesUpdateInItsOwnFrameAndItsStartOnTheNext) {
+    SaveCrew({0});
+    Start(Tower(4, 4, 8));
+    Build(64);
+    const auto taken = Take(1);
+    const glm::vec3 at = taken[0]->FinalPos();
+    MinionController* m = Spawn(0, {at.x, 4.0f, at.z}, [&](MinionController& minion) {
+        minion.AddMergePieces(taken);
+        minion.currentPlatformFloor = 1;
+        minion.currentState = States::MoveToPlace;
+    });
+    ASSERT_TRUE(Until([&] { return taken[0]->IsOpened; }, 2.0f));
+    EXPECT_EQ(Running(*m), States::Place);
+    EXPECT_EQ(m->CurrentState(), States::MoveToEdge);
+    EXPECT_TRUE(m->isAnimating) << "the edge walk was started by the update";
+    EXPECT_FALSE(m->autoClimb) << "the start has not run yet";
+    Frame();
+    EXPECT_EQ(Running(*m), States::MoveToEdge);
+    EXPECT_TRUE(m->autoClimb);
+}
+
+TEST_F(MinionWork, EachPlacedBlockPaysTheIncomeValueOnceAtLevelZero) { ExpectIncomePerBlock(0); }
+
+TEST_F(MinionWork, EachPlacedBlockPaysTheIncomeValueOnceAtTheTopLevel) { ExpectIncomePerBlock(3); }
+
+}  // namespace
+}  // namespace miniontest
