@@ -1,0 +1,122 @@
+// The HUD's elements, its bright style, and its refresh on balance and level changes.
+#include "game/ui/ui_hud.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "game/economy/currency_manager.h"
+#include "game/economy/pello_string_extensions.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/save_data.h"
+#include "game/ui/ui_game_sprites.h"
+
+namespace {
+
+constexpr float kMoneyTop = 70.0f;
+constexpr float kMoneyHeight = 130.0f;
+constexpr float kLevelTop = 225.0f;
+constexpr float kLevelHeight = 92.0f;
+// Room either side of the text inside a pill, in units of the pill's height.
+constexpr float kPadding = 0.45f;
+
+const engine::Color kPillColor{0.06f, 0.09f, 0.22f, 0.42f};
+const engine::Color kPillShadow{0.0f, 0.0f, 0.0f, 0.22f};
+const engine::Color kOutline{0.08f, 0.08f, 0.22f, 0.85f};
+const engine::Color kTextShadow{0.0f, 0.0f, 0.0f, 0.35f};
+
+template <class T>
+T* Child(engine::GameObject& parent, const char* name) {
+    auto* go = engine::GameObject::Create(name, &parent.transform());
+    go->AddComponent<engine::RectTransform>()->Stretch();
+    return go->AddComponent<T>();
+}
+
+engine::Image* RoundedImage(engine::GameObject& parent, const char* name, float radius, const engine::Color& color) {
+    auto* image = Child<engine::Image>(parent, name);
+    image->type = engine::Image::Type::RoundedRect;
+    image->radius = radius;
+    image->color = color;
+    return image;
+}
+
+}  // namespace
+
+std::string UiHud::MoneyText(double amount) {
+    return "<sprite=" + std::to_string(UiGameSprites::kCoin) + ">" + PelloStringExtensions::AbbrivateNum(amount);
+}
+
+std::string UiHud::LevelText(int savedLevel) {
+    return "Level " + std::to_string(savedLevel + 1);
+}
+
+void UiHud::Awake() {
+    UiGameSprites::Register();
+    if (!gameObject().GetComponent<engine::Canvas>()) gameObject().AddComponent<engine::Canvas>();
+    const Pill money = MakePill("MoneyPill", kMoneyTop, kMoneyHeight, 76.0f);
+    moneyPill_ = money.rect;
+    moneyText_ = money.text;
+    moneyText_->text = MoneyText(0.0);
+    const Pill level = MakePill("LevelPill", kLevelTop, kLevelHeight, 54.0f);
+    levelPill_ = level.rect;
+    levelText_ = level.text;
+    CurrencyManager::OnCurrencyValueChanged.Subscribe(this, [this](std::optional<CurrencyType> type) {
+        if (type && *type == CurrencyType::Money) RefreshMoney();
+    });
+    GameManager::OnGameStateChange.Subscribe(this, [this](GameStates) { RefreshLevel(); });
+}
+
+void UiHud::OnEnable() {
+    RefreshMoney();
+    RefreshLevel();
+}
+
+void UiHud::LateUpdate() {
+    // Every frame, so the pills also fit once fonts arrive after the HUD was built.
+    Fit({moneyPill_, moneyText_});
+    Fit({levelPill_, levelText_});
+}
+
+UiHud::Pill UiHud::MakePill(const char* name, float top, float height, float fontSize) {
+    auto* go = engine::GameObject::Create(name, &transform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 1.0f};
+    rect->pivot = {0.5f, 1.0f};
+    rect->anchoredPosition = {0.0f, -top};
+    rect->sizeDelta = {height * 3.0f, height};
+    // A soft shadow a little below, the translucent pill, then the label.
+    auto* shadow = RoundedImage(*go, "Shadow", height * 0.5f, kPillShadow);
+    shadow->softness = height * 0.25f;
+    shadow->raycastTarget = false;
+    shadow->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {0.0f, -height * 0.08f};
+    RoundedImage(*go, "Background", height * 0.5f, kPillColor);
+    auto* text = Child<engine::Text>(*go, "Label");
+    text->fontSize = fontSize;
+    text->raycastTarget = false;
+    text->outlineWidth = fontSize * 0.07f;
+    text->outlineColor = kOutline;
+    text->shadowColor = kTextShadow;
+    text->shadowOffset = {0.0f, -fontSize * 0.08f};
+    text->shadowSoftness = fontSize * 0.1f;
+    return {rect, text};
+}
+
+void UiHud::RefreshMoney() {
+    if (!moneyText_) return;
+    // Before the game scene's manager exists the balance stays as shown.
+    if (CurrencyManager::HasInstance()) moneyText_->text = MoneyText(CurrencyManager::GetAmount(CurrencyType::Money));
+}
+
+void UiHud::RefreshLevel() {
+    if (!levelText_) return;
+    levelText_->text = LevelText(SaveData::CurrentLevel());
+}
+
+void UiHud::Fit(const Pill& pill) {
+    if (!pill.rect || !pill.text) return;
+    const float height = pill.rect->sizeDelta.y;
+    const float width = pill.text->PreferredSize().x + 2.0f * kPadding * height;
+    pill.rect->sizeDelta.x = std::max(width, height * 2.0f);
+}
