@@ -1,0 +1,12 @@
+// The bot's report line; written the same on every machine, whatever the culture.
+#include "game/autoplay/level_report.h"
+
+#include <cstdio>
+
+std::string LevelReport::Line() const {
+    char head[96];
+    std::snprintf(head, sizeof head, "level %d: %.1f game s, money %.15g, crew", level, gameSeconds, money);
+    std::string line = head;
+    for (size_t i = 0; i < crew.size(); ++i) line += " L" + std::to_string(i) + ":" + std::to_string(crew[i]);
+    return line;
+}

@@ -1,0 +1,18 @@
+// One finished level as the player bot reports it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct LevelReport {
+    // Counted from 1, as the player sees it.
+    int level = 0;
+    // Scaled game time from the start of play to the level-complete screen.
+    double gameSeconds = 0.0;
+    double money = 0.0;
+    // Minions of each minion level, level 0 first.
+    std::vector<int> crew;
+
+    // "level 1: 212.4 game s, money 35.5, crew L0:2 L1:1 L2:0"
+    std::string Line() const;
+};

@@ -1,0 +1,121 @@
+// The bot's round: what it does in each state of the game, at a person's pace in real time.
+#include "game/autoplay/player_bot.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform.h"
+#include "engine/time/time.h"
+#include "game/autoplay/bot_shopping.h"
+#include "game/economy/currency_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/save_data.h"
+#include "game/minions/minion_manager.h"
+#include "game/site/building_manager.h"
+#include "game/site/platform_manager.h"
+
+namespace {
+
+// From the last block to the end phase the upgrade panel is hidden and a tap does nothing.
+bool AllPlaced(const BuildingManager* building) {
+    return building && building->totalVoxelCount > 0 && building->openedVoxelCount >= building->totalVoxelCount;
+}
+
+}  // namespace
+
+PlayerBot* PlayerBot::Create(int untilLevel, std::function<void(const std::string&)> writeLine) {
+    engine::GameObject* object = engine::GameObject::Create("PlayerBot");
+    engine::World::Current().Scenes().DontDestroyOnLoad(*object);
+    auto* bot = object->AddComponent<PlayerBot>();
+    bot->untilLevel = untilLevel;
+    if (writeLine) bot->onLevelReport = [write = std::move(writeLine)](const LevelReport& r) { write(r.Line()); };
+    return bot;
+}
+
+void PlayerBot::Update() {
+    finger.Lift();
+    // Between two game scenes there is no game manager: nothing to play.
+    if (finished_ || !GameManager::HasInstance()) return;
+    GameManager& game = *GameManager::Instance();
+    if (level_.Get() != &game) StartLevel(game);
+    if (game.currentState == GameStates::Gameplay) Play();
+    if (game.currentState == GameStates::LevelCompleted) CompleteLevel();
+}
+
+void PlayerBot::StartLevel(GameManager& game) {
+    level_ = &game;
+    report_ = {};
+    // The saved level is raised during the end phase, so it is read while the level loads.
+    report_.level = SaveData::CurrentLevel() + 1;
+    started_ = reported_ = continued_ = false;
+    speedTapTimer_ = engine::Random::Range(kSpeedTapMin, kSpeedTapMax);
+    shopTimer_ = engine::Random::Range(kShopLookMin, kShopLookMax);
+    endTapTimer_ = engine::Random::Range(kEndTapMin, kEndTapMax);
+}
+
+void PlayerBot::Play() {
+    if (!started_) {
+        started_ = true;
+        levelStart_ = engine::Time::Elapsed();
+    }
+    const BuildingManager* building = BuildingManager::HasInstance() ? BuildingManager::Instance() : nullptr;
+    if (building && building->didLevelEndRoutineStart) {
+        PlayEndPhase();
+    } else if (!AllPlaced(building)) {
+        PlayBuilding();
+    }
+}
+
+void PlayerBot::PlayBuilding() {
+    if (Due(speedTapTimer_, kSpeedTapMin, kSpeedTapMax)) finger.Down(TapPoint());
+    if (Due(shopTimer_, kShopLookMin, kShopLookMax)) BotShopping::BuyOne();
+}
+
+// Each touch blows up one platform; the pace keeps to one touch per platform still standing.
+void PlayerBot::PlayEndPhase() {
+    const PlatformManager* platforms = PlatformManager::HasInstance() ? PlatformManager::Instance() : nullptr;
+    if (!platforms || platforms->IsLevelCompleted()) return;
+    if (Due(endTapTimer_, kEndTapMin, kEndTapMax)) finger.Down(TapPoint());
+}
+
+void PlayerBot::CompleteLevel() {
+    if (!reported_) Report();
+    if (finished_ || continued_) return;
+    continueTimer_ -= engine::Time::UnscaledDeltaTime();
+    if (continueTimer_ > 0.0f) return;
+    continued_ = true;
+    GameManager::NextLevel();
+}
+
+void PlayerBot::Report() {
+    reported_ = true;
+    report_.gameSeconds = engine::Time::Elapsed() - levelStart_;
+    if (CurrencyManager::HasInstance()) report_.money = CurrencyManager::GetAmount(CurrencyType::Money);
+    if (MinionManager::HasInstance()) {
+        const MinionManager* minions = MinionManager::Instance();
+        report_.crew.assign(minions->minionFabs.size(), 0);
+        for (int level : minions->GetHookerLevels()) {
+            if (level >= 0 && level < static_cast<int>(report_.crew.size())) ++report_.crew[static_cast<size_t>(level)];
+        }
+    }
+    ++levelsFinished_;
+    if (onLevelReport) onLevelReport(report_);
+    continueTimer_ = kContinueDelay;
+    if (untilLevel > 0 && levelsFinished_ >= untilLevel) {
+        finished_ = true;
+        OnFinished();
+    }
+}
+
+glm::vec2 PlayerBot::TapPoint() {
+    const engine::Platform* platform = engine::Platform::Current();
+    if (!platform) return {0.0f, 0.0f};
+    return {0.5f * static_cast<float>(platform->ScreenWidth()), 0.45f * static_cast<float>(platform->ScreenHeight())};
+}
+
+bool PlayerBot::Due(float& timer, float min, float max) {
+    timer -= engine::Time::UnscaledDeltaTime();
+    if (timer > 0.0f) return false;
+    timer = engine::Random::Range(min, max);
+    return true;
+}

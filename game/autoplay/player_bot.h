@@ -1,0 +1,66 @@
+// A player for unattended runs: taps for the speed-up, buys upgrades, taps through the end phase
+// and moves on to the next level, reporting each finished level.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "game/autoplay/bot_finger.h"
+#include "game/autoplay/level_report.h"
+
+class GameManager;
+
+class PlayerBot : public engine::Behaviour {
+public:
+    // Real seconds between the bot's looks at the game, as a person's pace.
+    static constexpr float kSpeedTapMin = 1.0f, kSpeedTapMax = 1.8f;
+    static constexpr float kShopLookMin = 0.4f, kShopLookMax = 1.0f;
+    static constexpr float kEndTapMin = 0.2f, kEndTapMax = 0.4f;
+    static constexpr float kContinueDelay = 1.0f;
+
+    // Levels to finish; once that many reached the level-complete screen the bot stops there
+    // and raises OnFinished. 0 plays on for ever.
+    int untilLevel = 0;
+    // Receives one report per finished level.
+    std::function<void(const LevelReport&)> onLevelReport;
+    // Where the taps go (see BotFinger).
+    BotFinger finger;
+
+    engine::Event<> OnFinished;
+    bool Finished() const { return finished_; }
+    int LevelsFinished() const { return levelsFinished_; }
+
+    // A bot on an object kept across scene loads; its report lines go to writeLine.
+    static PlayerBot* Create(int untilLevel, std::function<void(const std::string&)> writeLine);
+
+    void Update() override;
+
+private:
+    void StartLevel(GameManager& game);
+    void Play();
+    void PlayBuilding();
+    void PlayEndPhase();
+    void CompleteLevel();
+    void Report();
+    // The screen's middle, clear of the interface's bars.
+    static glm::vec2 TapPoint();
+    // Counts real time down; true (and restarted within [min, max]) when it runs out.
+    static bool Due(float& timer, float min, float max);
+
+    // The game scene being played; a new one starts a new level.
+    engine::Ref<GameManager> level_;
+    LevelReport report_;
+    double levelStart_ = 0.0;
+    bool started_ = false;
+    bool reported_ = false;
+    bool continued_ = false;
+    float continueTimer_ = 0.0f;
+    float speedTapTimer_ = 0.0f;
+    float shopTimer_ = 0.0f;
+    float endTapTimer_ = 0.0f;
+    int levelsFinished_ = 0;
+    bool finished_ = false;
+};
