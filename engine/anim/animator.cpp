@@ -32,27 +32,27 @@ void Animator::SetGraph(std::shared_ptr<const AnimatorGraph> graph) {
     current_ = previous_ = -1;
     if (!graph_) return;
     for (const AnimParameter& p : graph_->Parameters()) values_.push_back(p.defaultValue);
-    for (const AnimLayer& layer : graph_->Layers()) {
-        layerWeights_.push_back(values_[*graph_->FindParameter(layer.boolParameter)] != 0.0f ? 1.0f : 0.0f);
+    for (size_t i = 0; i < graph_->Layers().size(); ++i) {
+        layerWeights_.push_back(values_[graph_->LayerParameter(static_cast<int>(i))] != 0.0f ? 1.0f : 0.0f);
     }
     if (graph_->DefaultState() >= 0) Enter(graph_->DefaultState(), 0.0f);
 }
 
 int Animator::ParameterIndex(std::string_view name, AnimParameterKind kind) const {
-    const std::string owner = "Animator on \"" + gameObject().Name() + "\"";
+    auto owner = [this] { return "Animator on \"" + gameObject().Name() + "\""; };
+    const std::string quoted = "\"" + std::string(name) + "\"";
     if (!graph_) {
-        Log::Error(owner + " has no graph (parameter \"" + std::string(name) + "\")");
+        Log::Error(owner() + " has no graph (parameter " + quoted + ")");
         return -1;
     }
     auto index = graph_->FindParameter(name);
     if (!index) {
-        Log::Error(owner + ": no " + KindName(kind) + " named \"" + std::string(name) + "\"");
+        Log::Error(owner() + ": no " + KindName(kind) + " named " + quoted);
         return -1;
     }
     AnimParameterKind actual = graph_->Parameters()[*index].kind;
     if (actual != kind) {
-        Log::Error(owner + ": \"" + std::string(name) + "\" is a " + KindName(actual) + ", not a " +
-                   KindName(kind));
+        Log::Error(owner() + ": " + quoted + " is a " + KindName(actual) + ", not a " + KindName(kind));
         return -1;
     }
     return *index;
@@ -120,12 +120,12 @@ float Animator::LayerWeight(std::string_view layer) const {
 float Animator::StateRate(int state) const {
     const AnimState& s = graph_->States()[state];
     float rate = s.speed * speed_ / s.length;
-    if (!s.speedParameter.empty()) rate *= values_[*graph_->FindParameter(s.speedParameter)];
+    if (int p = graph_->SpeedParameter(state); p >= 0) rate *= values_[p];
     return rate;
 }
 
-bool Animator::Holds(const AnimCondition& c) const {
-    float value = values_[*graph_->FindParameter(c.parameter)];
+bool Animator::Holds(const AnimCondition& c, int parameter) const {
+    float value = values_[parameter];
     switch (c.kind) {
         case AnimCondition::Kind::Trigger:
         case AnimCondition::Kind::IsTrue: return value != 0.0f;
@@ -136,23 +136,28 @@ bool Animator::Holds(const AnimCondition& c) const {
     return false;
 }
 
-bool Animator::Ready(const AnimTransition& t) const {
+bool Animator::Ready(int transition) const {
+    const AnimTransition& t = graph_->Transitions()[transition];
     if (t.exitTime && played_ < *t.exitTime) return false;
-    return std::all_of(t.conditions.begin(), t.conditions.end(),
-                       [this](const AnimCondition& c) { return Holds(c); });
+    const auto& parameters = graph_->TransitionLinks(transition).conditionParameters;
+    for (size_t i = 0; i < t.conditions.size(); ++i) {
+        if (!Holds(t.conditions[i], parameters[i])) return false;
+    }
+    return true;
 }
 
 void Animator::TakeTransitions() {
-    const std::string& current = graph_->States()[current_].name;
-    for (bool anyState : {false, true}) {
-        for (const AnimTransition& t : graph_->Transitions()) {
-            if (anyState ? !t.from.empty() : t.from != current) continue;
-            if (!Ready(t)) continue;
-            for (const AnimCondition& c : t.conditions) {
-                if (c.kind == AnimCondition::Kind::Trigger) values_[*graph_->FindParameter(c.parameter)] = 0.0f;
+    const int count = static_cast<int>(graph_->Transitions().size());
+    for (int source : {current_, -1}) {
+        for (int i = 0; i < count; ++i) {
+            const AnimatorGraph::Links& links = graph_->TransitionLinks(i);
+            if (links.from != source || !Ready(i)) continue;
+            const AnimTransition& t = graph_->Transitions()[i];
+            for (size_t c = 0; c < t.conditions.size(); ++c) {
+                if (t.conditions[c].kind == AnimCondition::Kind::Trigger) values_[links.conditionParameters[c]] = 0.0f;
             }
-            bool stays = anyState && t.to == current && !t.canTransitionToSelf;
-            if (!stays) Enter(*graph_->FindState(t.to), t.duration);
+            bool stays = source < 0 && links.to == current_ && !t.canTransitionToSelf;
+            if (!stays) Enter(links.to, t.duration);
             return;
         }
     }
@@ -176,7 +181,7 @@ void Animator::Enter(int state, float crossfade) {
 void Animator::AdvanceLayers(float deltaSeconds) {
     const auto& layers = graph_->Layers();
     for (size_t i = 0; i < layers.size(); ++i) {
-        float target = values_[*graph_->FindParameter(layers[i].boolParameter)] != 0.0f ? 1.0f : 0.0f;
+        float target = values_[graph_->LayerParameter(static_cast<int>(i))] != 0.0f ? 1.0f : 0.0f;
         float step = layers[i].fade > 0.0f ? deltaSeconds / layers[i].fade : 1.0f;
         float& weight = layerWeights_[i];
         weight = weight < target ? std::min(target, weight + step) : std::max(target, weight - step);

@@ -55,8 +55,8 @@ public:
 
 private:
     int ParameterIndex(std::string_view name, AnimParameterKind kind) const;
-    bool Holds(const AnimCondition& condition) const;
-    bool Ready(const AnimTransition& transition) const;
+    bool Holds(const AnimCondition& condition, int parameter) const;
+    bool Ready(int transition) const;
     void TakeTransitions();
     void Enter(int state, float crossfade);
     float StateRate(int state) const;

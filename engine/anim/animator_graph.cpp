@@ -15,6 +15,17 @@ std::optional<int> FindByName(const std::vector<T>& items, std::string_view name
     return std::nullopt;
 }
 
+bool Fits(AnimCondition::Kind test, AnimParameterKind kind) {
+    switch (test) {
+        case AnimCondition::Kind::Trigger: return kind == AnimParameterKind::Trigger;
+        case AnimCondition::Kind::IsTrue:
+        case AnimCondition::Kind::IsFalse: return kind == AnimParameterKind::Bool;
+        case AnimCondition::Kind::Greater:
+        case AnimCondition::Kind::Less: return kind == AnimParameterKind::Float;
+    }
+    return false;
+}
+
 }  // namespace
 
 void AnimatorGraph::RequireNewParameter(const std::string& name) const {
@@ -57,6 +68,7 @@ AnimatorGraph& AnimatorGraph::AddState(AnimState state) {
     if (!(state.length > 0.0f)) {
         throw std::invalid_argument("AnimatorGraph: state \"" + state.name + "\" needs a length above 0");
     }
+    int speed = -1;
     if (!state.speedParameter.empty()) {
         auto p = FindParameter(state.speedParameter);
         if (!p || parameters_[*p].kind != AnimParameterKind::Float) {
@@ -64,8 +76,10 @@ AnimatorGraph& AnimatorGraph::AddState(AnimState state) {
                                         "\" speed parameter \"" + state.speedParameter +
                                         "\" is not a float parameter");
         }
+        speed = *p;
     }
     states_.push_back(std::move(state));
+    speedParameters_.push_back(speed);
     if (defaultState_ < 0) defaultState_ = 0;
     return *this;
 }
@@ -86,14 +100,12 @@ AnimatorGraph& AnimatorGraph::AddTransition(AnimTransition transition) {
     if (!FindState(transition.to)) {
         throw std::invalid_argument("AnimatorGraph: transition to unknown state \"" + transition.to + "\"");
     }
+    Links links{transition.from.empty() ? -1 : *FindState(transition.from), *FindState(transition.to), {}};
     for (const AnimCondition& c : transition.conditions) {
         RequireParameter(c.parameter, "a transition condition");
-        AnimParameterKind kind = parameters_[*FindParameter(c.parameter)].kind;
-        bool fits = c.kind == AnimCondition::Kind::Trigger ? kind == AnimParameterKind::Trigger
-                    : c.kind == AnimCondition::Kind::IsTrue || c.kind == AnimCondition::Kind::IsFalse
-                        ? kind == AnimParameterKind::Bool
-                        : kind == AnimParameterKind::Float;
-        if (!fits) {
+        const int parameter = *FindParameter(c.parameter);
+        links.conditionParameters.push_back(parameter);
+        if (!Fits(c.kind, parameters_[parameter].kind)) {
             throw std::invalid_argument("AnimatorGraph: condition on \"" + c.parameter +
                                         "\" does not fit the parameter's kind");
         }
@@ -107,6 +119,7 @@ AnimatorGraph& AnimatorGraph::AddTransition(AnimTransition transition) {
                                     "\" needs a condition or an exit time");
     }
     transitions_.push_back(std::move(transition));
+    links_.push_back(std::move(links));
     return *this;
 }
 
@@ -121,6 +134,7 @@ AnimatorGraph& AnimatorGraph::AddLayer(AnimLayer layer) {
                                     layer.boolParameter + "\" is not a bool parameter");
     }
     layers_.push_back(std::move(layer));
+    layerParameters_.push_back(*p);
     return *this;
 }
 

@@ -44,6 +44,17 @@ public:
     std::optional<int> FindState(std::string_view name) const;
     std::optional<int> FindLayer(std::string_view name) const;
 
+    // Indices resolved when the pieces were added, so animators never look names up per frame.
+    struct Links {
+        int from = -1;  // -1: any state
+        int to = 0;
+        std::vector<int> conditionParameters;
+    };
+    const Links& TransitionLinks(int transition) const { return links_[transition]; }
+    // -1 when the state has no speed parameter.
+    int SpeedParameter(int state) const { return speedParameters_[state]; }
+    int LayerParameter(int layer) const { return layerParameters_[layer]; }
+
 private:
     void RequireNewParameter(const std::string& name) const;
     void RequireParameter(const std::string& name, const char* what) const;
@@ -52,6 +63,9 @@ private:
     std::vector<AnimState> states_;
     std::vector<AnimTransition> transitions_;
     std::vector<AnimLayer> layers_;
+    std::vector<Links> links_;
+    std::vector<int> speedParameters_;
+    std::vector<int> layerParameters_;
     int defaultState_ = -1;
 };
 
