@@ -15,7 +15,8 @@ public:
     // Layouts are authored for this many canvas units.
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     // 0 keeps the reference width across the screen, 1 its height; between, a geometric blend.
-    float matchWidthOrHeight = 0.5f;
+    // Width by default: portrait layouts must fit across, and taller phones just add sky.
+    float matchWidthOrHeight = 0.0f;
     // Higher draws later, on top, and is hit first.
     int sortOrder = 0;
 

@@ -2,6 +2,8 @@
 #include "engine/ui/glyph_atlas.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/log.h"
 
@@ -15,6 +17,10 @@ constexpr int kGap = 1;
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("GlyphAtlas: size " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " is not positive");
+    }
     texture_.width = width;
     texture_.height = height;
     texture_.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);

@@ -30,6 +30,7 @@ public:
     static constexpr int kSpread = 8;
     static constexpr int kMaxSize = 4096;
 
+    // Throws std::invalid_argument unless both sizes are positive.
     explicit GlyphAtlas(int width = 512, int height = 512);
 
     // Returns the face's index for Glyph().

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 UiRect Fitted(const UiRect& rect, float aspect) {
+    if (aspect <= 0.0f) return rect;
     const glm::vec2 size = rect.Size();
     const glm::vec2 fit = size.x > size.y * aspect ? glm::vec2(size.y * aspect, size.y) : glm::vec2(size.x, size.x / aspect);
     return {rect.Center() - fit * 0.5f, rect.Center() + fit * 0.5f};

@@ -38,7 +38,7 @@ TextLayoutResult Text::LayoutWith(glm::vec2 rectSize, bool wrapLines) const {
 }
 
 void Text::Populate(UiPainter& painter, const UiNode& node) {
-    if (!UiFonts::Atlas() || text.empty()) return;
+    if (!UiFonts::Atlas() || text.empty() || fontSize <= 0.0f) return;
     const TextLayoutResult layout = Layout(node.rect.Size());
     const float outline = std::min(outlineWidth / fontSize, kMaxOutline);
     const float outlinedEdge = GlyphAtlas::EdgeValue(std::max(outline, 0.0f));

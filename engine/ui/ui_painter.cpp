@@ -49,7 +49,7 @@ void UiPainter::Rectangle(const UiRect& rect, const Color& color) {
 }
 
 void UiPainter::RoundedRect(const UiRect& rect, float radius, float softness, const Color& color) {
-    if (color.w <= 0.0f) return;
+    if (color.w <= 0.0f || rect.Size().x <= 0.0f || rect.Size().y <= 0.0f) return;
     const float px = node_.pixelScale;
     const float edge = std::max(softness * px, kEdgePixels);
     UiRect box = rect.Inset(-(edge * 0.5f + kEdgePixels) / px);

@@ -28,7 +28,8 @@ void main() {
 
 const char* UiGlShaderSources::Fragment() {
     return R"(
-precision mediump float;
+// Rounded-rectangle distances reach thousands of pixels; half floats would blur their edges.
+precision highp float;
 uniform sampler2D uAtlas;
 in vec2 vUv;
 in vec4 vColor;

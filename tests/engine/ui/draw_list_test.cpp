@@ -95,6 +95,23 @@ TEST_F(UiTest, FillAmountCutsTheShapeAndItsTextureTogether) {
     EXPECT_EQ(list.QuadCount(), 1u);
 }
 
+TEST_F(UiTest, DegenerateShapesDrawNothing) {
+    auto& root = MakeCanvas()->gameObject();
+    auto* squeezed = Element<Image>(root, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    squeezed->gameObject().GetComponent<engine::RectTransform>()->Stretch(2000.0f);  // margins past the middle
+    squeezed->type = Image::Type::RoundedRect;
+    squeezed->radius = 40.0f;
+    auto* flat = Element<Image>(root, {0.5f, 0.5f}, {0, 0}, {0, 100});
+    flat->type = Image::Type::Sprite;
+    flat->sprite = 0;
+    auto* mute = Element<engine::Text>(root, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    mute->text = "0";
+    mute->fontSize = 0.0f;
+    UiDrawList list;
+    engine::CanvasRenderer::Build(kScreen, list);
+    EXPECT_EQ(list.QuadCount(), 0u);
+}
+
 TEST_F(UiTest, GroupsFadeVertexColoursAndHiddenGroupsDrawNothing) {
     auto& root = MakeCanvas()->gameObject();
     auto* group = Element<engine::CanvasGroup>(root, {0.5f, 0.5f}, {0, 0}, {400, 400}, "Group");

@@ -1,6 +1,7 @@
 // Baking distance fields into the atlas: field values, growth, missing glyphs, bad font files.
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/ui/glyph_atlas.h"
@@ -90,6 +91,8 @@ TEST(GlyphAtlas, FullAtLargestSizeRefusesGlyphsAndSaysSoOnce) {
 }
 
 TEST(GlyphAtlas, EdgeValuesMoveOutwardAndStayInRange) {
+    EXPECT_THROW(GlyphAtlas(0, 64), std::invalid_argument);
+    EXPECT_THROW(GlyphAtlas(64, -1), std::invalid_argument);
     EXPECT_NEAR(GlyphAtlas::EdgeValue(0.0f), 128.0f / 255.0f, 1e-6f);
     EXPECT_LT(GlyphAtlas::EdgeValue(0.05f), GlyphAtlas::EdgeValue(0.0f));
     EXPECT_GT(GlyphAtlas::EdgeValue(-0.05f), GlyphAtlas::EdgeValue(0.0f));
