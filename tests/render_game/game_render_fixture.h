@@ -1,0 +1,156 @@
+// The real game scene booted on a shipped level and drawn offscreen by the GL renderer.
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform/sdl2/sdl_platform.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_renderer.h"
+#include "engine/render/render_settings.h"
+#include "game/economy/economy_content.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/save_data.h"
+#include "game/minions/minion_file.h"
+#include "game/scenes/game_scenes.h"
+#include "game/site/building_manager.h"
+#include "game/site/voxel_piece.h"
+#include "tests/game/flow/flow_fixture.h"
+
+// Colour classes by chromaticity, so light and shade do not matter, only hue.
+inline bool SameHue(engine::Color32 p, const glm::vec4& target, float tolerance = 0.05f) {
+    const float sum = float(p.r) + float(p.g) + float(p.b);
+    if (sum < 40.0f) return false;
+    const float tsum = target.x + target.y + target.z;
+    return std::abs(float(p.r) / sum - target.x / tsum) < tolerance &&
+           std::abs(float(p.g) / sum - target.y / tsum) < tolerance &&
+           std::abs(float(p.b) / sum - target.z / tsum) < tolerance;
+}
+
+class GameRenderTest : public FlowTest {
+protected:
+    static constexpr int kWidth = 270;
+    static constexpr int kHeight = 480;
+
+    void SetUp() override {
+        FlowTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::SdlWindowOptions window;
+        window.width = kWidth;
+        window.height = kHeight;
+        window.vsync = false;
+        window.samples = 0;
+        std::string error;
+        display_ = engine::SdlPlatform::Create(window, error);
+        ASSERT_NE(display_, nullptr) << error;
+        renderer_ = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {display_->IsGles()}, error);
+        ASSERT_NE(renderer_, nullptr) << error;
+    }
+    void TearDown() override {
+        FlowTest::TearDown();
+        renderer_.reset();
+        engine::RenderSettings::Reset();
+    }
+
+    // Boots the game on its first level with this share of the model saved as built, and runs
+    // until the building is set up and play has begun.
+    void BootWithRatio(float ratio) {
+        SaveData::SetCurrentModelRatio(ratio);
+        GameScenes::Register(engine::World::Current().Scenes(), Content());
+        GameScenes::Boot(engine::World::Current().Scenes());
+        RunUntilPlaying();
+    }
+    void RunUntilPlaying() {
+        for (int i = 0; i < 300 && !Playing(); ++i) DrawFrame();
+        ASSERT_TRUE(Playing()) << "the level never started";
+        DrawFrame();
+    }
+    static bool Playing() {
+        const auto building = BuildingManager::Instance();
+        return building && building->IsSetUp() && GameManager::CurrentState() == GameStates::Gameplay;
+    }
+
+    // One game frame drawn at the display's size; every frame must leave GL clean.
+    void DrawFrame() {
+        Frame();
+        renderer_->Render(display_->ScreenWidth(), display_->ScreenHeight());
+        ASSERT_EQ(renderer_->LastFrameErrors(), 0) << "GL errors after frame " << renderer_->Stats().frames;
+    }
+    std::vector<engine::Color32> Pixels() {
+        return renderer_->ReadPixels(width_, height_);
+    }
+    engine::Color32 At(const std::vector<engine::Color32>& pixels, const glm::vec3& world) const {
+        const glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
+        const int x = std::clamp(static_cast<int>(s.x), 0, width_ - 1);
+        const int y = std::clamp(height_ - 1 - static_cast<int>(s.y), 0, height_ - 1);
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    }
+    static int Count(const std::vector<engine::Color32>& pixels, const glm::vec4& hue) {
+        int n = 0;
+        for (auto p : pixels) n += SameHue(p, hue) ? 1 : 0;
+        return n;
+    }
+    // Pixels of the hue inside the screen rectangle around the placed voxels (image rows from
+    // the top), so props of a similar colour elsewhere do not count.
+    int CountOnBuilding(const std::vector<engine::Color32>& pixels, const glm::vec4& hue) const {
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const auto& floor : BuildingManager::Instance()->voxelFloors) {
+            for (const auto& ref : floor.VoxelPieces) {
+                const VoxelPiece* piece = ref.Get();
+                if (!piece || !piece->IsOpened) continue;
+                const glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(piece->FinalPos());
+                lo = glm::min(lo, glm::vec2(s));
+                hi = glm::max(hi, glm::vec2(s));
+            }
+        }
+        int n = 0;
+        for (int y = std::max(0, static_cast<int>(lo.y)); y <= std::min(height_ - 1, static_cast<int>(hi.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(lo.x)); x <= std::min(width_ - 1, static_cast<int>(hi.x)); ++x) {
+                const size_t row = static_cast<size_t>(height_ - 1 - y);
+                n += SameHue(pixels[row * static_cast<size_t>(width_) + static_cast<size_t>(x)], hue) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+    // Palette entries of the voxels placed so far.
+    static std::set<int> PlacedMaterials() {
+        std::set<int> ids;
+        for (const auto& floor : BuildingManager::Instance()->voxelFloors) {
+            for (size_t i = 0; i < floor.VoxelPieces.size(); ++i) {
+                const VoxelPiece* piece = floor.VoxelPieces[i].Get();
+                if (piece && piece->IsOpened) ids.insert(floor.VoxelDatas[i].MaterialID);
+            }
+        }
+        return ids;
+    }
+
+    std::unique_ptr<engine::SdlPlatform> display_;
+    std::unique_ptr<engine::GlRenderer> renderer_;
+    int width_ = 0;
+    int height_ = 0;
+
+private:
+    static GameContent Content() {
+        const std::filesystem::path assets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
+        std::string error;
+        auto levels = LevelFile::LoadList(assets / "levels", error);
+        EXPECT_TRUE(levels) << error;
+        auto economy = EconomyContent::Load(assets / "data", error);
+        EXPECT_TRUE(economy) << error;
+        auto minions = MinionFile::Load(assets / "data" / "minions.json", error);
+        EXPECT_TRUE(minions) << error;
+        GameContent content;
+        content.levels = levels ? std::move(*levels) : LevelList{};
+        content.versionText = "test";
+        content.economy = economy ? std::move(*economy) : EconomyContent{};
+        content.minions = minions ? std::move(*minions) : std::vector<MinionLevel>{};
+        return content;
+    }
+};
