@@ -5,6 +5,7 @@
 
 #include "engine/render/gl/gl_shader_sources.h"
 #include "engine/render/gl/ui_gl_shader_sources.h"
+#include "engine/ui/canvas_renderer.h"
 
 namespace engine {
 
@@ -72,6 +73,11 @@ void UiGlRenderer::BindTexture(const UiTexture* texture) {
         gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
         upload.version = texture->version;
     }
+}
+
+void UiGlRenderer::Render(int pixelWidth, int pixelHeight) {
+    CanvasRenderer::Build({static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)}, frame_);
+    Draw(frame_, pixelWidth, pixelHeight);
 }
 
 void UiGlRenderer::Draw(const UiDrawList& list, int pixelWidth, int pixelHeight) {

@@ -22,6 +22,8 @@ public:
     // Into the default framebuffer of that many pixels, no depth, blended; leaves blending and
     // depth testing off.
     void Draw(const UiDrawList& list, int pixelWidth, int pixelHeight);
+    // Builds this frame's list from every canvas of the world, then draws it.
+    void Render(int pixelWidth, int pixelHeight);
     int LastDrawCalls() const { return drawCalls_; }
 
 private:
@@ -41,6 +43,7 @@ private:
     GLuint vertices_ = 0;
     GLuint indices_ = 0;
     std::unordered_map<const UiTexture*, Upload> textures_;
+    UiDrawList frame_;
     int drawCalls_ = 0;
 };
 

@@ -13,7 +13,6 @@
 #include "engine/render/gl/ui_gl_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -85,11 +84,11 @@ protected:
         return go->AddComponent<T>();
     }
 
+    // As the game's frame does it: the world, then every canvas over it.
     void Frame() {
         runtime_.Frame(1.0 / 30.0);
         renderer_->Render(kWidth, kHeight);
-        engine::CanvasRenderer::Build({kWidth, kHeight}, list_);
-        ui_->Draw(list_, kWidth, kHeight);
+        ui_->Render(kWidth, kHeight);
         int w = 0, h = 0;
         pixels_ = renderer_->ReadPixels(w, h);
     }
@@ -106,7 +105,6 @@ protected:
     std::unique_ptr<engine::GlRenderer> renderer_;
     std::unique_ptr<engine::UiGlRenderer> ui_;
     engine::GameObject* canvas_ = nullptr;
-    engine::UiDrawList list_;
     std::vector<Color32> pixels_;
 };
 
