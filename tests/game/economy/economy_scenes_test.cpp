@@ -27,7 +27,9 @@ protected:
         ASSERT_TRUE(levels) << error;
         auto economy = EconomyContent::Load(assets / "data", error);
         ASSERT_TRUE(economy) << error;
-        GameContent content{std::move(*levels), "v1", false, std::move(*economy)};
+        GameContent content;
+        content.levels = std::move(*levels);
+        content.economy = std::move(*economy);
         GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
         GameScenes::Boot(engine::World::Current().Scenes());
         Frames(3);
