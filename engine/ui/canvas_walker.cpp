@@ -52,7 +52,6 @@ void Visit(GameObject& object, const UiNode& parent, const std::function<void(co
 
 void WalkCanvas(Canvas& canvas, glm::vec2 screen, const std::function<void(const UiNode&)>& visit) {
     UiNode root;
-    root.canvas = &canvas;
     const float scale = canvas.ScaleFactor(screen);
     root.rect = {glm::vec2(0.0f), canvas.Size(screen)};
     root.toScreen = glm::mat3(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(0, 0, 1));

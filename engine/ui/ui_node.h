@@ -8,12 +8,10 @@
 
 namespace engine {
 
-class Canvas;
 class GameObject;
 
 struct UiNode {
     GameObject* object = nullptr;
-    Canvas* canvas = nullptr;
     // In the element's own canvas units.
     UiRect rect;
     // From those units to screen pixels (y up).
