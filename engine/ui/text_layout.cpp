@@ -56,25 +56,26 @@ std::vector<Line> BreakLines(const std::vector<Measured>& measured, bool wrap, f
     size_t begin = 0;
     size_t lastSpace = SIZE_MAX;
     float pen = 0.0f;
-    auto close = [&](size_t end, size_t next) {
+    // Ends the open line before item `end`; the next one starts there.
+    auto close = [&](size_t end) {
         lines.push_back({begin, end, TrimmedWidth(measured, begin, end)});
-        begin = next;
+        begin = end;
         lastSpace = SIZE_MAX;
         pen = 0.0f;
     };
     for (size_t i = 0; i < measured.size(); ++i) {
         if (measured[i].newline) {
-            close(i + 1, i + 1);
+            close(i + 1);
             continue;
         }
         if (wrap && !measured[i].space && pen + measured[i].advance > maxWidth && lastSpace != SIZE_MAX) {
-            close(lastSpace + 1, lastSpace + 1);
+            close(lastSpace + 1);
             for (size_t k = begin; k < i; ++k) pen += measured[k].advance;
         }
         if (measured[i].space) lastSpace = i;
         pen += measured[i].advance;
     }
-    close(measured.size(), measured.size());
+    close(measured.size());
     return lines;
 }
 
