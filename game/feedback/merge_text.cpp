@@ -1,11 +1,18 @@
 // The merge label's rise and fade.
 #include "game/feedback/merge_text.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 
 void MergeText::Play(const glm::vec3& pos) {
     transform().SetPosition(pos);
+    if (!mergeText) {
+        engine::Log::Error("\"" + gameObject().Name() + "\" has no merge label to show");
+        Deactivate();
+        return;
+    }
     if (engine::Transform* v = visual.Get()) engine::Tweens::MoveY(visual, v->Position().y + kRise, kDuration);
     engine::Ref<MergeText> self(this);
     engine::Ref<EffectLabel> label = mergeText;

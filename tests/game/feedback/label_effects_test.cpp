@@ -1,8 +1,10 @@
 // The merge label rises 5 and fades over a second; the money label shows the amount, rises 150
-// and fades after 0.2 s; both go back to the pool reset, and old tweens leave reused copies alone.
+// and fades after 0.2 s; both go back to the pool reset, old tweens leave reused copies alone, and
+// a copy without its label goes straight back.
 #include "tests/game/feedback/feedback_fixture.h"
 
 #include "engine/core/culture.h"
+#include "engine/core/log.h"
 #include "game/feedback/merge_text.h"
 #include "game/feedback/money_text.h"
 
@@ -73,4 +75,18 @@ TEST(MoneyTextNumber, GeneralFormatKeepsFifteenDigitsAndTheCultureSeparator) {
     engine::Culture::SetCurrent("de-DE");
     EXPECT_EQ(MoneyText::GeneralNumber(12.5), "12,5");
     engine::Culture::SetCurrent("en-US");
+}
+
+TEST_F(FeedbackTest, LabelsWithoutTheirTextAreLoggedAndHandedBackAtOnce) {
+    engine::LogCapture log;
+    auto* merge = ObjectPooler::GetPooledObject<MergeText>();
+    merge->mergeText = nullptr;
+    merge->Play(glm::vec3(0.0f));
+    EXPECT_TRUE(Rests(merge));
+    auto* money = ObjectPooler::GetPooledObject<MoneyText>();
+    money->moneyText = nullptr;
+    money->PlayAnim(glm::vec2(0.0f), 5.0);
+    EXPECT_TRUE(Rests(money));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"MergeText\" has no merge label to show"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"MoneyText\" has no money label to show"));
 }
