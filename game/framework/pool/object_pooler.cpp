@@ -110,9 +110,12 @@ PoolableObject* ObjectPooler::SpawnObject(const PoolItem& item) {
 void ObjectPooler::CallAllPooledObjects(bool worldPosStays) {
     engine::Ref<ObjectPooler> pooler(Instance());
     if (!pooler) return;
-    // A copy: hooks may make new copies while these go back.
+    // A copy: hooks may make new copies while these go back. Newest first: copies then leave
+    // their parents' child lists from the end, and the oldest, handed out first next time, ends
+    // up last under the pooler, so neither way shifts a long list.
     const std::vector<engine::Ref<PoolableObject>> copies = pooler->pooledObjects;
-    for (const auto& ref : copies) {
+    for (auto it = copies.rbegin(); it != copies.rend(); ++it) {
+        const engine::Ref<PoolableObject>& ref = *it;
         if (PoolableObject* copy = ref.Get(); copy && copy->IsActive()) copy->Deactivate();
         PoolableObject* copy = ref.Get();
         if (!copy || !pooler) continue;
