@@ -12,6 +12,7 @@
 #include "app/runner/app_options.h"
 #include "game/economy/currency_file.h"
 #include "game/economy/upgrade_file.h"
+#include "game/minions/minion_file.h"
 #include "game/site/level_file.h"
 
 namespace app {
@@ -46,9 +47,16 @@ std::optional<std::string> CheckUpgrades(const std::filesystem::path& file, std:
     return std::to_string(upgrades->size()) + " upgrades";
 }
 
+std::optional<std::string> CheckMinions(const std::filesystem::path& file, std::string& error) {
+    const auto levels = MinionFile::Load(file, error);
+    if (!levels) return std::nullopt;
+    return std::to_string(levels->size()) + " minion levels";
+}
+
 const std::map<std::string, Checker>& DataCheckers() {
     static const std::map<std::string, Checker> checkers = {
         {"currencies.json", CheckCurrencies},
+        {"minions.json", CheckMinions},
         {"upgrades.json", CheckUpgrades},
     };
     return checkers;

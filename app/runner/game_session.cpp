@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/storage/data_folder.h"
 #include "engine/time/time.h"
+#include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
 
 namespace app {
@@ -40,7 +41,13 @@ bool GameSession::LoadContent() {
         err_ << "voxel-crew: " << error << "\n";
         return false;
     }
+    auto minions = MinionFile::Load(assets / "data" / "minions.json", error);
+    if (!minions) {
+        err_ << "voxel-crew: " << error << "\n";
+        return false;
+    }
     content_.levels = std::move(*levels);
+    content_.minions = std::move(*minions);
     content_.versionText = kVersionText;
     return true;
 }

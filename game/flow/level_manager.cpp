@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/flow/save_data.h"
+#include "game/minions/minion_manager.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/ground_controller.h"
@@ -45,6 +46,7 @@ void LevelManager::InitSite() {
     if (BrickManager* bricks = BrickManager::Instance()) bricks->Init();
     if (BuildingManager* building = BuildingManager::Instance()) building->Init();
     if (PlatformManager* platforms = PlatformManager::Instance()) platforms->Init();
+    if (MinionManager* crew = MinionManager::Instance()) crew->Init();
     if (GroundController* ground = GroundController::Instance()) ground->Init(loadedLevel->GroundColor);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/anim/minion_animator_graph.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
+#include "engine/core/world.h"
 #include "game/minions/minion_animation_controller.h"
 #include "game/minions/minion_controller.h"
 
@@ -49,6 +50,10 @@ void MinionTemplates::Register(engine::TemplateLibrary& templates, const std::ve
     for (const MinionLevel& data : levels) {
         templates.Register(Name(data.level), [data](engine::GameObject& object) { BuildMinion(object, data); });
     }
+}
+
+void MinionTemplates::Install(const std::vector<MinionLevel>& levels) {
+    Register(engine::World::Current().Templates(), levels);
 }
 
 std::vector<std::string> MinionTemplates::Names(const engine::TemplateLibrary& templates) {

@@ -22,6 +22,8 @@ public:
     static constexpr const char* kMoneyPoint = "MoneyPoint";
 
     static void Register(engine::TemplateLibrary& templates, const std::vector<MinionLevel>& levels);
+    // Registers the levels' templates with the current world.
+    static void Install(const std::vector<MinionLevel>& levels);
     // The registered minion templates, level 0 upward, for the roster's minionFabs.
     static std::vector<std::string> Names(const engine::TemplateLibrary& templates);
 };

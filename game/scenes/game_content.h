@@ -1,9 +1,11 @@
-// What the app hands the scenes at boot: the checked level list, economy data and this build's settings.
+// What the app hands the scenes at boot: the checked level list, economy and crew data, this build's settings.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/economy/economy_content.h"
+#include "game/minions/minion_level.h"
 #include "game/site/level_file.h"
 
 struct GameContent {
@@ -12,4 +14,6 @@ struct GameContent {
     // The developer-mode default of this build (a saved switch wins).
     bool devMode = false;
     EconomyContent economy;
+    // One entry per minion level (minions.json).
+    std::vector<MinionLevel> minions;
 };

@@ -16,6 +16,8 @@
 #include "game/camera_input/framing_transposer.h"
 #include "game/camera_input/virtual_camera.h"
 #include "game/flow/game_manager.h"
+#include "game/minions/minion_manager.h"
+#include "game/minions/minion_templates.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
@@ -96,6 +98,18 @@ void AddBrickPile() {
     }
 }
 
+// The roster with the registered minion templates and its two spawn corners, between the pile
+// and the building.
+void AddCrew() {
+    auto* crew = engine::GameObject::Create("MinionManager")->AddComponent<MinionManager>();
+    crew->minionFabs = MinionTemplates::Names(engine::World::Current().Templates());
+    for (const glm::vec3& corner : {glm::vec3(-6.0f, 0.0f, -22.0f), glm::vec3(6.0f, 0.0f, -14.0f)}) {
+        engine::GameObject* spawn = engine::GameObject::Create("SpawnBound", &crew->transform());
+        spawn->transform().SetPosition(corner);
+        crew->spawnBounds.emplace_back(&spawn->transform());
+    }
+}
+
 }  // namespace
 
 void GameScene::Build(engine::Scene&, const std::vector<LevelManager::LevelAsset>& levels, int repeatIndex) {
@@ -108,6 +122,7 @@ void GameScene::Build(engine::Scene&, const std::vector<LevelManager::LevelAsset
     AddBrickPile();
     engine::GameObject::Create("BuildingManager")->AddComponent<BuildingManager>();
     engine::GameObject::Create("PlatformManager")->AddComponent<PlatformManager>();
+    AddCrew();
     engine::Instantiate(SiteTemplates::kGround);
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/minions/minion_templates.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/loading_scene.h"
 #include "game/scenes/permanent_scene.h"
@@ -21,7 +22,9 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
                                             economy = std::move(content.economy)](engine::Scene& scene) {
         PermanentScene::Build(scene, version, devMode, economy);
     });
-    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex](engine::Scene& scene) {
+    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex,
+                                              minions = std::move(content.minions)](engine::Scene& scene) {
+        MinionTemplates::Install(minions);
         GameScene::Build(scene, levels, repeatIndex);
     });
 }

@@ -6,6 +6,7 @@
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
 #include "game/framework/analytics/pello_analytics.h"
+#include "game/minions/minion_manager.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_manager.h"
@@ -21,6 +22,7 @@ engine::Routine BuildingManager::StartTapTapRoutine() {
     Pello::Analytics::PelloAnalytics::LevelCompleteEvent(SaveData::CurrentLevel());
     SaveData::SetCurrentModelRatio(0.0f);
     GameManager::ResetUpgrades();
+    if (MinionManager* crew = MinionManager::Instance()) crew->ResetMinionsData();
 }
 
 void BuildingManager::Update() {
