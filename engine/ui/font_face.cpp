@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include <stb_truetype.h>
+#include <stb/stb_truetype.h>
 
 namespace engine {
 
