@@ -117,7 +117,7 @@ std::optional<LevelData> LevelFile::Parse(const std::string& text, const std::st
             return std::nullopt;
         }
         return level;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers too big for a double
         error = name + ": not valid JSON (" + e.what() + ")";
     } catch (const LevelFieldError& e) {
         error = name + ": " + e.what();

@@ -42,7 +42,7 @@ std::optional<LevelList> LevelFile::LoadList(const std::filesystem::path& folder
             if (!level) return std::nullopt;
             list.levels.push_back(std::move(*level));
         }
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers too big for a double
         error = listFile.string() + ": not valid JSON (" + e.what() + ")";
         return std::nullopt;
     } catch (const LevelFieldError& e) {
