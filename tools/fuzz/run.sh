@@ -1,0 +1,17 @@
+#!/bin/sh
+# Builds the fuzz targets with clang and runs each for RUNS inputs (default one million), seeded
+# with the .vox fixtures, the shipped models and the levels. Crashes land in tests/fixtures/fuzz/.
+# Usage: tools/fuzz/run.sh [RUNS]   (run from the repository root)
+set -e
+runs=${1:-1000000}
+build=/tmp/build-fuzz
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVC_FUZZ=ON \
+  -DVC_BUILD_TESTS=OFF -DVC_BUILD_BENCH=OFF > /dev/null
+cmake --build "$build" --target vox_fuzz level_fuzz
+mkdir -p "$build/corpus/vox" "$build/corpus/level" tests/fixtures/fuzz/vox tests/fixtures/fuzz/level
+cp assets/models/*.vox tests/fixtures/fuzz/vox/* "$build/corpus/vox/" 2>/dev/null || true
+[ -d ../shared/fixtures/vox ] && cp ../shared/fixtures/vox/*.vox "$build/corpus/vox/"
+cp tests/fixtures/levels/*.json assets/levels/small_house.json tests/fixtures/fuzz/level/* "$build/corpus/level/" 2>/dev/null || true
+"$build/tools/fuzz/vox_fuzz" -runs="$runs" -max_len=65536 -artifact_prefix=tests/fixtures/fuzz/vox/ "$build/corpus/vox"
+"$build/tools/fuzz/level_fuzz" -runs="$runs" -max_len=16384 -artifact_prefix=tests/fixtures/fuzz/level/ \
+  -dict=tools/fuzz/level.dict "$build/corpus/level"
