@@ -6,19 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/anim_layer.h"
 #include "engine/anim/anim_parameter.h"
 #include "engine/anim/anim_state.h"
 #include "engine/anim/anim_transition.h"
 
 namespace engine {
-
-// A pose layered over every state (carrying, say), faded in and out by a bool parameter.
-struct AnimLayer {
-    std::string name;
-    std::string boolParameter;
-    // Seconds a full fade in or out takes.
-    float fade = 0.2f;
-};
 
 class AnimatorGraph {
 public:
