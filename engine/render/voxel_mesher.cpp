@@ -36,7 +36,8 @@ public:
 
     void AddFace(const glm::ivec3& cell, const Face& f) {
         const glm::ivec3 front = cell + f.normal;
-        const Color base = ToColor(g_.colors[Index(cell)]);
+        Color base = ToColor(g_.colors[Index(cell)]);
+        base = Color(glm::vec3(base) * VoxelMesher::Grain(cell, g_.grain), base.w);
         const glm::vec3 centre = g_.origin + (glm::vec3(cell) + 0.5f) * g_.voxelSize;
         const float half = g_.voxelSize * 0.5f;
         int occlusion[4];
@@ -70,6 +71,15 @@ private:
 };
 
 }  // namespace
+
+float VoxelMesher::Grain(const glm::ivec3& cell, float grain) {
+    if (grain == 0.0f) return 1.0f;
+    uint32_t h = static_cast<uint32_t>(cell.x) * 73856093u ^ static_cast<uint32_t>(cell.y) * 19349663u ^
+                 static_cast<uint32_t>(cell.z) * 83492791u;
+    h = (h ^ (h >> 13)) * 0x5bd1e995u;
+    h ^= h >> 15;
+    return 1.0f + grain * (static_cast<float>(h & 0xffffu) / 65535.0f * 2.0f - 1.0f);
+}
 
 void VoxelMesher::Build(const Grid& grid, const glm::ivec3& from, const glm::ivec3& to, Mesh& mesh) {
     Builder b(grid);

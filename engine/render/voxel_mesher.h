@@ -20,6 +20,9 @@ public:
         uint8_t openState = 0;
         float voxelSize = 1.0f;
         glm::vec3 origin{0.0f};
+        // Each voxel's brightness varies by up to this share, fixed by its cell, so a wall of one
+        // colour still shows its voxels.
+        float grain = 0.0f;
     };
 
     // Brightness of a face corner by how many of its three neighbours in front of the face are
@@ -28,6 +31,8 @@ public:
 
     // Fills mesh with the exposed faces of the open cells in [from, to).
     static void Build(const Grid& grid, const glm::ivec3& from, const glm::ivec3& to, Mesh& mesh);
+    // The fixed brightness factor of a cell, within 1 +- grain.
+    static float Grain(const glm::ivec3& cell, float grain);
 };
 
 }  // namespace engine

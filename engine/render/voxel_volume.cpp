@@ -48,6 +48,11 @@ void VoxelVolume::SetVoxelSize(float size) {
     for (auto& chunk : chunks_) chunk.dirty = true;
 }
 
+void VoxelVolume::SetGrain(float grain) {
+    grain_ = grain;
+    for (auto& chunk : chunks_) chunk.dirty = true;
+}
+
 void VoxelVolume::SetOrigin(const glm::vec3& origin) {
     origin_ = origin;
     for (auto& chunk : chunks_) chunk.dirty = true;
@@ -107,7 +112,7 @@ bool VoxelVolume::IsOpen(const glm::ivec3& cell) const {
 }
 
 int VoxelVolume::RebuildDirtyChunks() {
-    const VoxelMesher::Grid grid{state_.data(), colors_.data(), size_, kOpen, voxelSize_, origin_};
+    const VoxelMesher::Grid grid{state_.data(), colors_.data(), size_, kOpen, voxelSize_, origin_, grain_};
     int rebuilt = 0;
     for (int cz = 0; cz < chunkCounts_.z; ++cz) {
         for (int cy = 0; cy < chunkCounts_.y; ++cy) {

@@ -19,6 +19,7 @@ public:
     // Chunks are cubes of this many voxels a side; one voxel change rebuilds at most its own
     // chunk and the neighbours it touches.
     static constexpr int kChunkSize = 16;
+    static constexpr float kDefaultGrain = 0.035f;
 
     VoxelVolume();
     ~VoxelVolume() override;
@@ -50,6 +51,10 @@ public:
     bool Close(const glm::ivec3& cell);
     bool IsOpen(const glm::ivec3& cell) const;
     int OpenCount() const { return openCount_; }
+
+    // How much neighbouring voxels of one colour differ in brightness (see VoxelMesher::Grid).
+    float Grain() const { return grain_; }
+    void SetGrain(float grain);
 
     // Multiplies the voxel colours; white by default.
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
@@ -87,6 +92,7 @@ private:
     std::vector<Color32> colors_;
     std::vector<Chunk> chunks_;
     int openCount_ = 0;
+    float grain_ = kDefaultGrain;
     std::shared_ptr<Material> material_;
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/render/voxel_mesher.h"
@@ -66,6 +67,7 @@ TEST_F(VoxelVolumeTest, FacesMeetingAcrossAChunkBorderAreCulled) {
 
 TEST_F(VoxelVolumeTest, CornersDarkenWhereVoxelsMeet) {
     auto& v = Make({3, 3, 3});
+    v.SetGrain(0.0f);
     for (int x = 0; x < 3; ++x) {
         for (int z = 0; z < 3; ++z) v.SetVoxel({x, 0, z}, kWhite, true);
     }
@@ -78,6 +80,20 @@ TEST_F(VoxelVolumeTest, CornersDarkenWhereVoxelsMeet) {
     v.SetVoxel({0, 1, 1}, kWhite, true);
     v.SetVoxel({1, 1, 0}, kWhite, true);
     EXPECT_FLOAT_EQ(Darkest(), engine::VoxelMesher::kCornerShade[3]);
+}
+
+TEST_F(VoxelVolumeTest, GrainVariesNeighboursButKeepsEachVoxelsHue) {
+    auto& v = Make({8, 1, 1});
+    for (int x = 0; x < 8; ++x) v.SetVoxel({x, 0, 0}, {200, 100, 50, 255}, true);
+    v.RebuildDirtyChunks();
+    std::set<float> shades;
+    for (const auto& c : v.ChunkMeshes()[0]->Colors()) {
+        shades.insert(c.x);
+        EXPECT_NEAR(c.y / c.x, 0.5f, 1e-4f);
+        EXPECT_NEAR(c.x, 200.0f / 255.0f, 200.0f / 255.0f * VoxelVolume::kDefaultGrain + 1e-4f);
+    }
+    EXPECT_GT(shades.size(), 3u);
+    EXPECT_EQ(engine::VoxelMesher::Grain({3, 1, 4}, 0.05f), engine::VoxelMesher::Grain({3, 1, 4}, 0.05f));
 }
 
 TEST_F(VoxelVolumeTest, OpeningOneVoxelRebuildsItsChunkAndTheNeighboursItTouches) {

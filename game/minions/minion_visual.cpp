@@ -1,0 +1,265 @@
+// The minion's rig (meshes per level, joints under the visual) and its procedural poses.
+#include "game/minions/minion_visual.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math3d.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/shapes.h"
+#include "game/minions/minion_controller.h"
+#include "game/site/voxel_piece.h"
+
+namespace {
+
+constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+// The rig is modelled about 1.5 units tall; this brings level 0 to the size the site expects.
+constexpr float kRigScale = 0.9f;
+constexpr float kLevelGrowth = 0.12f;
+constexpr float kMaxLevelScale = 2.0f;
+constexpr glm::vec3 kNeck{0.0f, 0.92f, 0.0f};
+constexpr glm::vec3 kShoulder{0.3f, 0.78f, 0.0f};
+constexpr glm::vec3 kHip{0.13f, 0.38f, 0.0f};
+// Moves the carried stack down and forward, in front of the face between the raised hands.
+constexpr glm::vec3 kStacksOffset{0.0f, -0.6f, 0.2f};
+constexpr float kBlockSize = 0.42f;
+constexpr float kBlockBevel = 0.04f;
+
+constexpr engine::Color kLevelColors[] = {
+    {0.20f, 0.52f, 0.96f, 1.0f}, {0.30f, 0.80f, 0.36f, 1.0f}, {0.62f, 0.38f, 0.92f, 1.0f},
+    {1.00f, 0.55f, 0.16f, 1.0f}, {0.92f, 0.22f, 0.30f, 1.0f}, {0.10f, 0.75f, 0.78f, 1.0f},
+};
+constexpr engine::Color kSkin{1.0f, 0.82f, 0.66f, 1.0f};
+constexpr engine::Color kHat{1.0f, 0.80f, 0.12f, 1.0f};
+constexpr engine::Color kBoot{0.36f, 0.23f, 0.13f, 1.0f};
+constexpr engine::Color kEyeWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kPupil{0.08f, 0.08f, 0.12f, 1.0f};
+constexpr engine::Color kCheek{1.0f, 0.6f, 0.6f, 1.0f};
+
+engine::Color Shade(const engine::Color& c, float f) {
+    return {c.x * f, c.y * f, c.z * f, c.w};
+}
+
+std::shared_ptr<engine::Mesh> HeadMesh() {
+    engine::MeshBuilder b;
+    b.AddEllipsoid({0, 0.25f, 0}, glm::vec3(0.27f), 8, 12, kSkin);
+    for (float side : {-1.0f, 1.0f}) {
+        b.AddEllipsoid({side * 0.095f, 0.27f, 0.235f}, {0.065f, 0.08f, 0.04f}, 4, 8, kEyeWhite);
+        b.AddEllipsoid({side * 0.095f, 0.265f, 0.268f}, {0.035f, 0.045f, 0.02f}, 4, 8, kPupil);
+        b.AddEllipsoid({side * 0.17f, 0.16f, 0.2f}, {0.05f, 0.03f, 0.03f}, 3, 6, kCheek);
+    }
+    // The hard hat: a dome over the crown, a brim reaching forward, a ridge on top.
+    b.AddEllipsoid({0, 0.34f, 0}, {0.29f, 0.22f, 0.29f}, 6, 12, kHat);
+    b.AddCylinder({0, 0.31f, 0.04f}, 0.035f, 0.33f, 0.33f, 12, Shade(kHat, 0.92f));
+    b.AddBox({0, 0.55f, 0}, {0.06f, 0.04f, 0.36f}, Shade(kHat, 0.9f), 0.01f);
+    return b.Build();
+}
+
+std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Color& color) {
+    engine::MeshBuilder b;
+    b.AddEllipsoid({0, 0.62f, 0}, {0.3f, 0.32f, 0.26f}, 8, 12, color);
+    // The bib of the overalls, a shade lighter, with a belt below it.
+    b.AddBox({0, 0.7f, 0.2f}, {0.3f, 0.2f, 0.1f}, Shade(color, 1.15f), 0.03f);
+    b.AddCylinder({0, 0.42f, 0}, 0.06f, 0.27f, 0.285f, 12, kBoot);
+    return b.Build();
+}
+
+std::shared_ptr<engine::Mesh> ArmMesh(const engine::Color& color) {
+    engine::MeshBuilder b;
+    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.06f, 0.075f, 8, color);
+    b.AddEllipsoid({0, -0.34f, 0}, glm::vec3(0.085f), 4, 8, kSkin);
+    return b.Build();
+}
+
+std::shared_ptr<engine::Mesh> LegMesh(const engine::Color& color) {
+    engine::MeshBuilder b;
+    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.09f, 0.1f, 8, Shade(color, 0.8f));
+    b.AddEllipsoid({0, -0.33f, 0.04f}, {0.1f, 0.06f, 0.14f}, 4, 8, kBoot);
+    return b.Build();
+}
+
+struct RigMeshes {
+    std::shared_ptr<engine::Mesh> head, torso, arm, leg;
+};
+
+// Built once per level colour and shared, so equal parts of the whole crew draw together.
+const RigMeshes& MeshesFor(int level) {
+    static std::map<int, RigMeshes> cache;
+    const int look = level % static_cast<int>(std::size(kLevelColors));
+    auto it = cache.find(look);
+    if (it == cache.end()) {
+        static const auto head = HeadMesh();
+        const engine::Color c = MinionVisual::LevelColor(look);
+        it = cache.emplace(look, RigMeshes{head, TorsoMesh(c), ArmMesh(c), LegMesh(c)}).first;
+    }
+    return it->second;
+}
+
+const std::shared_ptr<engine::Material>& RigMaterial() {
+    static const auto material = std::make_shared<engine::Material>("Minion");
+    return material;
+}
+
+engine::MeshRenderer* AddRenderer(engine::GameObject& object, const std::shared_ptr<engine::Mesh>& mesh) {
+    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(mesh);
+    renderer->SetSharedMaterial(RigMaterial());
+    return renderer;
+}
+
+engine::Transform* AddJoint(engine::Transform& parent, const char* name, const glm::vec3& at,
+                            const std::shared_ptr<engine::Mesh>& mesh) {
+    engine::GameObject* joint = engine::GameObject::Create(name, &parent);
+    joint->transform().SetLocalPosition(at);
+    AddRenderer(*joint, mesh);
+    return &joint->transform();
+}
+
+float Wave(float phase) {
+    return std::sin(kTau * phase);
+}
+
+}  // namespace
+
+MinionVisual::Pose MinionVisual::StatePose(std::string_view state, float phase) {
+    const float s = Wave(phase), c = std::cos(kTau * phase);
+    Pose p;
+    if (state == "walk") {
+        p.bob = 0.035f * std::abs(c);
+        p.lean = 6.0f;
+        p.legLeft = -30.0f * s;
+        p.legRight = 30.0f * s;
+        p.armLeft = {25.0f * s, 0.0f, -6.0f};
+        p.armRight = {-25.0f * s, 0.0f, 6.0f};
+        p.head = {-3.0f, 0.0f, 2.0f * s};
+    } else if (state == "climb") {
+        p.bob = 0.03f * s;
+        p.armLeft = {-150.0f + 20.0f * s, 0.0f, -10.0f};
+        p.armRight = {-150.0f - 20.0f * s, 0.0f, 10.0f};
+        p.legLeft = -25.0f - 25.0f * s;
+        p.legRight = -25.0f + 25.0f * s;
+        p.head = {-10.0f, 0.0f, 0.0f};
+    } else if (state == "dance") {
+        p.bob = 0.12f * std::abs(s);
+        p.twist = 15.0f * c;
+        p.armLeft = {-160.0f + 25.0f * s, 0.0f, -25.0f};
+        p.armRight = {-160.0f - 25.0f * s, 0.0f, 25.0f};
+        p.legLeft = 10.0f * s;
+        p.legRight = -10.0f * s;
+        p.head = {0.0f, 0.0f, 12.0f * c};
+    } else {
+        p.bob = 0.015f * s;
+        p.armLeft = {3.0f * s, 0.0f, -8.0f};
+        p.armRight = {3.0f * s, 0.0f, 8.0f};
+        p.head = {0.0f, 0.0f, 3.0f * s};
+    }
+    return p;
+}
+
+MinionVisual::Pose MinionVisual::Blend(const Pose& a, const Pose& b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    auto mix = [t](auto x, auto y) { return x + (y - x) * t; };
+    return {mix(a.bob, b.bob),         mix(a.lean, b.lean),         mix(a.twist, b.twist),
+            mix(a.head, b.head),       mix(a.armLeft, b.armLeft),   mix(a.armRight, b.armRight),
+            mix(a.legLeft, b.legLeft), mix(a.legRight, b.legRight)};
+}
+
+MinionVisual::Pose MinionVisual::WithCarry(const Pose& pose, float weight) {
+    Pose carry = pose;
+    carry.armLeft = {-115.0f, 0.0f, 8.0f};
+    carry.armRight = {-115.0f, 0.0f, -8.0f};
+    return Blend(pose, carry, weight);
+}
+
+MinionVisual::Pose MinionVisual::FromAnimator(const engine::Animator& animator) {
+    const engine::AnimPose p = animator.Pose();
+    Pose pose = StatePose(p.state, p.phase);
+    if (!p.previous.empty()) pose = Blend(StatePose(p.previous, p.previousPhase), pose, p.weight);
+    return WithCarry(pose, animator.LayerWeight("carry"));
+}
+
+float MinionVisual::LevelScale(int level) {
+    return std::min(1.0f + kLevelGrowth * static_cast<float>(std::max(level, 0)), kMaxLevelScale);
+}
+
+engine::Color MinionVisual::LevelColor(int level) {
+    const int n = static_cast<int>(std::size(kLevelColors));
+    return kLevelColors[((level % n) + n) % n];
+}
+
+void MinionVisual::Awake() {
+    engine::Transform* parent = transform().Parent();
+    if (parent) {
+        minion_ = parent->gameObject().GetComponent<MinionController>();
+        animator_ = parent->gameObject().GetComponent<engine::Animator>();
+    }
+    const int level = minion_ ? minion_->level : 0;
+    transform().SetLocalScale(glm::vec3(LevelScale(level)));
+    BuildRig(level);
+    FillStackSlots();
+}
+
+void MinionVisual::BuildRig(int level) {
+    const RigMeshes& meshes = MeshesFor(level);
+    engine::GameObject* rig = engine::GameObject::Create("Rig", &transform());
+    rig->transform().SetLocalScale(glm::vec3(kRigScale));
+    AddRenderer(*rig, meshes.torso);
+    engine::Transform& r = rig->transform();
+    root_ = &r;
+    head_ = AddJoint(r, "Head", kNeck, meshes.head);
+    armLeft_ = AddJoint(r, "ArmL", {-kShoulder.x, kShoulder.y, kShoulder.z}, meshes.arm);
+    armRight_ = AddJoint(r, "ArmR", kShoulder, meshes.arm);
+    legLeft_ = AddJoint(r, "LegL", {-kHip.x, kHip.y, kHip.z}, meshes.leg);
+    legRight_ = AddJoint(r, "LegR", kHip, meshes.leg);
+}
+
+void MinionVisual::FillStackSlots() {
+    if (!minion_) return;
+    static const auto block = engine::Shapes::Block(kBlockSize, kBlockBevel);
+    for (const auto& ref : minion_->stacks) {
+        engine::Transform* slot = ref.Get();
+        if (!slot) continue;
+        if (engine::Transform* stacks = slot->Parent()) stacks->SetLocalPosition(kStacksOffset);
+        blocks_.emplace_back(AddRenderer(slot->gameObject(), block));
+    }
+}
+
+// Each carried block shows the colour of the voxel it will become.
+void MinionVisual::ColourCarriedBlocks() {
+    const auto& pieces = minion_->Pieces();
+    for (size_t i = 0; i < blocks_.size() && i < pieces.size(); ++i) {
+        engine::MeshRenderer* block = blocks_[i].Get();
+        const VoxelPiece* piece = pieces[i].Get();
+        if (!block || !piece || !piece->finalMaterial) continue;
+        if (block->SharedMaterial() != piece->finalMaterial) block->SetSharedMaterial(piece->finalMaterial);
+    }
+}
+
+void MinionVisual::LateUpdate() {
+    if (minion_) ColourCarriedBlocks();
+    Apply(animator_ ? FromAnimator(*animator_) : StatePose("idle", 0.0f));
+}
+
+void MinionVisual::Apply(const Pose& pose) {
+    if (engine::Transform* r = root_.Get()) {
+        r->SetLocalPosition({0.0f, pose.bob, 0.0f});
+        r->SetLocalRotation(engine::Euler({pose.lean, pose.twist, 0.0f}));
+    }
+    if (engine::Transform* h = head_.Get()) h->SetLocalRotation(engine::Euler(pose.head));
+    if (engine::Transform* a = armLeft_.Get()) a->SetLocalRotation(engine::Euler(pose.armLeft));
+    if (engine::Transform* a = armRight_.Get()) a->SetLocalRotation(engine::Euler(pose.armRight));
+    if (engine::Transform* l = legLeft_.Get()) l->SetLocalRotation(engine::Euler({pose.legLeft, 0.0f, 0.0f}));
+    if (engine::Transform* l = legRight_.Get()) l->SetLocalRotation(engine::Euler({pose.legRight, 0.0f, 0.0f}));
+}
+
+engine::Transform* MinionVisual::Joint(std::string_view name) const {
+    for (const auto* ref : {&root_, &head_, &armLeft_, &armRight_, &legLeft_, &legRight_}) {
+        engine::Transform* t = ref->Get();
+        if (t && t->gameObject().Name() == name) return t;
+    }
+    return nullptr;
+}

@@ -1,0 +1,63 @@
+// The minion's look: a jointed low-poly worker in a hard hat, posed each frame from its animator.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/render/mesh_renderer.h"
+
+class MinionController;
+
+// Sits on the minion's "Visual" object. Builds the rig under it on Awake (coloured and sized by
+// the minion's level), gives the carried-block slots their blocks, and in LateUpdate turns the
+// joints to the animator's state, crossfade and carry layer.
+class MinionVisual : public engine::Behaviour {
+public:
+    // Joint angles in degrees (x pitch: negative swings a limb forward) and the body's bob.
+    struct Pose {
+        float bob = 0.0f;
+        float lean = 0.0f;
+        float twist = 0.0f;
+        glm::vec3 head{0.0f};
+        glm::vec3 armLeft{0.0f}, armRight{0.0f};
+        float legLeft = 0.0f, legRight = 0.0f;
+    };
+
+    // The pose of one state at a phase of its cycle (0..1); unknown states stand idle.
+    static Pose StatePose(std::string_view state, float phase);
+    // a weighted toward b by t (0..1).
+    static Pose Blend(const Pose& a, const Pose& b, float t);
+    // Arms up and forward round the carried stack, by the carry layer's weight.
+    static Pose WithCarry(const Pose& pose, float weight);
+    // The animator's current pose, crossfade and carry layer together.
+    static Pose FromAnimator(const engine::Animator& animator);
+
+    // Size of a minion of this level relative to level 0.
+    static float LevelScale(int level);
+    // Overall colour of a level; levels past the palette go round it again.
+    static engine::Color LevelColor(int level);
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    // The rig's joints, for tests.
+    engine::Transform* Joint(std::string_view name) const;
+    void Apply(const Pose& pose);
+
+private:
+    void BuildRig(int level);
+    void FillStackSlots();
+    void ColourCarriedBlocks();
+
+    engine::Ref<MinionController> minion_;
+    engine::Ref<engine::Animator> animator_;
+    engine::Ref<engine::Transform> root_, head_, armLeft_, armRight_, legLeft_, legRight_;
+    std::vector<engine::Ref<engine::MeshRenderer>> blocks_;
+};

@@ -1,0 +1,101 @@
+// The minion rig: poses that put feet and hands where each action needs them, looks per level.
+#include <gtest/gtest.h>
+
+#include "engine/anim/minion_animator_graph.h"
+#include "engine/core/game_object.h"
+#include "engine/runtime/runtime.h"
+#include "game/minions/minion_visual.h"
+
+namespace {
+
+class MinionVisualTest : public ::testing::Test {
+protected:
+    MinionVisual* Make(engine::Animator** animator = nullptr) {
+        engine::GameObject* minion = engine::GameObject::Create("Minion");
+        if (animator) {
+            *animator = minion->AddComponent<engine::Animator>();
+            (*animator)->SetGraph(engine::MinionAnimatorGraph());
+        }
+        return engine::GameObject::Create("Visual", &minion->transform())->AddComponent<MinionVisual>();
+    }
+    static glm::vec3 Hand(const MinionVisual& v, const char* arm) {
+        return v.Joint(arm)->TransformPoint({0.0f, -0.34f, 0.0f});
+    }
+    static glm::vec3 Foot(const MinionVisual& v, const char* leg) {
+        return v.Joint(leg)->TransformPoint({0.0f, -0.33f, 0.04f});
+    }
+    engine::Runtime runtime_;
+};
+
+}  // namespace
+
+TEST_F(MinionVisualTest, WalkingSwingsOppositeLegsAndArms) {
+    MinionVisual* v = Make();
+    v->Apply(MinionVisual::StatePose("walk", 0.25f));
+    // The minion faces +z: the left foot is ahead, the right behind, the arms the other way.
+    EXPECT_GT(Foot(*v, "LegL").z, 0.12f);
+    EXPECT_LT(Foot(*v, "LegR").z, -0.08f);
+    EXPECT_LT(Hand(*v, "ArmL").z, Hand(*v, "ArmR").z);
+    v->Apply(MinionVisual::StatePose("walk", 0.75f));
+    EXPECT_GT(Foot(*v, "LegR").z, 0.12f);
+    // Feet stay near the ground.
+    EXPECT_LT(std::abs(Foot(*v, "LegL").y), 0.12f);
+}
+
+TEST_F(MinionVisualTest, CarryingAndClimbingRaiseTheHands) {
+    MinionVisual* v = Make();
+    const float shoulder = v->Joint("ArmL")->Position().y;
+    struct Case {
+        const char* name;
+        MinionVisual::Pose pose;
+        float minForward;
+    };
+    const Case cases[] = {
+        {"carry", MinionVisual::WithCarry(MinionVisual::StatePose("walk", 0.3f), 1.0f), 0.15f},
+        {"climb", MinionVisual::StatePose("climb", 0.1f), -0.2f},
+        {"dance", MinionVisual::StatePose("dance", 0.6f), -0.2f},
+    };
+    for (const Case& c : cases) {
+        v->Apply(c.pose);
+        for (const char* arm : {"ArmL", "ArmR"}) {
+            EXPECT_GT(Hand(*v, arm).y, shoulder) << c.name << " " << arm;
+            EXPECT_GT(Hand(*v, arm).z, c.minForward) << c.name << " " << arm;
+        }
+    }
+    v->Apply(MinionVisual::StatePose("idle", 0.0f));
+    EXPECT_LT(Hand(*v, "ArmL").y, shoulder);
+    EXPECT_LT(Hand(*v, "ArmL").x, v->Joint("ArmL")->Position().x) << "idle arms hang a little outward";
+}
+
+TEST_F(MinionVisualTest, BlendAndCarryWeightsMixPoses) {
+    const MinionVisual::Pose walk = MinionVisual::StatePose("walk", 0.25f);
+    const MinionVisual::Pose idle = MinionVisual::StatePose("idle", 0.25f);
+    const MinionVisual::Pose half = MinionVisual::Blend(idle, walk, 0.5f);
+    EXPECT_FLOAT_EQ(half.legLeft, 0.5f * (idle.legLeft + walk.legLeft));
+    EXPECT_FLOAT_EQ(MinionVisual::Blend(idle, walk, 2.0f).legLeft, walk.legLeft);
+    EXPECT_FLOAT_EQ(MinionVisual::WithCarry(walk, 0.0f).armLeft.x, walk.armLeft.x);
+    EXPECT_FLOAT_EQ(MinionVisual::WithCarry(walk, 1.0f).legLeft, walk.legLeft) << "carrying leaves the legs walking";
+    EXPECT_FLOAT_EQ(MinionVisual::StatePose("no such state", 0.25f).legLeft, idle.legLeft);
+}
+
+TEST_F(MinionVisualTest, TheAnimatorDrivesTheJointsEachFrame) {
+    engine::Animator* animator = nullptr;
+    MinionVisual* v = Make(&animator);
+    animator->SetTrigger("walk");
+    std::vector<float> swings;
+    for (int i = 0; i < 20; ++i) {
+        runtime_.Frame(1.0 / 30.0);
+        swings.push_back(Foot(*v, "LegL").z);
+    }
+    EXPECT_EQ(animator->CurrentStateName(), "walk");
+    const auto [lo, hi] = std::minmax_element(swings.begin(), swings.end());
+    EXPECT_GT(*hi - *lo, 0.15f) << "the legs swing while walking";
+}
+
+TEST_F(MinionVisualTest, HigherLevelsAreBiggerAndDressedApart) {
+    EXPECT_FLOAT_EQ(MinionVisual::LevelScale(0), 1.0f);
+    EXPECT_GT(MinionVisual::LevelScale(2), MinionVisual::LevelScale(1));
+    EXPECT_LE(MinionVisual::LevelScale(100), 2.0f);
+    EXPECT_NE(MinionVisual::LevelColor(0), MinionVisual::LevelColor(1));
+    EXPECT_EQ(MinionVisual::LevelColor(-1), MinionVisual::LevelColor(5)) << "colours go round";
+}
