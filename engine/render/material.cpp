@@ -20,6 +20,7 @@ std::shared_ptr<Material> Material::CopyOf(const Material& source) {
     copy->textureOffset_ = source.textureOffset_;
     copy->lit_ = source.lit_;
     copy->castsShadows_ = source.castsShadows_;
+    copy->transparent_ = source.transparent_;
     return copy;
 }
 

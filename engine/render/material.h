@@ -36,6 +36,9 @@ public:
     // Unlit surfaces show their colour as is (still fogged), for effects and labels.
     bool Lit() const { return lit_; }
     void SetLit(bool on) { lit_ = on; }
+    // Blended over what is behind, without writing depth; also when the colour's alpha is below 1.
+    bool Transparent() const { return transparent_ || color_.w < 1.0f; }
+    void SetTransparent(bool on) { transparent_ = on; }
     // Whether the surface throws a shadow from the sun.
     bool CastsShadows() const { return castsShadows_; }
     void SetCastsShadows(bool on) { castsShadows_ = on; }
@@ -48,6 +51,7 @@ private:
     glm::vec2 textureOffset_{0.0f};
     bool lit_ = true;
     bool castsShadows_ = true;
+    bool transparent_ = false;
 };
 
 }  // namespace engine

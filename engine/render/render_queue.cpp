@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_renderer.h"
 #include "engine/render/voxel_volume.h"
 
 namespace engine {
@@ -38,6 +41,17 @@ void RenderQueue::Build() {
             index.emplace(key, batches_.size());
             Add(mesh, material, m);
         }
+    }
+    AddParticles();
+}
+
+// Quads already in world space, facing the main camera.
+void RenderQueue::AddParticles() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const glm::vec3 right = camera->transform().Right(), up = camera->transform().Up();
+    for (ParticleRenderer* p : ParticleRenderer::Visible()) {
+        if (p->UpdateMesh(right, up)) Add(p->GetMesh(), p->GetMaterial(), glm::mat4(1.0f));
     }
 }
 

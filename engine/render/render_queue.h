@@ -20,7 +20,8 @@ struct DrawBatch {
 class RenderQueue {
 public:
     // Collects the enabled mesh renderers and voxel volumes (rebuilding changed voxel chunks).
-    // Voxel chunks come first, then renderer batches in the order their first member was enabled.
+    // Voxel chunks come first, then renderer batches in the order their first member was enabled,
+    // then one batch per particle renderer with live particles.
     void Build();
 
     const std::vector<DrawBatch>& Batches() const { return batches_; }
@@ -31,6 +32,7 @@ public:
     static const std::shared_ptr<Material>& DefaultMaterial();
 
 private:
+    void AddParticles();
     void Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m);
 
     std::vector<DrawBatch> batches_;

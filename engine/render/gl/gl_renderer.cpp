@@ -184,7 +184,7 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
         for (size_t i = 0; i < queue_.Batches().size(); ++i) {
             const DrawBatch& batch = queue_.Batches()[i];
             const Material& m = *batch.material;
-            if ((m.GetColor().w < 1.0f) != transparent) continue;
+            if (m.Transparent() != transparent) continue;
             const Color c = m.GetColor();
             gl_.Uniform4f(u_->color, c.x, c.y, c.z, c.w);
             gl_.Uniform2f(u_->texOffset, m.MainTextureOffset().x, m.MainTextureOffset().y);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/render/particle_renderer.h"
 #include "tests/engine/render/gl/gl_scene_fixture.h"
 
 using engine::Color32;
@@ -83,6 +84,33 @@ TEST_F(GlSceneTest, CachedShadowsFollowAMovedCasterAndANewlyOpenedVoxel) {
     volume_->Open({1, 1, 0});
     pixels = Frame(w, h);
     EXPECT_GT(renderer_->Stats().shadowDrawCalls, 0);
+}
+
+TEST_F(GlSceneTest, ParticlesAreCameraFacingQuadsSoftAtTheRim) {
+    auto* puff = engine::GameObject::Create("Puff");
+    puff->transform().SetPosition({0, 3, -4});
+    auto* system = puff->AddComponent<engine::ParticleSystem>();
+    engine::ParticleSettings settings;
+    settings.lifetimeMin = settings.lifetimeMax = 10.0f;
+    settings.speedMin = settings.speedMax = 0.0f;
+    settings.sizeMin = settings.sizeMax = 2.0f;
+    settings.startColor = engine::ToColor(kMagenta);
+    system->SetSettings(settings);
+    puff->AddComponent<engine::ParticleRenderer>();
+    system->Emit(1);
+    int w = 0, h = 0;
+    auto pixels = Frame(w, h);
+    EXPECT_EQ(renderer_->LastFrameErrors(), 0);
+    const glm::vec3 centre = camera_->WorldToScreenPoint({0, 3, -4});
+    const glm::vec3 rim = camera_->WorldToScreenPoint(glm::vec3(0, 3, -4) + camera_->transform().Right() * 0.95f);
+    EXPECT_TRUE(SameHue(At(pixels, w, h, centre), engine::ToColor(kMagenta), 0.03f));
+    EXPECT_FALSE(SameHue(At(pixels, w, h, rim), engine::ToColor(kMagenta), 0.03f)) << "the rim fades out";
+
+    // Chips are hard-edged: their quad's corner region is fully coloured.
+    puff->GetComponent<engine::ParticleRenderer>()->SetLook(engine::ParticleRenderer::Look::Chip);
+    pixels = Frame(w, h);
+    EXPECT_TRUE(SameHue(At(pixels, w, h, rim), engine::ToColor(kMagenta), 0.03f));
+    EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 3) << "particles cast no shadow";
 }
 
 TEST_F(GlSceneTest, EqualMeshAndMaterialDrawAsOneInstancedCall) {
