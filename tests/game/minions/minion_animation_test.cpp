@@ -1,6 +1,9 @@
 // The animation front: each action sets the worker rig's parameters, the climb direction first.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/minion_animator_graph.h"
 #include "engine/core/game_object.h"
@@ -38,14 +41,15 @@ TEST_F(MinionAnimation, AClimbDownThenUpLeavesTheDirectionUpWhenTheClimbFires) {
 }
 
 TEST_F(MinionAnimation, EachActionReachesItsState) {
-    const std::pair<void (MinionAnimationController::*)(), const char*> actions[] = {
-        {&MinionAnimationController::PlayWalk, "walk"},
-        {&MinionAnimationController::PlayDance, "dance"},
-        {&MinionAnimationController::PlayClimbUp, "climb"},
-        {&MinionAnimationController::PlayWait, "idle"},
+    MinionAnimationController* f = front;
+    const std::pair<std::function<void()>, const char*> actions[] = {
+        {[f] { f->PlayWalk(); }, "walk"},
+        {[f] { f->PlayDance(); }, "dance"},
+        {[f] { f->PlayClimbUp(); }, "climb"},
+        {[f] { f->PlayWait(); }, "idle"},
     };
     for (const auto& [action, state] : actions) {
-        (front->*action)();
+        action();
         Settle();
         EXPECT_TRUE(animator->IsInState(state)) << state;
     }
