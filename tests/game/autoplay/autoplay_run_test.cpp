@@ -1,0 +1,39 @@
+// The bot plays both test levels from a fresh save to the second level-complete screen, the same way twice.
+#include "autoplay_run.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Thirty game minutes at most.
+constexpr int64_t kFrameLimit = 30 * 60 * 30;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+TEST(AutoplayRun, PlaysBothTestLevelsAndLeavesTheSaveOfTheNextLevel) {
+    const AutoplayRun run = AutoplayRun::Play(7, 2, kFrameLimit);
+    ASSERT_TRUE(run.finished) << run.frames << " frames\n" << Joined(run.lines) << Joined(run.errors);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0].rfind("level 1: ", 0), 0u) << run.lines[0];
+    EXPECT_EQ(run.lines[1].rfind("level 2: ", 0), 0u) << run.lines[1];
+    EXPECT_EQ(run.save.at("CurrentLevel"), "int 2");
+    EXPECT_EQ(run.save.at("CurrentModelRatio"), "float 0.000000");
+    EXPECT_EQ(run.save.at("minionLevel0"), "int 1");
+    EXPECT_EQ(run.save.at("CurrencyMoney").rfind("text ", 0), 0u);
+    std::cout << Joined(run.lines) << run.frames << " frames, " << run.gameSeconds << " game s\n";
+}
+
+TEST(AutoplayRun, TheSameSeedPlaysTheSameGame) {
+    const AutoplayRun first = AutoplayRun::Play(7, 1, kFrameLimit);
+    const AutoplayRun second = AutoplayRun::Play(7, 1, kFrameLimit);
+    ASSERT_TRUE(first.finished);
+    EXPECT_EQ(first.lines, second.lines);
+    EXPECT_EQ(first.save, second.save);
+    EXPECT_EQ(first.frames, second.frames);
+}
+
+}  // namespace
