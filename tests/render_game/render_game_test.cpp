@@ -1,4 +1,7 @@
 // The game scene drawn for real: sky, ground, the placed part of the model and nothing of the rest.
+#include "game/minions/minion_controller.h"
+#include "game/minions/minion_manager.h"
+#include "game/minions/minion_visual.h"
 #include "tests/render_game/game_render_fixture.h"
 
 namespace {
@@ -49,6 +52,21 @@ TEST_F(GameRenderTest, HalfBuiltTowerShowsSkyGroundAndOnlyThePlacedVoxels) {
     hidden->Open();
     DrawFrame();
     EXPECT_TRUE(SameHue(At(Pixels(), front), shown));
+}
+
+TEST_F(GameRenderTest, AMinionIsDrawnWhereItStands) {
+    BootWithRatio(0.2f);
+    const auto& crew = MinionManager::Instance()->currentMinions;
+    ASSERT_FALSE(crew.empty());
+    const MinionController* minion = crew.front().Get();
+    ASSERT_NE(minion, nullptr);
+    const auto pixels = Pixels();
+    // The overalls, about half way up the worker.
+    const float scale = MinionVisual::LevelScale(minion->level);
+    const glm::vec3 chest = minion->transform().Position() + glm::vec3(0.0f, 0.55f * scale, 0.0f);
+    const glm::vec4 overalls = MinionVisual::LevelColor(minion->level);
+    EXPECT_GE(CountNear(pixels, chest, overalls, 3), 3);
+    EXPECT_EQ(CountNear(pixels, chest + glm::vec3(3.0f, 0.0f, 0.0f), overalls, 3), 0) << "and not beside it";
 }
 
 TEST_F(GameRenderTest, SurvivesAResizeAndASceneReload) {
