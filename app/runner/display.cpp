@@ -46,9 +46,12 @@ std::unique_ptr<Display> WithGl(const AppOptions& options, std::string& error) {
     if (!platform) return nullptr;
     auto renderer = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform->IsGles()}, error);
     if (!renderer) return nullptr;
+    auto ui = engine::UiGlRenderer::Create(&engine::SdlPlatform::GlProcAddress, platform->IsGles(), error);
+    if (!ui) return nullptr;
     auto display = std::make_unique<Display>();
     display->platform = std::move(platform);
     display->renderer = std::move(renderer);
+    display->ui = std::move(ui);
     display->fixedStep = options.headless;
     display->paced = !options.headless;
     return display;

@@ -7,6 +7,7 @@
 
 #include "app/runner/app_options.h"
 #include "engine/platform/platform.h"
+#include "engine/render/gl/ui_gl_renderer.h"
 #include "engine/render/renderer.h"
 
 namespace app {
@@ -14,6 +15,8 @@ namespace app {
 struct Display {
     std::unique_ptr<engine::Platform> platform;
     std::unique_ptr<engine::Renderer> renderer;
+    // The interface pass over the 3D frame; none in a headless run. Goes before the context.
+    std::unique_ptr<engine::UiGlRenderer> ui;
     // Headless runs step a fixed 1/30 s and never wait for the clock, so they repeat exactly.
     bool fixedStep = true;
     // Whether the loop hands each frame's end to the platform (to wait for the clock, or to move

@@ -13,6 +13,10 @@
 #include "engine/storage/data_folder.h"
 #include "engine/time/time.h"
 #include "game/minions/minion_file.h"
+#include "engine/ui/ui_fonts.h"
+#include "engine/ui/ui_raycaster.h"
+#include "game/camera_input/input_manager.h"
+#include "game/economy/economy_content.h"
 #include "game/scenes/game_scenes.h"
 
 namespace app {
@@ -46,7 +50,17 @@ bool GameSession::LoadContent() {
         err_ << "voxel-crew: " << error << "\n";
         return false;
     }
+    auto economy = EconomyContent::Load(assets / "data", error);
+    if (!economy) {
+        err_ << "voxel-crew: " << error << "\n";
+        return false;
+    }
+    if (!engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
+        err_ << "voxel-crew: " << error << "\n";
+        return false;
+    }
     content_.levels = std::move(*levels);
+    content_.economy = std::move(*economy);
     content_.minions = std::move(*minions);
     content_.versionText = kVersionText;
     return true;
@@ -107,6 +121,7 @@ void GameSession::Wire() {
                       [this] { physics_->Step(engine::Time::FixedDeltaTime()); });
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { store_->Commit(); });
+    InputManager::SetOverInterfaceTest(&engine::UiRaycaster::IsOverInterface);
     GameScenes::Register(runtime_->world().Scenes(), std::move(content_));
     GameScenes::Boot(runtime_->world().Scenes());
 }
@@ -129,6 +144,7 @@ void GameSession::ReadInput() {
 void GameSession::Render() {
     engine::Platform& platform = *display_->platform;
     display_->renderer->Render(platform.ScreenWidth(), platform.ScreenHeight());
+    if (display_->ui) display_->ui->Render(platform.ScreenWidth(), platform.ScreenHeight());
     const double at = options_.screenshotAt.value_or(kDefaultScreenshotSecond);
     if (!options_.screenshot.empty() && !screenshotTaken_ && engine::Time::Elapsed() + 1e-6 >= at) {
         screenshotTaken_ = true;
@@ -161,7 +177,8 @@ bool GameSession::Done(int64_t frames) const {
 
 void GameSession::Play() {
     std::optional<double> seconds = options_.gameSeconds;
-    if (!seconds && options_.headless) seconds = kDefaultHeadlessSeconds;
+    // A headless screenshot run plays until its picture is taken.
+    if (!seconds && options_.headless && options_.screenshot.empty()) seconds = kDefaultHeadlessSeconds;
     const int64_t frames = seconds ? static_cast<int64_t>(std::ceil(*seconds * 30.0 - 1e-9)) : -1;
     engine::Platform& platform = *display_->platform;
     double last = platform.Now();
@@ -200,6 +217,7 @@ int GameSession::Run() {
 void GameSession::Close() {
     runtime_.reset();
     physics_.reset();
+    engine::UiFonts::Unload();
     if (store_) {
         store_->Close();
         engine::KeyValueStore::SetCurrent(nullptr);

@@ -10,6 +10,7 @@
 #include "game/flow/time_manager.h"
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/framework/pool/object_pooler.h"
+#include "game/ui/ui_hud.h"
 
 void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode,
                            const EconomyContent& economy) {
@@ -23,4 +24,6 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     engine::GameObject::Create("MoneyManager")->AddComponent<MoneyManager>();
     engine::GameObject::Create("PelloAnalytics")->AddComponent<Pello::Analytics::PelloAnalytics>();
     engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
+    // Until the full interface: money and level stay on screen across reloads.
+    engine::GameObject::Create("Hud")->AddComponent<UiHud>();
 }
