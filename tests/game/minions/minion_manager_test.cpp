@@ -1,6 +1,9 @@
 // The roster: restoring the saved crew, adding, merging three into one, resets and spawn points.
 #include <vector>
 
+#include "engine/core/type_name.h"
+#include "game/feedback/merge_particle.h"
+#include "game/feedback/merge_text.h"
 #include "tests/game/minions/minion_fixture.h"
 
 namespace miniontest {
@@ -20,6 +23,12 @@ protected:
         return counts;
     }
     MinionController* At(size_t i) const { return crew->currentMinions[i].Get(); }
+    static int ActiveCopies(const std::string& type) {
+        const auto* list = ObjectPooler::Instance()->GetList(type);
+        int n = 0;
+        for (const auto& entry : list ? *list : std::vector<PoolObject>{}) n += entry.PooledObject && entry.PooledObject->IsActive();
+        return n;
+    }
 };
 
 TEST_F(MinionRoster, AFreshPlayerStartsWithOneLevelZeroMinion) {
@@ -97,6 +106,9 @@ TEST_F(MinionRoster, MergingFiveTakesTheFirstTwoAndTheLastAndTheNewOneCarriesAll
     EXPECT_EQ(Stored(), (std::vector<int>{2, 1, 0, 0}));
     EXPECT_FLOAT_EQ(merged->transform().Position().y, MinionManager::kMergeHeight);
 
+    Frame();
+    EXPECT_EQ(ActiveCopies(engine::TypeName<MergeText>()), 1) << "the merge label shows where it lands";
+    EXPECT_EQ(ActiveCopies(engine::TypeName<MergeParticle>()), 1);
     ASSERT_TRUE(Until([&] { return Running(*merged) == States::MoveToPlace; }, 2.0f));
     EXPECT_NEAR(merged->transform().Position().y, 0.0f, 0.05f) << "landed before going back to work";
 }
@@ -121,6 +133,18 @@ TEST_F(MinionRoster, ResetMinionsDataStoresTheStartingCrewAndLeavesThePlayingOne
     Seconds(1.0f);
     EXPECT_EQ(Levels(), (std::vector<int>{0, 1, 1}));
     EXPECT_EQ(Stored(), (std::vector<int>{1, 0, 0, 0})) << "a merge ending after the reset stores nothing";
+}
+
+TEST_F(MinionRoster, TheEndPhaseStoresTheStartingCrewForTheNextLevel) {
+    SaveCrew({2, 1});
+    Start(Tower(4, 4, 4));
+    Build(64);
+    Seconds(0.5f);
+    EXPECT_EQ(Stored(), (std::vector<int>{2, 1, -1, -1}));
+    Seconds(0.6f);
+    EXPECT_EQ(SaveData::CurrentLevel(), 1) << "the end phase has begun";
+    EXPECT_EQ(Stored(), (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(crew->CurrentMinionCount(), 3);
 }
 
 TEST_F(MinionRoster, SpawnPointsLieOnTheGroundInsideTheCornersWhicheverComesFirst) {
