@@ -7,7 +7,7 @@
 struct LevelReport {
     // Counted from 1, as the player sees it.
     int level = 0;
-    // Scaled game time from the start of play to the level-complete screen.
+    // Scaled game time from the level's load to its level-complete screen.
     double gameSeconds = 0.0;
     double money = 0.0;
     // Minions of each minion level, level 0 first.

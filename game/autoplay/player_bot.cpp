@@ -47,17 +47,14 @@ void PlayerBot::StartLevel(GameManager& game) {
     report_ = {};
     // The saved level is raised during the end phase, so it is read while the level loads.
     report_.level = SaveData::CurrentLevel() + 1;
-    started_ = reported_ = continued_ = false;
+    levelStart_ = engine::Time::Elapsed();
+    reported_ = continued_ = false;
     speedTapTimer_ = engine::Random::Range(kSpeedTapMin, kSpeedTapMax);
     shopTimer_ = engine::Random::Range(kShopLookMin, kShopLookMax);
     endTapTimer_ = engine::Random::Range(kEndTapMin, kEndTapMax);
 }
 
 void PlayerBot::Play() {
-    if (!started_) {
-        started_ = true;
-        levelStart_ = engine::Time::Elapsed();
-    }
     const BuildingManager* building = BuildingManager::HasInstance() ? BuildingManager::Instance() : nullptr;
     if (building && building->didLevelEndRoutineStart) {
         PlayEndPhase();

@@ -54,7 +54,6 @@ private:
     engine::Ref<GameManager> level_;
     LevelReport report_;
     double levelStart_ = 0.0;
-    bool started_ = false;
     bool reported_ = false;
     bool continued_ = false;
     float continueTimer_ = 0.0f;
