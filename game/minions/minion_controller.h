@@ -104,7 +104,9 @@ private:
     void AddDance();
 
     void IntroUpdate();
+    void MoveToPileStart();
     void TakeBlockUpdate();
+    void MoveToPlaceStart();
     void MoveBuildingStart();
     void ClimbUpUpdate();
     void PlaceStart();

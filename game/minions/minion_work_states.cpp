@@ -38,21 +38,7 @@ void MinionController::IntroUpdate() {
 // The pile walk and the taking of blocks.
 void MinionController::AddPileStates() {
     pelloStateMachine.CreatePelloState(States::MoveToPile)
-        ->OnStart([this] {
-            if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
-            BrickManager* bricks = BrickManager::Instance();
-            BrickLine* line = bricks ? bricks->GetBrickLine(transform().Position()) : nullptr;
-            currentBrickLine = line;
-            // Without a pile the blocks are taken where the minion stands.
-            pilePos = line ? line->transform().Position() : transform().Position();
-            autoClimb = true;
-            engine::Ref<MinionController> self = Self();
-            MoveFlat(pilePos, moveSpeed()).OnComplete([self] {
-                if (MinionController* m = self.Get()) {
-                    m->SetCurrentState(m->isBuildingFinished ? States::Dance : States::TakeBlock);
-                }
-            });
-        })
+        ->OnStart([this] { MoveToPileStart(); })
         .OnUpdate([this] {
             if (!isBuildingFinished) return;
             SetCurrentState(States::Dance);
@@ -65,6 +51,20 @@ void MinionController::AddPileStates() {
             climbPaths.clear();
         })
         .OnUpdate([this] { TakeBlockUpdate(); });
+}
+
+void MinionController::MoveToPileStart() {
+    if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
+    BrickManager* bricks = BrickManager::Instance();
+    BrickLine* line = bricks ? bricks->GetBrickLine(transform().Position()) : nullptr;
+    currentBrickLine = line;
+    // Without a pile the blocks are taken where the minion stands.
+    pilePos = line ? line->transform().Position() : transform().Position();
+    autoClimb = true;
+    engine::Ref<MinionController> self = Self();
+    MoveFlat(pilePos, moveSpeed()).OnComplete([self] {
+        if (MinionController* m = self.Get()) m->SetCurrentState(m->isBuildingFinished ? States::Dance : States::TakeBlock);
+    });
 }
 
 void MinionController::TakeBlockUpdate() {
@@ -94,24 +94,26 @@ void MinionController::TakeBlockUpdate() {
 // The walk to the block's place and the placing.
 void MinionController::AddPlaceStates() {
     pelloStateMachine.CreatePelloState(States::MoveToPlace)
-        ->OnStart([this] {
-            if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
-            autoClimb = true;
-            const VoxelPiece* first = FirstPiece();
-            finalPos = first ? first->FinalPos() : transform().Position();
-            engine::Ref<MinionController> self = Self();
-            MoveFlat(finalPos, moveSpeed()).OnComplete([self] {
-                if (MinionController* m = self.Get()) {
-                    if (m->isBuildingFinished) {
-                        m->FinishAndDance();
-                    } else {
-                        m->SetCurrentState(States::Place);
-                    }
-                }
-            });
-        })
+        ->OnStart([this] { MoveToPlaceStart(); })
         .OnEnd([this] { autoClimb = false; });
     pelloStateMachine.CreatePelloState(States::Place)->OnStart([this] { PlaceStart(); });
+}
+
+void MinionController::MoveToPlaceStart() {
+    if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
+    autoClimb = true;
+    const VoxelPiece* first = FirstPiece();
+    finalPos = first ? first->FinalPos() : transform().Position();
+    engine::Ref<MinionController> self = Self();
+    MoveFlat(finalPos, moveSpeed()).OnComplete([self] {
+        if (MinionController* m = self.Get()) {
+            if (m->isBuildingFinished) {
+                m->FinishAndDance();
+            } else {
+                m->SetCurrentState(States::Place);
+            }
+        }
+    });
 }
 
 // The next state is asked for from here, so its update runs in this frame, before its start.
