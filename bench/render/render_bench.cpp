@@ -1,4 +1,4 @@
-// Frame cost of a full 20,000-voxel building with 40 stand-in minions, and the cost of opening a voxel.
+// Frame cost of a full 20,000-voxel building with 40 walking minions, and the cost of opening a voxel.
 #include <cstdlib>
 #include <memory>
 #include <numeric>
@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/minion_animator_graph.h"
 #include "engine/core/log.h"
 #include "engine/core/math3d.h"
 #include "engine/platform/sdl2/sdl_platform.h"
@@ -16,6 +18,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/voxel_volume.h"
 #include "engine/runtime/runtime.h"
+#include "game/minions/minion_visual.h"
 
 namespace {
 
@@ -71,10 +74,8 @@ public:
         auto ground = std::make_shared<Material>("Ground", Color(0.3f, 0.7f, 0.2f, 1));
         ground->SetCastsShadows(false);
         Add(Mesh::Box({300, 1, 300}), ground, {14, -0.5f, 14});
-        auto minion = Mesh::Box({0.6f, 1.2f, 0.6f});
-        auto minionMaterial = std::make_shared<Material>("Minion", Color(1, 0.8f, 0.2f, 1));
         for (int i = 0; i < 40; ++i) {
-            minions.push_back(Add(minion, minionMaterial, {-4.0f + static_cast<float>(i % 10) * 4.0f, 0.6f, -6.0f - static_cast<float>(i / 10) * 2.0f}));
+            minions.push_back(AddMinion(i % 3, {-4.0f + static_cast<float>(i % 10) * 4.0f, 0.0f, -6.0f - static_cast<float>(i / 10) * 2.0f}));
         }
         volume = GameObject::Create("Building")->AddComponent<VoxelVolume>();
         volume->Resize(kGrid);
@@ -90,6 +91,17 @@ public:
         auto* r = go->AddComponent<MeshRenderer>();
         r->SetMesh(mesh);
         r->SetSharedMaterial(material);
+        return go;
+    }
+
+    // The game's worker rig on a walking animator, as the crew looks while building.
+    GameObject* AddMinion(int level, const glm::vec3& at) {
+        auto* go = GameObject::Create("Minion");
+        go->transform().SetPosition(at);
+        auto* animator = go->AddComponent<Animator>();
+        animator->SetGraph(MinionAnimatorGraph());
+        animator->SetTrigger("walk");
+        GameObject::Create("Visual", &go->transform())->AddComponent<MinionVisual>()->SetLevel(level);
         return go;
     }
 

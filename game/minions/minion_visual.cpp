@@ -6,6 +6,8 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math3d.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 // The rig is modelled about 1.5 units tall; this brings level 0 to the size the site expects.
+// Parts stay at a few hundred vertices: forty of them cost about as much as the building.
 constexpr float kRigScale = 0.9f;
 constexpr float kLevelGrowth = 0.12f;
 constexpr float kMaxLevelScale = 2.0f;
@@ -44,41 +47,59 @@ engine::Color Shade(const engine::Color& c, float f) {
     return {c.x * f, c.y * f, c.z * f, c.w};
 }
 
+constexpr glm::vec3 kHeadCentre{0.0f, 0.25f, 0.0f};
+constexpr float kHeadRadius = 0.27f;
+
+// A flat oval lying on the head where the direction from its centre meets the surface (eyes,
+// cheeks: a few triangles each rather than a ball).
+void AddFaceSpot(engine::MeshBuilder& b, const glm::vec3& toward, const glm::vec2& size, float lift,
+                 const engine::Color& color) {
+    const glm::vec3 n = glm::normalize(toward);
+    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), n));
+    const glm::vec3 up = glm::cross(n, right);
+    const glm::vec3 centre = kHeadCentre + n * (kHeadRadius + lift);
+    std::vector<glm::vec3> points;
+    for (int i = 0; i < 6; ++i) {
+        const float a = kTau * static_cast<float>(i) / 6.0f;
+        points.push_back(centre + right * (std::cos(a) * size.x) + up * (std::sin(a) * size.y));
+    }
+    b.AddPolygon(points, n, color);
+}
+
 std::shared_ptr<engine::Mesh> HeadMesh() {
     engine::MeshBuilder b;
-    b.AddEllipsoid({0, 0.25f, 0}, glm::vec3(0.27f), 8, 12, kSkin);
+    b.AddEllipsoid(kHeadCentre, glm::vec3(kHeadRadius), 5, 7, kSkin);
     for (float side : {-1.0f, 1.0f}) {
-        b.AddEllipsoid({side * 0.095f, 0.27f, 0.235f}, {0.065f, 0.08f, 0.04f}, 4, 8, kEyeWhite);
-        b.AddEllipsoid({side * 0.095f, 0.265f, 0.268f}, {0.035f, 0.045f, 0.02f}, 4, 8, kPupil);
-        b.AddEllipsoid({side * 0.17f, 0.16f, 0.2f}, {0.05f, 0.03f, 0.03f}, 3, 6, kCheek);
+        AddFaceSpot(b, {side * 0.36f, 0.08f, 1.0f}, {0.06f, 0.075f}, 0.004f, kEyeWhite);
+        AddFaceSpot(b, {side * 0.36f, 0.06f, 1.0f}, {0.032f, 0.042f}, 0.008f, kPupil);
+        AddFaceSpot(b, {side * 0.7f, -0.35f, 1.0f}, {0.05f, 0.03f}, 0.004f, kCheek);
     }
-    // The hard hat: a dome over the crown, a brim reaching forward, a ridge on top.
-    b.AddEllipsoid({0, 0.34f, 0}, {0.29f, 0.22f, 0.29f}, 6, 12, kHat);
-    b.AddCylinder({0, 0.31f, 0.04f}, 0.035f, 0.33f, 0.33f, 12, Shade(kHat, 0.92f));
-    b.AddBox({0, 0.55f, 0}, {0.06f, 0.04f, 0.36f}, Shade(kHat, 0.9f), 0.01f);
+    // The hard hat: a dome over the crown and a brim reaching forward.
+    b.AddEllipsoid({0, 0.34f, 0}, {0.29f, 0.22f, 0.29f}, 3, 7, kHat);
+    b.AddCylinder({0, 0.31f, 0.04f}, 0.035f, 0.33f, 0.33f, 7, Shade(kHat, 0.92f));
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Color& color) {
     engine::MeshBuilder b;
-    b.AddEllipsoid({0, 0.62f, 0}, {0.3f, 0.32f, 0.26f}, 8, 12, color);
+    b.AddEllipsoid({0, 0.62f, 0}, {0.3f, 0.32f, 0.26f}, 4, 7, color);
     // The bib of the overalls, a shade lighter, with a belt below it.
-    b.AddBox({0, 0.7f, 0.2f}, {0.3f, 0.2f, 0.1f}, Shade(color, 1.15f), 0.03f);
-    b.AddCylinder({0, 0.42f, 0}, 0.06f, 0.27f, 0.285f, 12, kBoot);
+    b.AddBox({0, 0.7f, 0.2f}, {0.3f, 0.2f, 0.1f}, Shade(color, 1.15f));
+    b.AddCylinder({0, 0.42f, 0}, 0.06f, 0.27f, 0.285f, 7, kBoot);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> ArmMesh(const engine::Color& color) {
     engine::MeshBuilder b;
-    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.06f, 0.075f, 8, color);
-    b.AddEllipsoid({0, -0.34f, 0}, glm::vec3(0.085f), 4, 8, kSkin);
+    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.06f, 0.075f, 5, color);
+    b.AddEllipsoid({0, -0.34f, 0}, glm::vec3(0.085f), 2, 4, kSkin);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> LegMesh(const engine::Color& color) {
     engine::MeshBuilder b;
-    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.09f, 0.1f, 8, Shade(color, 0.8f));
-    b.AddEllipsoid({0, -0.33f, 0.04f}, {0.1f, 0.06f, 0.14f}, 4, 8, kBoot);
+    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.09f, 0.1f, 5, Shade(color, 0.8f));
+    b.AddEllipsoid({0, -0.33f, 0.04f}, {0.1f, 0.06f, 0.14f}, 2, 5, kBoot);
     return b.Build();
 }
 
@@ -104,7 +125,7 @@ const std::shared_ptr<engine::Material>& RigMaterial() {
     return material;
 }
 
-engine::MeshRenderer* AddRenderer(engine::GameObject& object, const std::shared_ptr<engine::Mesh>& mesh) {
+engine::MeshRenderer* AddRenderer(engine::GameObject& object, const std::shared_ptr<engine::Mesh>& mesh = nullptr) {
     auto* renderer = object.AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(mesh);
     renderer->SetSharedMaterial(RigMaterial());
@@ -112,10 +133,10 @@ engine::MeshRenderer* AddRenderer(engine::GameObject& object, const std::shared_
 }
 
 engine::Transform* AddJoint(engine::Transform& parent, const char* name, const glm::vec3& at,
-                            const std::shared_ptr<engine::Mesh>& mesh) {
+                            engine::Ref<engine::MeshRenderer>& renderer) {
     engine::GameObject* joint = engine::GameObject::Create(name, &parent);
     joint->transform().SetLocalPosition(at);
-    AddRenderer(*joint, mesh);
+    renderer = AddRenderer(*joint);
     return &joint->transform();
 }
 
@@ -197,24 +218,34 @@ void MinionVisual::Awake() {
         minion_ = parent->gameObject().GetComponent<MinionController>();
         animator_ = parent->gameObject().GetComponent<engine::Animator>();
     }
-    const int level = minion_ ? minion_->level : 0;
-    transform().SetLocalScale(glm::vec3(LevelScale(level)));
-    BuildRig(level);
+    BuildRig();
+    SetLevel(minion_ ? minion_->level : 0);
     FillStackSlots();
 }
 
-void MinionVisual::BuildRig(int level) {
-    const RigMeshes& meshes = MeshesFor(level);
+void MinionVisual::BuildRig() {
     engine::GameObject* rig = engine::GameObject::Create("Rig", &transform());
     rig->transform().SetLocalScale(glm::vec3(kRigScale));
-    AddRenderer(*rig, meshes.torso);
+    torso_ = AddRenderer(*rig);
     engine::Transform& r = rig->transform();
     root_ = &r;
-    head_ = AddJoint(r, "Head", kNeck, meshes.head);
-    armLeft_ = AddJoint(r, "ArmL", {-kShoulder.x, kShoulder.y, kShoulder.z}, meshes.arm);
-    armRight_ = AddJoint(r, "ArmR", kShoulder, meshes.arm);
-    legLeft_ = AddJoint(r, "LegL", {-kHip.x, kHip.y, kHip.z}, meshes.leg);
-    legRight_ = AddJoint(r, "LegR", kHip, meshes.leg);
+    head_ = AddJoint(r, "Head", kNeck, headMesh_);
+    armLeft_ = AddJoint(r, "ArmL", {-kShoulder.x, kShoulder.y, kShoulder.z}, armLeftMesh_);
+    armRight_ = AddJoint(r, "ArmR", kShoulder, armRightMesh_);
+    legLeft_ = AddJoint(r, "LegL", {-kHip.x, kHip.y, kHip.z}, legLeftMesh_);
+    legRight_ = AddJoint(r, "LegR", kHip, legRightMesh_);
+}
+
+void MinionVisual::SetLevel(int level) {
+    level_ = level;
+    transform().SetLocalScale(glm::vec3(LevelScale(level)));
+    const RigMeshes& meshes = MeshesFor(level);
+    const std::pair<engine::MeshRenderer*, const std::shared_ptr<engine::Mesh>*> parts[] = {
+        {torso_.Get(), &meshes.torso},      {headMesh_.Get(), &meshes.head},    {armLeftMesh_.Get(), &meshes.arm},
+        {armRightMesh_.Get(), &meshes.arm}, {legLeftMesh_.Get(), &meshes.leg}, {legRightMesh_.Get(), &meshes.leg}};
+    for (const auto& [renderer, mesh] : parts) {
+        if (renderer) renderer->SetMesh(*mesh);
+    }
 }
 
 void MinionVisual::FillStackSlots() {

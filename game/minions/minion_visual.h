@@ -44,6 +44,10 @@ public:
     // Overall colour of a level; levels past the palette go round it again.
     static engine::Color LevelColor(int level);
 
+    // Dresses and sizes the rig for a level; Awake does it with the minion's own level.
+    void SetLevel(int level);
+    int Level() const { return level_; }
+
     void Awake() override;
     void LateUpdate() override;
 
@@ -52,12 +56,14 @@ public:
     void Apply(const Pose& pose);
 
 private:
-    void BuildRig(int level);
+    void BuildRig();
     void FillStackSlots();
     void ColourCarriedBlocks();
 
     engine::Ref<MinionController> minion_;
     engine::Ref<engine::Animator> animator_;
     engine::Ref<engine::Transform> root_, head_, armLeft_, armRight_, legLeft_, legRight_;
+    engine::Ref<engine::MeshRenderer> torso_, headMesh_, armLeftMesh_, armRightMesh_, legLeftMesh_, legRightMesh_;
     std::vector<engine::Ref<engine::MeshRenderer>> blocks_;
+    int level_ = 0;
 };

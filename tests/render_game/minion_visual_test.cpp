@@ -98,4 +98,16 @@ TEST_F(MinionVisualTest, HigherLevelsAreBiggerAndDressedApart) {
     EXPECT_LE(MinionVisual::LevelScale(100), 2.0f);
     EXPECT_NE(MinionVisual::LevelColor(0), MinionVisual::LevelColor(1));
     EXPECT_EQ(MinionVisual::LevelColor(-1), MinionVisual::LevelColor(5)) << "colours go round";
+
+    MinionVisual* rookie = Make();
+    MinionVisual* veteran = Make();
+    veteran->SetLevel(2);
+    EXPECT_EQ(rookie->Level(), 0) << "no minion above it: level 0";
+    EXPECT_FLOAT_EQ(veteran->transform().LocalScale().x, MinionVisual::LevelScale(2));
+    auto mesh = [](const MinionVisual* v, const char* joint) {
+        return v->Joint(joint)->gameObject().GetComponent<engine::MeshRenderer>()->GetMesh();
+    };
+    EXPECT_NE(mesh(rookie, "ArmL"), mesh(veteran, "ArmL"));
+    EXPECT_EQ(mesh(rookie, "ArmL"), mesh(rookie, "ArmR")) << "equal parts share a mesh and draw together";
+    EXPECT_EQ(mesh(rookie, "Head"), mesh(veteran, "Head"));
 }
