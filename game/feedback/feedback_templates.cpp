@@ -3,6 +3,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
+#include "engine/core/type_name.h"
+#include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
 #include "game/feedback/dust_particle.h"
 #include "game/feedback/merge_particle.h"
@@ -109,4 +111,11 @@ void FeedbackTemplates::AddPoolItems(ObjectPooler& pooler) {
     pooler.AddItemToPool<MergeParticle>(kMergeParticle);
     pooler.AddItemToPool<MergeText>(kMergeText);
     pooler.AddItemToPool<MoneyText>(kMoneyText);
+}
+
+void FeedbackTemplates::Install() {
+    engine::TemplateLibrary& templates = engine::World::Current().Templates();
+    if (!templates.Has(kPufParticle)) Register(templates);
+    ObjectPooler* pooler = ObjectPooler::Instance();
+    if (pooler && !pooler->GetList(engine::TypeName<PufParticle>())) AddPoolItems(*pooler);
 }

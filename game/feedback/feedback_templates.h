@@ -19,4 +19,6 @@ public:
 
     static void Register(engine::TemplateLibrary& templates);
     static void AddPoolItems(ObjectPooler& pooler);
+    // Both, into the current world and its pooler, unless already there (a scene reload).
+    static void Install();
 };

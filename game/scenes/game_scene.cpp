@@ -15,6 +15,7 @@
 #include "game/camera_input/fog_manager.h"
 #include "game/camera_input/framing_transposer.h"
 #include "game/camera_input/virtual_camera.h"
+#include "game/feedback/feedback_templates.h"
 #include "game/flow/game_manager.h"
 #include "game/minions/minion_manager.h"
 #include "game/minions/minion_templates.h"
@@ -114,6 +115,7 @@ void AddCrew() {
 
 void GameScene::Build(engine::Scene&, const std::vector<LevelManager::LevelAsset>& levels, int repeatIndex) {
     SiteTemplates::Install();
+    FeedbackTemplates::Install();
     auto* levelManager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     levelManager->allLevels = levels;
     levelManager->repeatIndex = repeatIndex;

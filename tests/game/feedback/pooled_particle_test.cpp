@@ -81,3 +81,14 @@ TEST_F(FeedbackTest, AnEffectWithoutASystemIsLoggedAndHandedBack) {
     Frames(1);
     EXPECT_TRUE(Rests(fx));
 }
+
+TEST(FeedbackInstall, InstallsOnceIntoTheCurrentWorldAndPooler) {
+    engine::Runtime runtime;
+    engine::GameObject::Create("Pooler")->AddComponent<ObjectPooler>();
+    engine::LogCapture log;
+    FeedbackTemplates::Install();
+    FeedbackTemplates::Install();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_NE(ObjectPooler::GetPooledObject<MergeParticle>(), nullptr);
+    EXPECT_EQ(ObjectPooler::Instance()->ItemsToPool.size(), 5u);
+}
