@@ -6,6 +6,7 @@
 #include "engine/core/type_name.h"
 #include "engine/core/world.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/particle_renderer.h"
 #include "game/feedback/dust_particle.h"
 #include "game/feedback/merge_particle.h"
 #include "game/feedback/merge_text.h"
@@ -72,6 +73,7 @@ template <class T>
 void AddParticle(engine::GameObject& o, const engine::ParticleSettings& look) {
     auto* system = o.AddComponent<engine::ParticleSystem>();
     system->SetSettings(look);
+    o.AddComponent<engine::ParticleRenderer>();
     o.AddComponent<T>()->particle = system;
 }
 
