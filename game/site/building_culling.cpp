@@ -31,8 +31,8 @@ void BuildingManager::CloseCollidersOf(int firstFloor, int lastFloor) {
 }
 
 // A piece with a piece of its own floor on all four sides and a floor above it cannot be seen.
-// Neighbours count whether placed or not; the pieces go back to the pool only after every floor
-// was scanned, and stay in their floor's list.
+// Neighbours count whether placed or not; the pieces are culled only after every floor was
+// scanned, and stay in their floor's list.
 void BuildingManager::CloseUnSeenVoxels(int startID, int endID) {
     const int floors = static_cast<int>(voxelFloors.size());
     std::vector<engine::Ref<VoxelPiece>> unseen;
@@ -54,6 +54,6 @@ void BuildingManager::CloseUnSeenVoxels(int startID, int endID) {
         }
     }
     for (const auto& ref : unseen) {
-        if (VoxelPiece* piece = ref.Get(); piece && piece->IsActive()) piece->Deactivate();
+        if (VoxelPiece* piece = ref.Get()) piece->Cull();
     }
 }

@@ -105,7 +105,11 @@ engine::Routine BuildingManager::CreateRoutine() {
     }
 }
 
+// Each floor's pieces sit under a floor object of their own: culling and returning pieces to
+// the pool take them out of a list of one floor rather than of the whole model.
 engine::Routine BuildingManager::CreateRoutineFloorRoutine(int f) {
+    const engine::Ref<engine::Transform> floorParent(
+        &engine::GameObject::Create("Floor " + std::to_string(f), &transform())->transform());
     voxelFloors[f].VoxelPieces.clear();
     voxelFloors[f].OpenedPieces = 0;
     int madeThisFrame = 0;
@@ -119,7 +123,7 @@ engine::Routine BuildingManager::CreateRoutineFloorRoutine(int f) {
             co_return;
         }
         const HVoxel& voxel = voxelFloors[f].VoxelDatas[i];
-        piece->transform().SetParent(&transform());
+        piece->transform().SetParent(floorParent.Get());
         const bool known = voxel.MaterialID >= 0 && voxel.MaterialID < static_cast<int>(materials.size());
         piece->SetVoxel(voxel.Position, known ? materials[static_cast<size_t>(voxel.MaterialID)] : nullptr);
         voxelFloors[f].VoxelPieces.emplace_back(piece);

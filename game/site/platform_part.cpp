@@ -38,6 +38,7 @@ void PlatformPart::ThrowPiece() {
     EnableCollider();
     engine::Rigidbody* body = rb.Get();
     if (!body) return;
+    body->SetEnabled(true);
     body->SetKinematic(false);
     body->WakeUp();
     glm::vec3 outward = transform().Position();
@@ -70,7 +71,10 @@ void PlatformPart::DisableCollider() {
 }
 
 void PlatformPart::CleanUp() {
-    if (engine::Rigidbody* body = rb.Get()) body->SetKinematic(true);
+    if (engine::Rigidbody* body = rb.Get()) {
+        body->SetKinematic(true);
+        body->SetEnabled(false);
+    }
     DisableCollider();
     isDisabled = false;
     transform().SetLocalScale(glm::vec3(1.0f));

@@ -17,6 +17,7 @@ public:
 
     engine::Ref<engine::MeshRenderer> meshRenderer;
     engine::Ref<engine::BoxCollider> collider;
+    // Kinematic and switched off while the piece stands, so the physics step passes it by.
     engine::Ref<engine::Rigidbody> rb;
     // Whether this kind of piece ever switches its collider.
     bool hasCollider = true;

@@ -66,8 +66,10 @@ void BuildPlatformPart(engine::GameObject& object, const std::shared_ptr<engine:
     renderer->SetEnabled(false);
     auto* collider = object.AddComponent<engine::BoxCollider>();
     collider->SetEnabled(false);
+    // A standing piece needs no body step: the body is switched on when the piece is thrown.
     auto* body = object.AddComponent<engine::Rigidbody>();
     body->SetKinematic(true);
+    body->SetEnabled(false);
     part->meshRenderer = renderer;
     part->collider = collider;
     part->rb = body;

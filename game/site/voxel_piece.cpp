@@ -14,10 +14,10 @@ void VoxelPiece::SetVoxel(const glm::vec3& worldPosition, std::shared_ptr<engine
 
 void VoxelPiece::BindVolume() {
     engine::Transform* parent = transform().Parent();
-    volume_ = parent ? parent->gameObject().GetComponent<engine::VoxelVolume>() : nullptr;
+    volume_ = parent ? parent->gameObject().GetComponentInParent<engine::VoxelVolume>() : nullptr;
     engine::VoxelVolume* volume = volume_.Get();
     if (!volume) return;
-    const glm::vec3 local = parent->InverseTransformPoint(finalPos);
+    const glm::vec3 local = volume->transform().InverseTransformPoint(finalPos);
     cell_ = glm::ivec3(glm::floor((local - volume->Origin()) / volume->VoxelSize()));
     if (glm::any(glm::lessThan(cell_, glm::ivec3(0))) || glm::any(glm::greaterThanEqual(cell_, volume->Size()))) {
         volume_ = nullptr;
@@ -30,7 +30,7 @@ void VoxelPiece::BindVolume() {
 void VoxelPiece::Open() {
     IsOpened = true;
     // An interior piece culled while a minion carried it still counts, but stays unseen.
-    if (!IsActive()) return;
+    if (IsCulled()) return;
     if (voxCollider) voxCollider->SetEnabled(true);
     if (engine::VoxelVolume* volume = volume_.Get()) volume->Open(cell_);
 }
@@ -43,6 +43,14 @@ void VoxelPiece::Close() {
 void VoxelPiece::CloseCollider() {
     if (voxCollider) voxCollider->SetEnabled(false);
 }
+
+void VoxelPiece::Cull() {
+    Close();
+    CloseCollider();
+    gameObject().SetActive(false);
+}
+
+bool VoxelPiece::IsCulled() const { return !gameObject().ActiveSelf(); }
 
 void VoxelPiece::Init() {
     Close();

@@ -12,7 +12,7 @@
 #include "game/framework/pool/poolable_object.h"
 
 // Tens of thousands of these exist per level, so a piece draws nothing itself: it opens and
-// closes its cell in the voxel volume of the object it is a child of.
+// closes its cell in the voxel volume of the nearest object above it that has one.
 class VoxelPiece : public PoolableObject {
 public:
     engine::Ref<engine::BoxCollider> voxCollider;
@@ -29,12 +29,17 @@ public:
     glm::ivec3 Cell() const { return cell_; }
     bool HasVolume() const { return static_cast<bool>(volume_); }
 
-    // Call once the piece is a child of the object holding the volume.
+    // Call once the piece is below the object holding the volume.
     void SetVoxel(const glm::vec3& worldPosition, std::shared_ptr<engine::Material> material);
     void Open();
     // The collider keeps its state.
     void Close();
     void CloseCollider();
+    // Hidden and switched off where it stands until the pool takes it back with the scene: an
+    // interior piece no one can see. Handing it to the pool now would cost more than it saves,
+    // since the building takes its pieces back in creation order.
+    void Cull();
+    bool IsCulled() const;
 
     void Init() override;
     void CleanUp() override;

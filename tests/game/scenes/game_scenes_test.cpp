@@ -19,7 +19,10 @@ protected:
         std::string error;
         auto list = LevelFile::LoadList(std::filesystem::path(VC_SOURCE_DIR) / "assets/levels", error);
         EXPECT_TRUE(list) << error;
-        return {list ? std::move(*list) : LevelList{}, "v1.2", false, {}};
+        GameContent content;
+        if (list) content.levels = std::move(*list);
+        content.versionText = "v1.2";
+        return content;
     }
     static engine::SceneManager& scenes() { return engine::World::Current().Scenes(); }
     static std::vector<std::string> Open() {

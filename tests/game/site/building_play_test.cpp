@@ -118,14 +118,14 @@ TEST_F(BuildingPlay, FinishedFloorsLoseCollidersAndInteriorsAsTheHandOutClimbs) 
     Start(Tower(3, 3, 6));
     UntilSetUp();
     for (int i = 0; i < 4 * 9; ++i) building->AddVoxel(building->GiveVoxel()->VoxelID);
-    EXPECT_TRUE(Piece(0, 4)->IsActive());
+    EXPECT_FALSE(Piece(0, 4)->IsCulled());
     // The first piece of floor 4 begins platform floor 1.
     building->GiveVoxel();
     for (int f = 0; f < 4; ++f) {
         for (int i = 0; i < 9; ++i) {
             EXPECT_FALSE(Piece(f, i)->voxCollider->Enabled());
             // Only the centre has pieces on all four sides; edges have three or fewer.
-            EXPECT_EQ(Piece(f, i)->IsActive(), i != 4) << f << "/" << i;
+            EXPECT_EQ(Piece(f, i)->IsCulled(), i == 4) << f << "/" << i;
         }
     }
     EXPECT_TRUE(platforms->platforms[0]->parts[0]->meshRenderer->Enabled());
@@ -135,7 +135,7 @@ TEST_F(BuildingPlay, TheTopFloorIsNeverHidden) {
     Start(Tower(3, 3, 4));
     UntilSetUp();
     building->CloseUnSeenVoxels(0, 3);
-    for (int f = 0; f < 4; ++f) EXPECT_EQ(Piece(f, 4)->IsActive(), f == 3) << f;
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(Piece(f, 4)->IsCulled(), f != 3) << f;
     building->CloseUnSeenVoxels(2, 1);
 }
 

@@ -33,7 +33,7 @@ TEST_F(BuildingSetUp, MakesOneHiddenPiecePerVoxelInBuildOrderThenStartsTheGame) 
             EXPECT_FALSE(piece->IsOpened);
             EXPECT_FALSE(piece->voxCollider->Enabled());
             EXPECT_EQ(piece->finalMaterial->GetColor(), level->Colors[static_cast<size_t>((i % 3 + i / 3 + f) % 2)]);
-            EXPECT_EQ(piece->transform().Parent(), &building->transform());
+            EXPECT_EQ(piece->transform().Parent()->Parent(), &building->transform());
         }
     }
     EXPECT_EQ(building->Volume()->OpenCount(), 0);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{"IntoTheThirdFloor", 3, 14.0f / 18.0f, 14, 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Interior pieces are back in the pool; the rest keep their place in the floor lists.
+// Interior pieces are culled; every piece keeps its place in the floor lists.
 bool Interior(const VoxelPiece* piece) { return piece->CoordID == glm::ivec2(1, 1); }
 
 TEST_F(BuildingSetUp, RestoreOntoFloorNineDropsCollidersAndInteriorsOfFloorsZeroToSeven) {
@@ -107,8 +107,8 @@ TEST_F(BuildingSetUp, RestoreOntoFloorNineDropsCollidersAndInteriorsOfFloorsZero
             const VoxelPiece* piece = Piece(f, i);
             const bool placed = f < 9 || (f == 9 && i < 2);
             EXPECT_EQ(piece->voxCollider->Enabled(), placed && f >= 8) << f << "/" << i;
-            EXPECT_EQ(piece->IsActive(), !(f <= 7 && Interior(piece))) << f << "/" << i;
-            EXPECT_EQ(piece->IsOpened, placed && piece->IsActive()) << f << "/" << i;
+            EXPECT_EQ(piece->IsCulled(), f <= 7 && Interior(piece)) << f << "/" << i;
+            EXPECT_EQ(piece->IsOpened, placed && !piece->IsCulled()) << f << "/" << i;
         }
     }
     // Both platforms below floor 9 stand at once, without a fly-in.
@@ -129,7 +129,7 @@ TEST_F(BuildingSetUp, RestoreOntoFloorThreeHidesNothing) {
     ASSERT_EQ(building->CurrentFloorId(), 3);
     for (int f = 0; f < 3; ++f) {
         for (int i = 0; i < 9; ++i) {
-            EXPECT_TRUE(Piece(f, i)->IsActive());
+            EXPECT_FALSE(Piece(f, i)->IsCulled());
             EXPECT_TRUE(Piece(f, i)->voxCollider->Enabled());
         }
     }

@@ -1,0 +1,239 @@
+// The building site at 20,000 voxels through the real scenes: set-up from Init to GameStarted
+// (first level of a run and a reload), handing out and placing one voxel, one idle frame.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/site/site_level.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/headless_platform.h"
+#include "engine/render/null_renderer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/storage/sqlite_store.h"
+#include "engine/time/time.h"
+#include "game/flow/game_manager.h"
+#include "game/framework/wait/pello_wait.h"
+#include "game/scenes/game_scenes.h"
+#include "game/site/building_manager.h"
+#include "game/site/level_file.h"
+#include "game/site/voxel_piece.h"
+
+namespace {
+
+constexpr int kWidth = 25;
+constexpr int kDepth = 20;
+constexpr int kFloors = 40;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// A headless run as the app wires it (save on disk committed per frame, physics, null renderer),
+// playing one generated level; the CPU time from each Init to its GameStarted is recorded.
+class SiteRun {
+public:
+    SiteRun() {
+        // The analytics lines of every level start would drown the figures.
+        previousSink_ = engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+        });
+        dataDir_ = std::filesystem::temp_directory_path() / ("vc-site-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        std::string error;
+        store_ = engine::SqliteStore::Open(dataDir_, &error);
+        if (!store_) Fail(error);
+        engine::KeyValueStore::SetCurrent(store_.get());
+        engine::Platform::SetCurrent(&platform_);
+        engine::Input::Reset();
+        engine::Random::Seed(1);
+        runtime_ = std::make_unique<engine::Runtime>();
+        runtime_->AddHook(engine::Runtime::Phase::Input, [this] {
+            events_.clear();
+            platform_.PollEvents(events_);
+            engine::Input::BeginFrame(events_, platform_.ScreenHeight());
+        });
+        runtime_->AddHook(engine::Runtime::Phase::FixedStep, [this] { physics_.Step(engine::Time::FixedDeltaTime()); });
+        runtime_->AddHook(engine::Runtime::Phase::Render, [this] { renderer_.Render(1080, 1920); });
+        runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { store_->Commit(); });
+        loadId_ = GameManager::OnGameSceneLoad.Subscribe([this] { initAt_ = ThreadCpuSeconds(); });
+        startId_ = GameManager::OnGameStarted.Subscribe([this] { setUpSeconds_ = ThreadCpuSeconds() - initAt_; });
+
+        GameContent content;
+        content.levels.levels.push_back(sitebench::GeneratedLevel(kWidth, kDepth, kFloors));
+        if (const std::string fault = LevelFile::Check(content.levels.levels[0]); !fault.empty()) Fail(fault);
+        GameScenes::Register(runtime_->world().Scenes(), std::move(content));
+        GameScenes::Boot(runtime_->world().Scenes());
+        UntilGameplay();
+    }
+    ~SiteRun() {
+        GameManager::OnGameSceneLoad.Unsubscribe(loadId_);
+        GameManager::OnGameStarted.Unsubscribe(startId_);
+        runtime_->Quit();
+        runtime_.reset();
+        Pello::WaitSystem::PelloWait::KillAll();
+        store_->Close();
+        engine::KeyValueStore::SetCurrent(nullptr);
+        engine::Platform::SetCurrent(nullptr);
+        std::filesystem::remove_all(dataDir_);
+        engine::Log::SetSink(previousSink_);
+    }
+
+    void Frame() {
+        runtime_->Frame(platform_.FixedFrameStep());
+        platform_.WaitForNextFrame(30);
+    }
+    // A new game scene for the saved progress, played up to GameStarted.
+    void Reload() {
+        GameManager::ReloadLevel();
+        Frame();
+        UntilGameplay();
+    }
+    // The unload saves the share placed so far; this restarts the model with `opened` voxels
+    // placed instead.
+    void Restart(int opened = 0) {
+        BuildingManager::Instance()->openedVoxelCount = opened;
+        Reload();
+    }
+    double SetUpSeconds() const { return setUpSeconds_; }
+
+private:
+    void UntilGameplay() {
+        setUpSeconds_ = -1.0;
+        for (int i = 0; i < 100 && setUpSeconds_ < 0.0; ++i) Frame();
+        if (setUpSeconds_ < 0.0) Fail("the building never called GameStarted");
+    }
+    [[noreturn]] static void Fail(const std::string& why) {
+        engine::Log::Error("site bench: " + why);
+        std::abort();
+    }
+
+    engine::Log::Sink previousSink_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<engine::SqliteStore> store_;
+    engine::HeadlessPlatform platform_{1080, 1920, 160};
+    std::vector<engine::InputEvent> events_;
+    engine::PhysicsWorld physics_;
+    engine::NullRenderer renderer_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    engine::Event<>::Id loadId_{};
+    engine::Event<>::Id startId_{};
+    double initAt_ = 0.0;
+    double setUpSeconds_ = -1.0;
+};
+
+// The first level of a run: every piece is a new copy from an empty pool.
+void BM_BuildingSetUpFirstLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        SiteRun run;
+        state.SetIterationTime(run.SetUpSeconds());
+    }
+    state.counters["voxels"] = kWidth * kDepth * kFloors;
+}
+
+// A reload: the pieces of the last level come back from the pool.
+void BM_BuildingSetUpReload(benchmark::State& state) {
+    SiteRun run;
+    for (auto _ : state) {
+        run.Reload();
+        state.SetIterationTime(run.SetUpSeconds());
+    }
+}
+
+// A reload onto a model nine tenths built: whole floors opened, their colliders and interiors
+// dropped, the platforms below shown at once.
+void BM_BuildingSetUpRestore(benchmark::State& state) {
+    SiteRun run;
+    const int opened = BuildingManager::Instance()->totalVoxelCount * 9 / 10;
+    for (auto _ : state) {
+        run.Restart(opened);
+        state.SetIterationTime(run.SetUpSeconds());
+    }
+}
+
+// The next level after one whose lower floors were culled: those pieces went back to the pool
+// long before the rest.
+void BM_BuildingSetUpAfterCulling(benchmark::State& state) {
+    SiteRun run;
+    const int opened = BuildingManager::Instance()->totalVoxelCount * 9 / 10;
+    for (auto _ : state) {
+        state.PauseTiming();
+        run.Restart(opened);
+        state.ResumeTiming();
+        run.Restart();
+        state.SetIterationTime(run.SetUpSeconds());
+    }
+}
+
+// The hand-out climbs floor by floor, with the platform fly-ins and the culling below included;
+// the level restarts (untimed) before the last voxel.
+void BM_GiveVoxel(benchmark::State& state) {
+    SiteRun run;
+    std::vector<glm::ivec2> given;
+    const int total = BuildingManager::Instance()->totalVoxelCount;
+    for (auto _ : state) {
+        VoxelPiece* piece = BuildingManager::Instance()->GiveVoxel();
+        if (!piece || static_cast<int>(given.size()) == total - 1) {
+            state.PauseTiming();
+            given.clear();
+            run.Restart();
+            state.ResumeTiming();
+            continue;
+        }
+        given.push_back(piece->VoxelID);
+    }
+}
+
+// Showing, counting and saving the share, for voxels handed out beforehand (untimed).
+void BM_AddVoxel(benchmark::State& state) {
+    SiteRun run;
+    std::vector<glm::ivec2> given;
+    size_t next = 0;
+    for (auto _ : state) {
+        if (next == given.size()) {
+            state.PauseTiming();
+            run.Restart();
+            given.clear();
+            next = 0;
+            BuildingManager* building = BuildingManager::Instance();
+            // All but the last, so the model never finishes.
+            for (int i = 0; i + 1 < building->totalVoxelCount; ++i) given.push_back(building->GiveVoxel()->VoxelID);
+            state.ResumeTiming();
+        }
+        BuildingManager::Instance()->AddVoxel(given[next++]);
+    }
+}
+
+// The game scene in play with nothing moving: the managers' updates, physics, input, the null
+// renderer and the save commit.
+void BM_IdleFrame(benchmark::State& state) {
+    SiteRun run;
+    const int64_t first = engine::Time::FrameCount();
+    for (auto _ : state) run.Frame();
+    state.counters["frames"] = static_cast<double>(engine::Time::FrameCount() - first);
+    state.counters["updating"] = static_cast<double>(engine::World::Current().UpdateListSize());
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildingSetUpFirstLevel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BuildingSetUpReload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BuildingSetUpRestore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BuildingSetUpAfterCulling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_GiveVoxel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddVoxel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
