@@ -14,7 +14,7 @@ vox::File Lighthouse() {
     c.Ring(cx, cy, 0, 10.5, 0, rock);
     c.Ring(cx, cy, 1, 9.5, 2, moss);
     Tube(c, cx, cy, 1, 36, 7.5, 4.8, 1, [&](int z) { return (z / 6) % 2 == 0 ? white : red; });
-    for (int z = 6; z <= 30; z += 8) c.Paint(11, 3 + z / 12, z, window);
+    for (int z = 6; z <= 30; z += 8) PaintFront(c, 10, 11, z, z + 1, window);
     c.Ring(cx, cy, 37, 7, 0, rail);
     c.Ring(cx, cy, 38, 7, 1, rail);
     Tube(c, cx, cy, 38, 42, 3.6, 3.6, 1, [&](int) { return glass; });

@@ -44,6 +44,16 @@ int Spire(Canvas& c, int cx, int cy, int half, int z0, int rise, Colour colour) 
     return z - 1;
 }
 
+void PaintFront(Canvas& c, int x0, int x1, int z0, int z1, Colour colour) {
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x)
+            for (int y = 0; y < c.SizeY(); ++y)
+                if (c.Get(x, y, z) != 0) {
+                    c.Set(x, y, z, colour);
+                    break;
+                }
+}
+
 void Battlements(Canvas& c, int x0, int y0, int x1, int y1, int z, Colour colour) {
     for (int x = x0; x <= x1; x += 2) {
         c.Set(x, y0, z, colour);

@@ -33,7 +33,7 @@ vox::File Windmill() {
     c.Ring(cx, cy, 12, 11.5, 0, wood);
     c.Ring(cx, cy, 13, 11.5, 1, wood);
     c.Box(19, 3, 1, 20, 4, 3, door);
-    for (int z : {8, 17, 24}) c.Paint(20, 13 - static_cast<int>(9.2 - (z - 4) * 0.115), z, window);
+    for (int z : {8, 17, 24}) PaintFront(c, 22, 23, z, z + 1, window);
     Tube(c, cx, cy, 31, 36, 7.2, 2.5, 0, [&](int) { return cap; });
     c.Box(19, 3, 29, 20, 6, 30, wood);
     const int hubX = 20, hubY = 3, hubZ = 29;

@@ -93,6 +93,12 @@ void WriteTransform(Bytes& main, int id, int child, const Transform& t) {
 
 void WriteSceneGraph(Bytes& main, const std::vector<Placement>& placements) {
     WriteTransform(main, 0, 1, Transform{});
+    // The placements sit on layer 0, which the editor lists by this chunk.
+    Bytes layer;
+    layer.I32(0);
+    layer.Dict({});
+    layer.I32(-1);
+    main.Chunk("LAYR", layer);
     Bytes group;
     group.I32(1);
     group.Dict({});
