@@ -13,5 +13,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$exe"
 fi
 shot="$(pwd)/build/release/screenshot.png"
-echo "No display here: playing 30 game seconds headless; the last picture goes to $shot"
-exec "$exe" --headless --game-seconds 30 --screenshot "$shot" --screenshot-at 29.9
+echo "No display here: the player bot plays headless for 60 game seconds; the picture goes to $shot"
+exec "$exe" --headless --autoplay --screenshot "$shot" --screenshot-at 60 --size 540x960

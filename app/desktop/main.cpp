@@ -10,10 +10,6 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options, std::cout, std::cerr)) return *code;
     if (options.checkContent) return app::CheckContent(app::FindAssetsFolder(), std::cout);
-    if (const std::string missing = app::UnavailableOption(options); !missing.empty()) {
-        std::cerr << "voxel-crew: " << missing << " is not available yet in this build\n";
-        return app::kExitNotYet;
-    }
     app::GameSession session(options, std::cout, std::cerr);
     return session.Run();
 }

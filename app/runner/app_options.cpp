@@ -24,10 +24,12 @@ bool ParseSize(const std::string& text, std::optional<glm::ivec2>& size) {
 void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
     cli.add_flag("--headless", o.headless, "Run without a window (null renderer)");
     cli.add_flag("--check-content", o.checkContent, "Check every level and data file, one line each, and exit");
-    cli.add_flag("--autoplay", o.autoplay, "A player bot taps and buys");
+    auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "A player bot taps and buys");
     cli.add_option("--seed", o.seed, "Seed of the random generator (0 to 4294967295)");
     cli.add_option("--data-dir", o.dataDir, "Folder for the save, data files, analytics and journals");
-    cli.add_option("--until-level", o.untilLevel, "Stop once this level is reached")->check(CLI::PositiveNumber);
+    cli.add_option("--until-level", o.untilLevel, "With --autoplay: stop on the level-complete screen of level N")
+        ->check(CLI::PositiveNumber)
+        ->needs(autoplay);
     cli.add_option("--game-seconds", o.gameSeconds, "Stop after this many seconds of play (30 frames each)")
         ->check(CLI::Range(0.0, 1e7));
     auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG of the screen to FILE");
@@ -62,12 +64,6 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         return kExitUsage;
     }
     return std::nullopt;
-}
-
-std::string UnavailableOption(const AppOptions& options) {
-    if (options.autoplay) return "--autoplay";
-    if (options.untilLevel) return "--until-level";
-    return {};
 }
 
 }  // namespace app

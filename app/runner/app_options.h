@@ -34,14 +34,10 @@ inline constexpr double kDefaultScreenshotSecond = 5.0;
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // bad content, an unusable save
 inline constexpr int kExitUsage = 2;    // unknown option or bad value
-inline constexpr int kExitNotYet = 3;   // a feature this build does not have yet
 
 // Fills options from argv. Returns an exit code when the program should stop here (help printed:
 // 0; bad command line: 2, with the reason on err), nothing when the run should go on.
 std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options,
                                 std::ostream& out, std::ostream& err);
-
-// Options this build cannot honour yet; the message names the first one, else empty.
-std::string UnavailableOption(const AppOptions& options);
 
 }  // namespace app

@@ -124,6 +124,12 @@ void GameSession::Wire() {
     InputManager::SetOverInterfaceTest(&engine::UiRaycaster::IsOverInterface);
     GameScenes::Register(runtime_->world().Scenes(), std::move(content_));
     GameScenes::Boot(runtime_->world().Scenes());
+    if (options_.autoplay) StartBot();
+}
+
+void GameSession::StartBot() {
+    bot_ = PlayerBot::Create(options_.untilLevel.value_or(0), [this](const std::string& line) { out_ << line << "\n"; });
+    bot_->finger.sink = [this](const engine::InputEvent& e) { botEvents_.push_back(e); };
 }
 
 void GameSession::ReadInput() {
@@ -134,6 +140,8 @@ void GameSession::ReadInput() {
         display_->platform->PollEvents(events_);
     }
     if (recorder_) recorder_->Record(frame_, events_);
+    events_.insert(events_.end(), botEvents_.begin(), botEvents_.end());
+    botEvents_.clear();
     for (const engine::InputEvent& e : events_) {
         quitAsked_ |= e.kind == engine::InputEvent::Kind::Quit;
         keyShotAsked_ |= e.kind == engine::InputEvent::Kind::Screenshot;
@@ -169,7 +177,7 @@ void GameSession::TakeKeyScreenshot() {
 }
 
 bool GameSession::Done(int64_t frames) const {
-    if (quitAsked_) return true;
+    if (quitAsked_ || (bot_ && bot_->Finished())) return true;
     // A headless screenshot run ends once its picture is taken.
     if (options_.headless && screenshotTaken_) return true;
     return frames >= 0 && frame_ >= frames;
@@ -177,8 +185,9 @@ bool GameSession::Done(int64_t frames) const {
 
 void GameSession::Play() {
     std::optional<double> seconds = options_.gameSeconds;
-    // A headless screenshot run plays until its picture is taken.
-    if (!seconds && options_.headless && options_.screenshot.empty()) seconds = kDefaultHeadlessSeconds;
+    // A headless screenshot run plays until its picture is taken, an autoplay run until its last level.
+    const bool openEnded = !options_.screenshot.empty() || options_.untilLevel;
+    if (!seconds && options_.headless && !openEnded) seconds = kDefaultHeadlessSeconds;
     const int64_t frames = seconds ? static_cast<int64_t>(std::ceil(*seconds * 30.0 - 1e-9)) : -1;
     engine::Platform& platform = *display_->platform;
     double last = platform.Now();

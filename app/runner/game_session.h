@@ -13,6 +13,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/sqlite_store.h"
+#include "game/autoplay/player_bot.h"
 #include "game/scenes/game_content.h"
 
 namespace app {
@@ -31,6 +32,7 @@ private:
     bool OpenJournals();
     bool OpenDisplay();
     void Wire();
+    void StartBot();
     void ReadInput();
     void Render();
     // F12 in a window: a PNG in the data folder's screenshots folder.
@@ -49,6 +51,9 @@ private:
     std::optional<engine::InputJournalReader> replay_;
     std::optional<engine::InputJournalRecorder> recorder_;
     std::vector<engine::InputEvent> events_;
+    // The bot's touches for the next frame; kept out of journals, which hold the player's input.
+    std::vector<engine::InputEvent> botEvents_;
+    engine::Ref<PlayerBot> bot_;
     std::unique_ptr<engine::Runtime> runtime_;
     // Outlives the runtime: colliders leave it while the last scenes unload.
     std::unique_ptr<engine::PhysicsWorld> physics_;

@@ -27,7 +27,7 @@ Parsed Parse(std::vector<const char*> args) {
 
 TEST(AppOptions, ReadsEveryOption) {
     const Parsed p = Parse({"--headless", "--seed", "42", "--data-dir", "/tmp/x", "--game-seconds", "5",
-                            "--record", "/tmp/j", "--size", "540x960"});
+                            "--record", "/tmp/j", "--size", "540x960", "--autoplay", "--until-level", "2"});
     ASSERT_FALSE(p.code) << p.err;
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.seed, 42u);
@@ -35,7 +35,8 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(p.options.gameSeconds, 5.0);
     EXPECT_EQ(p.options.record, "/tmp/j");
     EXPECT_EQ(p.options.size, glm::ivec2(540, 960));
-    EXPECT_EQ(app::UnavailableOption(p.options), "");
+    EXPECT_TRUE(p.options.autoplay);
+    EXPECT_EQ(p.options.untilLevel, 2);
 }
 
 TEST(AppOptions, BadCommandLinesExitWithTwoAndNameTheArgument) {
@@ -47,7 +48,8 @@ TEST(AppOptions, BadCommandLinesExitWithTwoAndNameTheArgument) {
         {{"--seed", "abc"}, "--seed"},
         {{"--seed", "-3"}, "--seed"},
         {{"--game-seconds", "-1"}, "--game-seconds"},
-        {{"--until-level", "0"}, "--until-level"},
+        {{"--autoplay", "--until-level", "0"}, "--until-level"},
+        {{"--until-level", "2"}, "--autoplay"},
         {{"--size", "12x"}, "--size"},
         {{"--size", "20x20"}, "--size"},
         {{"--screenshot-at", "3"}, "--screenshot"},
@@ -62,9 +64,3 @@ TEST(AppOptions, BadCommandLinesExitWithTwoAndNameTheArgument) {
 }
 
 TEST(AppOptions, HelpExitsWithZero) { EXPECT_EQ(Parse({"--help"}).code, app::kExitOk); }
-
-TEST(AppOptions, FeaturesOfLaterBuildsAreNamed) {
-    EXPECT_EQ(app::UnavailableOption(Parse({}).options), "");
-    EXPECT_EQ(app::UnavailableOption(Parse({"--headless", "--autoplay"}).options), "--autoplay");
-    EXPECT_EQ(app::UnavailableOption(Parse({"--headless", "--until-level", "3"}).options), "--until-level");
-}

@@ -6,8 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/runner/game_session.h"
+#include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 
 namespace {
@@ -91,4 +94,34 @@ TEST_F(HeadlessRun, TheFirstLevelIsPlayedAndItsProgressSaved) {
     auto save = engine::SqliteStore::Open(dir, &error);
     ASSERT_TRUE(save) << error;
     EXPECT_TRUE(save->HasKey("CurrentModelRatio"));
+}
+
+TEST_F(HeadlessRun, TheBotPlaysBothTestLevelsAndStopsOnTheSecondLevelComplete) {
+    options.autoplay = true;
+    options.untilLevel = 2;
+    options.seed = 7;
+    engine::LogCapture log;
+    ASSERT_EQ(Run(), app::kExitOk) << err.str();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Bina bitti"), 2);
+    EXPECT_NE(out.str().find("level 1: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("level 2: "), std::string::npos) << out.str();
+
+    std::ifstream analytics(dir / "analytics.jsonl");
+    std::vector<std::string> levelEvents;
+    for (std::string line; std::getline(analytics, line);) {
+        if (line.find("\"event\":\"level_") == std::string::npos) continue;
+        levelEvents.push_back(line.substr(0, line.find(",\"frame\"")));
+    }
+    // The completion event is sent without its number.
+    EXPECT_EQ(levelEvents, (std::vector<std::string>{
+                               R"({"event":"level_started","level_number":1)", R"({"event":"level_completed")",
+                               R"({"event":"level_started","level_number":2)", R"({"event":"level_completed")"}));
+
+    std::string error;
+    auto save = engine::SqliteStore::Open(dir, &error);
+    ASSERT_TRUE(save) << error;
+    EXPECT_EQ(save->GetInt("CurrentLevel"), 2);
+    EXPECT_EQ(save->GetFloat("CurrentModelRatio", -1.0f), 0.0f);
+    EXPECT_EQ(save->GetInt("minionLevel0"), 1);
+    EXPECT_GT(std::stod(save->GetString("CurrencyMoney")), 0.0);
 }
