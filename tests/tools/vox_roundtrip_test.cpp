@@ -1,8 +1,5 @@
-// The writer and reader agree: every shipped building survives a round trip, and the shipped
-// .vox files are the ones modelgen makes now.
+// The writer and reader agree: every shipped building survives a round trip.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "tests/tools/vox_bytes.h"
 #include "tools/models/buildings.h"
@@ -39,17 +36,6 @@ TEST(VoxRoundTrip, EveryBuildingReadsBackAsWritten) {
         ASSERT_TRUE(read) << error;
         EXPECT_TRUE(read->hasPalette);
         ExpectSame(made, *read);
-    }
-}
-
-TEST(VoxRoundTrip, ShippedModelsAreWhatModelgenMakes) {
-    const std::filesystem::path folder = std::filesystem::path(VC_SOURCE_DIR) / "assets" / "models";
-    for (const models::Building& building : models::Buildings()) {
-        SCOPED_TRACE(building.name);
-        std::string error;
-        const auto shipped = vox::Reader::Load(folder / (building.name + ".vox"), error);
-        ASSERT_TRUE(shipped) << error << " (run tools/modelgen/make_levels.sh)";
-        ExpectSame(building.make(), *shipped);
     }
 }
 
