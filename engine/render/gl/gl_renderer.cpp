@@ -17,9 +17,8 @@
 namespace engine {
 
 struct GlRenderer::Uniforms {
-    GLint viewProj, lightViewProj, cameraPos, cameraForward, color, textured, texture, texOffset, lit, toSun, sunColor,
+    GLint viewProj, lightViewProj, cameraPos, cameraForward, color, texture, texOffset, lit, toSun, sunColor,
         skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog;
-    GLint shadowLightViewProj;
 };
 
 namespace {
@@ -47,19 +46,22 @@ GlRenderer::~GlRenderer() {
 std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options) {
     if (auto missing = gl_.Load(loader); !missing.empty()) return "GL function " + missing + " is not available";
     const std::string version = GlShaderSources::VersionLine(options.gles);
-    if (auto e = lit_.Build(gl_, version, GlShaderSources::LitVertex(), GlShaderSources::LitFragment()); !e.empty()) {
-        return e;
+    for (int v = 0; v < kVariants; ++v) {
+        const std::string head = v == kTextured ? version + GlShaderSources::kTexturedDefine : version;
+        if (auto e = lit_[v].Build(gl_, head, GlShaderSources::LitVertex(), GlShaderSources::LitFragment()); !e.empty()) {
+            return e;
+        }
+        auto at = [this, v](const char* name) { return lit_[v].Uniform(name); };
+        u_[v] = std::make_unique<Uniforms>(Uniforms{
+            at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uCameraForward"), at("uColor"), at("uTexture"),
+            at("uTexOffset"), at("uLit"), at("uToSun"), at("uSunColor"), at("uSkyAmbient"), at("uGroundAmbient"),
+            at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog")});
     }
     if (auto e = shadow_.Build(gl_, version, GlShaderSources::ShadowVertex(), GlShaderSources::ShadowFragment());
         !e.empty()) {
         return e;
     }
-    auto at = [this](const char* name) { return lit_.Uniform(name); };
-    u_ = std::make_unique<Uniforms>(Uniforms{
-        at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uCameraForward"), at("uColor"), at("uTextured"), at("uTexture"),
-        at("uTexOffset"), at("uLit"), at("uToSun"), at("uSunColor"), at("uSkyAmbient"), at("uGroundAmbient"),
-        at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog"),
-        shadow_.Uniform("uLightViewProj")});
+    shadowLightViewProj_ = shadow_.Uniform("uLightViewProj");
     meshes_ = std::make_unique<GlMeshCache>(gl_);
     textures_ = std::make_unique<GlTextureCache>(gl_);
     staticShadows_ = std::make_unique<GlShadowMap>(gl_);
@@ -131,7 +133,7 @@ void GlRenderer::ShadowPass(const glm::mat4& lightViewProj) {
         return;
     }
     gl_.UseProgram(shadow_.Id());
-    gl_.UniformMatrix4fv(u_->shadowLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    gl_.UniformMatrix4fv(shadowLightViewProj_, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
     gl_.Disable(GL_BLEND);
@@ -169,8 +171,8 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     gl_.ClearColor(sky.x, sky.y, sky.z, 1.0f);
     gl_.DepthMask(GL_TRUE);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    gl_.UseProgram(lit_.Id());
-    SetFrameUniforms(camera, sun, lightViewProj, shadows);
+    for (int v = 0; v < kVariants; ++v) SetFrameUniforms(v, camera, sun, lightViewProj, shadows);
+    int current = -1;
     gl_.Enable(GL_CULL_FACE);
     gl_.FrontFace(GL_CW);
     gl_.CullFace(GL_BACK);
@@ -185,13 +187,18 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
             const DrawBatch& batch = queue_.Batches()[i];
             const Material& m = *batch.material;
             if (m.Transparent() != transparent) continue;
+            const int v = m.MainTexture() ? kTextured : kPlain;
+            if (v != current) gl_.UseProgram(lit_[v].Id());
+            current = v;
+            const Uniforms& u = *u_[v];
             const Color c = m.GetColor();
-            gl_.Uniform4f(u_->color, c.x, c.y, c.z, c.w);
-            gl_.Uniform2f(u_->texOffset, m.MainTextureOffset().x, m.MainTextureOffset().y);
-            gl_.Uniform1f(u_->lit, m.Lit() ? 1.0f : 0.0f);
-            gl_.Uniform1f(u_->textured, m.MainTexture() ? 1.0f : 0.0f);
-            gl_.ActiveTexture(GL_TEXTURE0);
-            textures_->Bind(m.MainTexture().get(), stats_.frames);
+            gl_.Uniform4f(u.color, c.x, c.y, c.z, c.w);
+            gl_.Uniform1f(u.lit, m.Lit() ? 1.0f : 0.0f);
+            if (v == kTextured) {
+                gl_.Uniform2f(u.texOffset, m.MainTextureOffset().x, m.MainTextureOffset().y);
+                gl_.ActiveTexture(GL_TEXTURE0);
+                textures_->Bind(m.MainTexture().get(), stats_.frames);
+            }
             Draw(i);
             stats_.instances += static_cast<int>(batch.transforms.size());
             stats_.triangles += static_cast<int64_t>(batch.mesh->Indices().size() / 3 * batch.transforms.size());
@@ -201,23 +208,25 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     gl_.DepthMask(GL_TRUE);
 }
 
-void GlRenderer::SetFrameUniforms(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj,
+void GlRenderer::SetFrameUniforms(int variant, const Camera& camera, const Light* sun, const glm::mat4& lightViewProj,
                                   bool shadows) {
+    gl_.UseProgram(lit_[variant].Id());
+    const Uniforms& u = *u_[variant];
     const glm::mat4 viewProj = camera.ProjectionMatrix() * camera.ViewMatrix();
-    gl_.UniformMatrix4fv(u_->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    gl_.UniformMatrix4fv(u_->lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    SetVec3(gl_, u_->cameraPos, camera.transform().Position());
-    SetVec3(gl_, u_->cameraForward, camera.transform().Forward());
-    SetVec3(gl_, u_->toSun, sun ? -glm::normalize(sun->Direction()) : glm::vec3(0, 1, 0));
-    SetVec3(gl_, u_->sunColor, sun ? glm::vec3(sun->GetColor()) * sun->Intensity() : glm::vec3(0.0f));
-    SetVec3(gl_, u_->skyAmbient, glm::vec3(RenderSettings::AmbientSkyColor()));
-    SetVec3(gl_, u_->groundAmbient, glm::vec3(RenderSettings::AmbientGroundColor()));
-    SetVec3(gl_, u_->fogColor, glm::vec3(RenderSettings::FogColor()));
-    gl_.Uniform3f(u_->fog, RenderSettings::Fog() ? 1.0f : 0.0f, RenderSettings::FogStartDistance(),
+    gl_.UniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    gl_.UniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    SetVec3(gl_, u.cameraPos, camera.transform().Position());
+    SetVec3(gl_, u.cameraForward, camera.transform().Forward());
+    SetVec3(gl_, u.toSun, sun ? -glm::normalize(sun->Direction()) : glm::vec3(0, 1, 0));
+    SetVec3(gl_, u.sunColor, sun ? glm::vec3(sun->GetColor()) * sun->Intensity() : glm::vec3(0.0f));
+    SetVec3(gl_, u.skyAmbient, glm::vec3(RenderSettings::AmbientSkyColor()));
+    SetVec3(gl_, u.groundAmbient, glm::vec3(RenderSettings::AmbientGroundColor()));
+    SetVec3(gl_, u.fogColor, glm::vec3(RenderSettings::FogColor()));
+    gl_.Uniform3f(u.fog, RenderSettings::Fog() ? 1.0f : 0.0f, RenderSettings::FogStartDistance(),
                   RenderSettings::FogEndDistance());
-    gl_.Uniform1f(u_->shadowStrength, shadows ? sun->ShadowStrength() : 0.0f);
-    gl_.Uniform1i(u_->texture, 0);
-    gl_.Uniform1i(u_->shadowMap, 1);
+    gl_.Uniform1f(u.shadowStrength, shadows ? sun->ShadowStrength() : 0.0f);
+    gl_.Uniform1i(u.texture, 0);
+    gl_.Uniform1i(u.shadowMap, 1);
     gl_.ActiveTexture(GL_TEXTURE1);
     gl_.BindTexture(GL_TEXTURE_2D, sampledShadows_->Texture());
     gl_.Enable(GL_DEPTH_TEST);

@@ -59,14 +59,19 @@ private:
     void ShadowPass(const glm::mat4& lightViewProj);
     void DrawCasters(const std::vector<size_t>& batches);
     void MainPass(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows);
-    void SetFrameUniforms(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows);
+    void SetFrameUniforms(int variant, const Camera& camera, const Light* sun, const glm::mat4& lightViewProj,
+                          bool shadows);
     void Draw(size_t index);
     int CheckErrors();
 
+    // The lit shader without and with a texture.
+    enum : int { kPlain = 0, kTextured = 1, kVariants = 2 };
+
     GlFunctions gl_;
-    GlProgram lit_;
+    GlProgram lit_[kVariants];
+    std::unique_ptr<Uniforms> u_[kVariants];
     GlProgram shadow_;
-    std::unique_ptr<Uniforms> u_;
+    GLint shadowLightViewProj_ = -1;
     std::unique_ptr<GlMeshCache> meshes_;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlShadowMap> staticShadows_;

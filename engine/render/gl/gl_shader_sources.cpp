@@ -1,4 +1,5 @@
-// Shader text: hemisphere ambient, one sun with soft shadow-map edges, linear fog.
+// Shader text: hemisphere ambient, one sun with soft shadow-map edges, linear fog; the lit shader
+// is built twice, with and without TEXTURED, so plain surfaces skip the texture work.
 #include "engine/render/gl/gl_shader_sources.h"
 
 namespace engine {
@@ -23,7 +24,9 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 out vec3 vAmbient;
 out vec3 vSun;
 out float vAlpha;
@@ -49,7 +52,9 @@ void main() {
     // The sun's projection is orthographic (w = 1). Pushed along the normal so lit faces do not
     // shadow themselves.
     vShadowPos = (uLightViewProj * (world + vec4(n * 0.04, 0.0))).xyz * 0.5 + 0.5;
+#ifdef TEXTURED
     vUv = aUv;
+#endif
     vDepth = dot(world.xyz - uCameraPos, uCameraForward);
     gl_Position = uViewProj * world;
 }
@@ -59,16 +64,17 @@ void main() {
 const char* GlShaderSources::LitFragment() {
     return R"(
 precision highp float;
+#ifdef TEXTURED
 in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec2 uTexOffset;
+#endif
 in vec3 vAmbient;
 in vec3 vSun;
 in float vAlpha;
 in vec3 vShadowPos;
 in float vDepth;
 uniform vec4 uColor;
-uniform float uTextured;
-uniform sampler2D uTexture;
-uniform vec2 uTexOffset;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform vec3 uFogColor;
@@ -84,7 +90,9 @@ float SunVisibility() {
 
 void main() {
     vec4 albedo = uColor * vec4(1.0, 1.0, 1.0, vAlpha);
-    if (uTextured > 0.5) albedo *= texture(uTexture, vUv + uTexOffset);
+#ifdef TEXTURED
+    albedo *= texture(uTexture, vUv + uTexOffset);
+#endif
     vec3 light = vAmbient;
     if (uShadowStrength > 0.0 && dot(vSun, vSun) > 0.0) {
         light += vSun * SunVisibility();

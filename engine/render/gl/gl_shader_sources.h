@@ -11,6 +11,8 @@ enum GlAttribute { kAttrPosition = 0, kAttrNormal = 1, kAttrColor = 2, kAttrUv =
 struct GlShaderSources {
     // The version line for the context: "#version 300 es" on GLES, "#version 330 core" on desktop.
     static std::string VersionLine(bool gles);
+    // Put after the version line for the lit shader of textured materials.
+    static constexpr const char* kTexturedDefine = "#define TEXTURED\n";
     static const char* LitVertex();
     static const char* LitFragment();
     static const char* ShadowVertex();
