@@ -7,6 +7,7 @@
 #include "engine/storage/key_value_store.h"
 #include "game/economy/currency_manager.h"
 #include "game/flow/save_data.h"
+#include "game/flow/tutorial_presence.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ double PelloUpgrade::CalculateCurrentPrice() const {
 
 // The lesson that points at this button must find it affordable with the 5 it hands out.
 bool PelloUpgrade::TutorialHoldsPrice() const {
-    if (SaveData::TutorialCompleted()) return false;
+    if (TutorialPresence::Completed()) return false;
     if (type == UpgradeType::Minion && !SaveData::TutorialMinionAddingCompleted()) return true;
     return type == UpgradeType::Merge && SaveData::TutorialMergeAvailable();
 }

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "game/camera_input/input_manager.h"
 #include "game/flow/save_data.h"
+#include "game/flow/tutorial_presence.h"
 #include "game/framework/wait/pello_wait.h"
 
 using Pello::WaitSystem::PelloWait;
@@ -14,7 +15,7 @@ using Pello::WaitSystem::Wait;
 
 void TimeManager::Update() {
     if (InputManager::ScreenTouchDown() && canSpeedUp && SaveData::TimeScaleChangeable()) {
-        if (SaveData::TutorialCompleted()) CheckIsTapped();
+        if (TutorialPresence::Completed()) CheckIsTapped();
     }
     if (isTapped && InputManager::ScreenTouchUpRegardless()) {
         isTapped = false;

@@ -1,4 +1,5 @@
 // Upgrade lookups by type, resets, and the purchase an upgrade button makes.
+#include "tests/game/flow/lessons_in_game.h"
 #include "game/economy/pello_upgrade_manager.h"
 
 #include "economy_fixture.h"
@@ -102,6 +103,7 @@ TEST_F(PelloUpgradeManagerTest, PurchaseIgnoresTheMaximumAndUnlocksAtTheUnlockPr
 }
 
 TEST_F(PelloUpgradeManagerTest, TutorialMinionPurchasesCostFive) {
+    LessonsInGame lessons;
     SaveData::SetTutorialCompleted(false);
     MakeManagers();
     PelloUpgrade& minion = *PelloUpgradeManager::GetUpgrade(Type::Minion);

@@ -1,4 +1,5 @@
 // Upgrade assets: prices by curve, values by level, the tutorial price, locked, reset and copied upgrades.
+#include "tests/game/flow/lessons_in_game.h"
 #include "game/economy/pello_upgrade.h"
 
 #include "economy_fixture.h"
@@ -83,6 +84,7 @@ TEST_F(PelloUpgradeTest, MissingPropertyAndMissingOwnerReadZeroWithAnError) {
 }
 
 TEST_F(PelloUpgradeTest, TutorialHoldsLinearMinionAndMergeAtFive) {
+    LessonsInGame lessons;
     SaveData::SetTutorialCompleted(false);
     PelloUpgrade minion = Linear(Type::Minion, 30, 20);
     PelloUpgrade merge = Linear(Type::Merge, 40, 10);
