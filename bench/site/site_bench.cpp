@@ -23,8 +23,10 @@
 #include "engine/runtime/runtime.h"
 #include "engine/storage/sqlite_store.h"
 #include "engine/time/time.h"
+#include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
 #include "game/framework/wait/pello_wait.h"
+#include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
 #include "game/site/building_manager.h"
 #include "game/site/level_file.h"
@@ -76,6 +78,13 @@ public:
         GameContent content;
         content.levels.levels.push_back(sitebench::GeneratedLevel(kWidth, kDepth, kFloors));
         if (const std::string fault = LevelFile::Check(content.levels.levels[0]); !fault.empty()) Fail(fault);
+        // The shipped crew and economy, so the level plays as in the game.
+        const std::filesystem::path data = std::filesystem::path(VC_SOURCE_DIR) / "assets/data";
+        auto minions = MinionFile::Load(data / "minions.json", error);
+        auto economy = EconomyContent::Load(data, error);
+        if (!minions || !economy) Fail(error);
+        content.minions = std::move(*minions);
+        content.economy = std::move(*economy);
         GameScenes::Register(runtime_->world().Scenes(), std::move(content));
         GameScenes::Boot(runtime_->world().Scenes());
         UntilGameplay();
@@ -211,15 +220,19 @@ void BM_AddVoxel(benchmark::State& state) {
             next = 0;
             BuildingManager* building = BuildingManager::Instance();
             // All but the last, so the model never finishes.
-            for (int i = 0; i + 1 < building->totalVoxelCount; ++i) given.push_back(building->GiveVoxel()->VoxelID);
+            for (int i = 0; i + 1 < building->totalVoxelCount; ++i) {
+                VoxelPiece* piece = building->GiveVoxel();
+                if (!piece) break;
+                given.push_back(piece->VoxelID);
+            }
             state.ResumeTiming();
         }
         BuildingManager::Instance()->AddVoxel(given[next++]);
     }
 }
 
-// The game scene in play with nothing moving: the managers' updates, physics, input, the null
-// renderer and the save commit.
+// The game scene in play with no one touching the screen: the crew at work, the managers'
+// updates, physics, input, the null renderer and the save commit.
 void BM_IdleFrame(benchmark::State& state) {
     SiteRun run;
     const int64_t first = engine::Time::FrameCount();

@@ -8,6 +8,7 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/time/time.h"
+#include "game/camera_input/camera_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/save_data.h"
@@ -107,7 +108,13 @@ TEST_F(GameScenePlay, ALevelIsBuiltFinishedBlownUpAndFollowedByTheNextOne) {
 
     BuildingManager* building = BuildingManager::Instance();
     const int total = building->totalVoxelCount;
-    EXPECT_EQ(Build(), total);
+    CameraManager* camera = CameraManager::Instance();
+    const float startHeight = camera->gameplayTarget->LocalPosition().y;
+    EXPECT_EQ(Build(16 * 5 + 1), 16 * 5 + 1);
+    // Half of the ten floors begun: the gameplay target is half-way up to the level's end framing.
+    EXPECT_FLOAT_EQ(camera->gameplayTarget->LocalPosition().y,
+                    0.5f * (startHeight + LevelManager::LoadedLevel()->EndPos.y));
+    EXPECT_EQ(Build(), total - (16 * 5 + 1));
     EXPECT_EQ(building->openedVoxelCount, total);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Bina bitti"), 1);
     EXPECT_EQ(SaveData::CurrentModelRatio(), 1.0f);
@@ -118,6 +125,7 @@ TEST_F(GameScenePlay, ALevelIsBuiltFinishedBlownUpAndFollowedByTheNextOne) {
     EXPECT_EQ(SaveData::CurrentLevel(), 0);
     Seconds(0.2f);
     ASSERT_TRUE(building->didLevelEndRoutineStart);
+    EXPECT_EQ(camera->currentCameraType, CameraType::LevelEnd);
     EXPECT_EQ(SaveData::CurrentLevel(), 1);
     EXPECT_EQ(SaveData::CurrentModelRatio(), 0.0f);
 
@@ -164,6 +172,7 @@ TEST_F(GameScenePlay, ALevelIsBuiltFinishedBlownUpAndFollowedByTheNextOne) {
             EXPECT_TRUE(parts[i]->IsActive()) << k << "/" << i;
             EXPECT_FALSE(parts[i]->meshRenderer->Enabled()) << k << "/" << i;
             EXPECT_TRUE(parts[i]->rb->IsKinematic()) << k << "/" << i;
+            EXPECT_FALSE(parts[i]->rb->Enabled()) << k << "/" << i;
             EXPECT_EQ(parts[i]->transform().LocalScale(), house->PlatformFloors[k].Parts[i].Scale) << k << "/" << i;
         }
     }

@@ -131,6 +131,24 @@ TEST_F(BuildingPlay, FinishedFloorsLoseCollidersAndInteriorsAsTheHandOutClimbs) 
     EXPECT_TRUE(platforms->platforms[0]->parts[0]->meshRenderer->Enabled());
 }
 
+TEST_F(BuildingPlay, AnInteriorPieceCulledWhileCarriedCountsButStaysUnseen) {
+    Start(Tower(3, 3, 6));
+    UntilSetUp();
+    for (int i = 0; i < 4 * 9 - 5; ++i) building->AddVoxel(building->GiveVoxel()->VoxelID);
+    // The rest of floor 3, the centre among them, is carried when floor 4 begins.
+    std::vector<VoxelPiece*> carried;
+    for (int i = 0; i < 5; ++i) carried.push_back(building->GiveVoxel());
+    building->GiveVoxel();
+    VoxelPiece* centre = Piece(3, 4);
+    ASSERT_TRUE(centre->IsCulled());
+    for (VoxelPiece* piece : carried) building->AddVoxel(piece->VoxelID);
+    EXPECT_EQ(building->openedVoxelCount, 4 * 9);
+    EXPECT_TRUE(centre->IsOpened);
+    EXPECT_FALSE(building->Volume()->IsOpen(centre->Cell()));
+    EXPECT_FALSE(centre->voxCollider->Enabled());
+    EXPECT_TRUE(building->Volume()->IsOpen(Piece(3, 8)->Cell()));
+}
+
 TEST_F(BuildingPlay, TheTopFloorIsNeverHidden) {
     Start(Tower(3, 3, 4));
     UntilSetUp();
