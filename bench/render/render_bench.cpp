@@ -16,6 +16,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/shapes.h"
 #include "engine/render/voxel_volume.h"
 #include "engine/runtime/runtime.h"
 #include "game/minions/minion_visual.h"
@@ -73,7 +74,7 @@ public:
         GameObject::Create("Sun")->AddComponent<Light>()->transform().SetRotation(Euler({50, -30, 0}));
         auto ground = std::make_shared<Material>("Ground", Color(0.3f, 0.7f, 0.2f, 1));
         ground->SetCastsShadows(false);
-        Add(Mesh::Box({300, 1, 300}), ground, {14, -0.5f, 14});
+        Add(Shapes::Ground(300.0f, 30), ground, {14, 0.0f, 14});
         for (int i = 0; i < 40; ++i) {
             minions.push_back(AddMinion(i % 3, {-4.0f + static_cast<float>(i % 10) * 4.0f, 0.0f, -6.0f - static_cast<float>(i / 10) * 2.0f}));
         }
