@@ -24,12 +24,43 @@ uint64_t TransformsHash(const DrawBatch& batch) {
     return Mix(h, batch.transforms.data(), batch.transforms.size() * sizeof(glm::mat4));
 }
 
+// World box of every instance of the batch.
+void Bounds(const DrawBatch& batch, glm::vec3& min, glm::vec3& max) {
+    const glm::vec3 lo = batch.mesh->BoundsMin(), hi = batch.mesh->BoundsMax();
+    bool any = false;
+    for (const auto& m : batch.transforms) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 p(m * glm::vec4((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
+                                            (corner & 4) ? hi.z : lo.z, 1.0f));
+            min = any ? glm::min(min, p) : p;
+            max = any ? glm::max(max, p) : p;
+            any = true;
+        }
+    }
+}
+
 }  // namespace
+
+void ShadowCache::TrackStatic(const DrawBatch& batch, Track& track, Plan& plan, bool& dirty) {
+    const uint64_t version = batch.mesh->Version();
+    if (track.meshVersion == version) return;
+    const bool hadBounds = track.meshVersion != 0;
+    const glm::vec3 oldMin = track.boundsMin, oldMax = track.boundsMax;
+    Bounds(batch, track.boundsMin, track.boundsMax);
+    track.meshVersion = version;
+    if (!hadBounds) return;
+    // Both the old and the new shape must be redrawn: what went away leaves no shadow.
+    const glm::vec3 lo = glm::min(oldMin, track.boundsMin), hi = glm::max(oldMax, track.boundsMax);
+    plan.dirtyMin = dirty ? glm::min(plan.dirtyMin, lo) : lo;
+    plan.dirtyMax = dirty ? glm::max(plan.dirtyMax, hi) : hi;
+    dirty = true;
+}
 
 ShadowCache::Plan ShadowCache::Update(const std::vector<DrawBatch>& batches, const glm::mat4& lightViewProj) {
     ++frame_;
     Plan plan;
     uint64_t signature = Mix(kFnvOffset, &lightViewProj, sizeof lightViewProj);
+    bool dirty = false;
     for (size_t i = 0; i < batches.size(); ++i) {
         const DrawBatch& batch = batches[i];
         if (!batch.material->CastsShadows()) continue;
@@ -45,8 +76,10 @@ ShadowCache::Plan ShadowCache::Update(const std::vector<DrawBatch>& batches, con
         track.seenAt = frame_;
         if (frame_ - track.changedAt >= kSettleFrames) {
             plan.staticCasters.push_back(i);
-            signature = Mix(Mix(Mix(signature, key), hash), batch.mesh->Version());
+            signature = Mix(Mix(signature, key), hash);
+            TrackStatic(batch, track, plan, dirty);
         } else {
+            track.meshVersion = 0;
             plan.movingCasters.push_back(i);
         }
     }
@@ -55,7 +88,10 @@ ShadowCache::Plan ShadowCache::Update(const std::vector<DrawBatch>& batches, con
     }
     // Zero is kept for "nothing cached".
     if (signature == 0) signature = 1;
-    plan.redrawStatic = signature != staticSignature_;
+    // A changed set of static casters needs the whole map; changed meshes alone only their part.
+    const bool setChanged = signature != staticSignature_;
+    plan.redrawStatic = setChanged || dirty;
+    plan.partial = !setChanged && dirty;
     staticSignature_ = signature;
     return plan;
 }

@@ -26,6 +26,11 @@ public:
         std::vector<size_t> movingCasters;
         // The static map no longer matches its casters (or the light moved).
         bool redrawStatic = false;
+        // Only static meshes changed in place (a voxel chunk rebuilt): just the part of the map
+        // under this world box needs drawing again.
+        bool partial = false;
+        glm::vec3 dirtyMin{0.0f};
+        glm::vec3 dirtyMax{0.0f};
     };
 
     // Sorts this frame's casters; call once per frame with shadows on.
@@ -38,7 +43,13 @@ private:
         uint64_t transformsHash = 0;
         int64_t changedAt = 0;
         int64_t seenAt = 0;
+        uint64_t meshVersion = 0;
+        glm::vec3 boundsMin{0.0f};
+        glm::vec3 boundsMax{0.0f};
     };
+
+    // Notes a static batch's mesh version and bounds; widens the dirty box when its mesh changed.
+    void TrackStatic(const DrawBatch& batch, Track& track, Plan& plan, bool& dirty);
 
     std::unordered_map<uint64_t, Track> tracks_;
     uint64_t staticSignature_ = 0;

@@ -50,4 +50,19 @@ glm::mat4 ShadowFrustum::Follow(const glm::vec3& direction, const glm::vec3& min
     return matrix_;
 }
 
+glm::ivec4 ShadowFrustum::TexelRect(const glm::mat4& lightViewProj, const glm::vec3& min, const glm::vec3& max,
+                                    int mapSize, int pad) {
+    glm::vec2 lo(0.0f), hi(0.0f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 p = lightViewProj * glm::vec4((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
+                                                      (corner & 4) ? max.z : min.z, 1.0f);
+        const glm::vec2 texel = (glm::vec2(p) * 0.5f + 0.5f) * static_cast<float>(mapSize);
+        lo = corner == 0 ? texel : glm::min(lo, texel);
+        hi = corner == 0 ? texel : glm::max(hi, texel);
+    }
+    const glm::ivec2 a = glm::clamp(glm::ivec2(glm::floor(lo)) - pad, 0, mapSize);
+    const glm::ivec2 b = glm::clamp(glm::ivec2(glm::ceil(hi)) + pad, 0, mapSize);
+    return {a.x, a.y, std::max(b.x - a.x, 0), std::max(b.y - a.y, 0)};
+}
+
 }  // namespace engine

@@ -16,6 +16,11 @@ public:
     // big: a walking crew then leaves the cached shadow map of the building valid.
     glm::mat4 Follow(const glm::vec3& direction, const glm::vec3& min, const glm::vec3& max, int mapSize);
 
+    // The texels of a mapSize map that the world box [min, max] covers, grown by pad texels on
+    // every side and clipped to the map: x, y, width, height (width 0 when off the map).
+    static glm::ivec4 TexelRect(const glm::mat4& lightViewProj, const glm::vec3& min, const glm::vec3& max,
+                                int mapSize, int pad);
+
 private:
     bool kept_ = false;
     glm::vec3 direction_{0.0f};

@@ -30,7 +30,7 @@ namespace engine {
     X(GenFramebuffers, GENFRAMEBUFFERS) X(BindFramebuffer, BINDFRAMEBUFFER)                            \
     X(FramebufferTexture2D, FRAMEBUFFERTEXTURE2D) X(CheckFramebufferStatus, CHECKFRAMEBUFFERSTATUS)    \
     X(DeleteFramebuffers, DELETEFRAMEBUFFERS) X(BlitFramebuffer, BLITFRAMEBUFFER) X(DrawBuffers, DRAWBUFFERS) X(ReadBuffer, READBUFFER)    \
-    X(ReadPixels, READPIXELS) X(PixelStorei, PIXELSTOREI) X(Finish, FINISH)
+    X(ReadPixels, READPIXELS) X(PixelStorei, PIXELSTOREI) X(Finish, FINISH) X(Scissor, SCISSOR)
 
 struct GlFunctions {
     using Loader = void* (*)(const char* name);

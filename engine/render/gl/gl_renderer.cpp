@@ -143,7 +143,17 @@ void GlRenderer::ShadowPass(const glm::mat4& lightViewProj) {
     gl_.CullFace(GL_FRONT);
     gl_.Enable(GL_POLYGON_OFFSET_FILL);
     gl_.PolygonOffset(1.5f, 3.0f);
-    if (plan.redrawStatic) {
+    if (plan.partial) {
+        // A few texels beyond the box: the filtered lookup and the depth offset reach that far.
+        constexpr int kPad = 3;
+        const glm::ivec4 rect = ShadowFrustum::TexelRect(lightViewProj, plan.dirtyMin, plan.dirtyMax,
+                                                         staticShadows_->Size(), kPad);
+        if (rect.z > 0 && rect.w > 0) {
+            staticShadows_->BeginPassIn(rect);
+            DrawCasters(plan.staticCasters);
+            staticShadows_->EndPass();
+        }
+    } else if (plan.redrawStatic) {
         staticShadows_->BeginPass();
         DrawCasters(plan.staticCasters);
     }

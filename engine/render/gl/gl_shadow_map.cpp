@@ -40,6 +40,16 @@ void GlShadowMap::BeginPass() {
     gl_.Clear(GL_DEPTH_BUFFER_BIT);
 }
 
+void GlShadowMap::BeginPassIn(const glm::ivec4& rect) {
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Scissor(rect.x, rect.y, rect.z, rect.w);
+    BeginPass();
+}
+
+void GlShadowMap::EndPass() {
+    gl_.Disable(GL_SCISSOR_TEST);
+}
+
 void GlShadowMap::BeginPassFrom(const GlShadowMap& source) {
     gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);

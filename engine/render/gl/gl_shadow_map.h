@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/gl/gl_functions.h"
 
 namespace engine {
@@ -18,6 +20,9 @@ public:
     std::string Create(int size);
     // Binds the map as the target and clears it to "nothing in the way".
     void BeginPass();
+    // The same for one rectangle of texels (x, y, width, height) only; EndPass lifts the limit.
+    void BeginPassIn(const glm::ivec4& rect);
+    void EndPass();
     // Binds the map as the target holding a copy of source's depths (same size).
     void BeginPassFrom(const GlShadowMap& source);
     GLuint Texture() const { return texture_; }

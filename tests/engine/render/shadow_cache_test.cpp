@@ -58,13 +58,24 @@ TEST_F(ShadowCacheTest, RedrawsWhenAStaticMeshChangesTheLightMovesOrACasterGoes)
     std::vector<DrawBatch> batches{Batch(building_, stone_, 0), Batch(minion_, stone_, 5)};
     Settle(batches);
     building_->SetAllColors(Color(1.0f));
-    EXPECT_TRUE(cache_.Update(batches, light_).redrawStatic) << "a rebuilt chunk";
+    const ShadowCache::Plan rebuilt = cache_.Update(batches, light_);
+    EXPECT_TRUE(rebuilt.redrawStatic) << "a rebuilt chunk";
+    EXPECT_TRUE(rebuilt.partial);
+    EXPECT_EQ(rebuilt.dirtyMin, glm::vec3(-0.5f));
+    EXPECT_EQ(rebuilt.dirtyMax, glm::vec3(0.5f));
     EXPECT_FALSE(cache_.Update(batches, light_).redrawStatic);
+    // A chunk that grows: the dirty box holds its old and its new shape.
+    building_->SetPositions({{-0.5f, -0.5f, -0.5f}, {3, 2, 1}, {0, 0, 0}});
+    const ShadowCache::Plan grown = cache_.Update(batches, light_);
+    EXPECT_TRUE(grown.partial);
+    EXPECT_EQ(grown.dirtyMin, glm::vec3(-0.5f));
+    EXPECT_EQ(grown.dirtyMax, glm::vec3(3, 2, 1));
     light_ = glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     EXPECT_TRUE(cache_.Update(batches, light_).redrawStatic) << "a new shadow box";
     batches.pop_back();
     const ShadowCache::Plan plan = cache_.Update(batches, light_);
     EXPECT_TRUE(plan.redrawStatic) << "a hidden caster";
+    EXPECT_FALSE(plan.partial);
     cache_.Invalidate();
     EXPECT_TRUE(cache_.Update(batches, light_).redrawStatic);
 }
@@ -76,6 +87,19 @@ TEST_F(ShadowCacheTest, NonCastersAreLeftOut) {
     const ShadowCache::Plan plan = cache_.Update(batches, light_);
     EXPECT_TRUE(plan.staticCasters.empty());
     EXPECT_EQ(plan.movingCasters, std::vector<size_t>{1});
+}
+
+TEST(ShadowFrustumTexelRect, CoversTheBoxPaddedAndClippedToTheMap) {
+    // Looking straight down on a 20-unit square: 1 unit is 1024 / 20 texels.
+    const glm::mat4 light = ShadowFrustum::Fit({0, -1, 0}, {-10, 0, -10}, {10, 1, 10}, 1024);
+    const glm::ivec4 whole = ShadowFrustum::TexelRect(light, {-10, 0, -10}, {10, 1, 10}, 1024, 2);
+    EXPECT_GT(whole.z, 600);
+    EXPECT_LE(whole.x + whole.z, 1024);
+    const glm::ivec4 small = ShadowFrustum::TexelRect(light, {0, 0, 0}, {1, 1, 1}, 1024, 2);
+    EXPECT_NEAR(small.z, whole.z / 20 + 4, 3);
+    EXPECT_NEAR(small.w, whole.w / 20 + 4, 3);
+    const glm::ivec4 off = ShadowFrustum::TexelRect(light, {500, 0, 500}, {501, 1, 501}, 1024, 2);
+    EXPECT_EQ(off.z * off.w, 0) << "nothing of the map";
 }
 
 TEST(ShadowFrustumFollow, KeepsItsBoxForSmallMovesAndRefitsForLargeOnes) {

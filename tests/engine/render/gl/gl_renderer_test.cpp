@@ -86,6 +86,26 @@ TEST_F(GlSceneTest, CachedShadowsFollowAMovedCasterAndANewlyOpenedVoxel) {
     EXPECT_GT(renderer_->Stats().shadowDrawCalls, 0);
 }
 
+TEST_F(GlSceneTest, ShadowsRedrawnOnlyAroundARebuiltChunkMatchAFullRedraw) {
+    int w = 0, h = 0;
+    for (int i = 0; i <= engine::ShadowCache::kSettleFrames + 1; ++i) Frame(w, h);
+    // One voxel appears and one goes: both their shadows change, nothing else moves.
+    volume_->Open({1, 1, 0});
+    volume_->Close({2, 1, 0});
+    const auto partial = Frame(w, h);
+    std::string error;
+    auto fresh = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform_->IsGles(), 1024}, error);
+    ASSERT_NE(fresh, nullptr) << error;
+    fresh->Render(w, h);
+    int fw = 0, fh = 0;
+    const auto full = fresh->ReadPixels(fw, fh);
+    ASSERT_EQ(full.size(), partial.size());
+    int differing = 0;
+    for (size_t i = 0; i < full.size(); ++i) differing += std::abs(Luminance(full[i]) - Luminance(partial[i])) > 24.0f;
+    // A missed redraw leaves hundreds of pixels wrong; the same draws give the same picture.
+    EXPECT_LT(differing, w * h / 5000);
+}
+
 TEST_F(GlSceneTest, ParticlesAreCameraFacingQuadsSoftAtTheRim) {
     auto* puff = engine::GameObject::Create("Puff");
     puff->transform().SetPosition({0, 3, -4});
