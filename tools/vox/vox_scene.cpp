@@ -48,6 +48,10 @@ std::optional<Scene> SceneBuilder::Build(const File& file, const std::string& na
     std::unordered_map<uint64_t, size_t> at;
     size_t placed = 0;
     for (const Placement& p : PlacementsOf(file)) {
+        if (p.model < 0 || static_cast<size_t>(p.model) >= file.models.size()) {
+            error = name + ": a placement names model " + std::to_string(p.model) + ", which the file does not have";
+            return std::nullopt;
+        }
         const Model& model = file.models[static_cast<size_t>(p.model)];
         placed += model.voxels.size();
         if (placed > kMaxVoxels) {
