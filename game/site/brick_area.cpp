@@ -2,14 +2,20 @@
 #include "game/site/brick_area.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 #include "game/site/brick_line.h"
 
 void BrickArea::Init(int lineAmount, float brickDistance) {
     const int lines = static_cast<int>(brickLines.size());
     const int open = std::clamp(lineAmount, 0, lines);
+    if (open < lineAmount) {
+        engine::Log::Error("BrickArea: the level opens " + std::to_string(lineAmount) + " lines (LineAmount); the area '" +
+                           gameObject().Name() + "' has " + std::to_string(lines));
+    }
     openedBrickLines.assign(brickLines.begin(), brickLines.begin() + open);
     if (engine::Transform* parent = brickParent.Get()) {
         glm::vec3 local = parent->LocalPosition();

@@ -25,6 +25,12 @@ void BuildingManager::Init() {
     voxelFloors = level->VoxelFloors;
     colors = level->Colors;
     ratio = SaveData::CurrentModelRatio();
+    // A share below 0 (or not a number) would open a negative count and index before the floor.
+    if (!(ratio >= 0.0f)) {
+        engine::Log::Error("BuildingManager: saved " + std::string(SaveData::kCurrentModelRatio) + " " +
+                           std::to_string(ratio) + " is not a share; the model starts afresh");
+        ratio = 0.0f;
+    }
     totalVoxelCount = level->VoxelCount();
     openedVoxelCount = static_cast<int>(std::floor(ratio * static_cast<float>(totalVoxelCount)));
     if (ratio >= 1.0f) {

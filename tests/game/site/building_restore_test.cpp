@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RestoreCase{"RatioZero", 3, 0.0f, 0, 0, 0},
                       RestoreCase{"FullFirstFloor", 3, 6.0f / 18.0f, 6, 1, 0},
                       RestoreCase{"ThirteenOfTwentyTwoGivesTwelve", 2, 13.0f / 22.0f, 12, 1, 2},
-                      RestoreCase{"IntoTheThirdFloor", 3, 14.0f / 18.0f, 14, 2, 2}),
+                      RestoreCase{"IntoTheThirdFloor", 3, 14.0f / 18.0f, 14, 2, 2},
+                      RestoreCase{"NegativeStartsAfresh", 3, -0.25f, 0, 0, 0},
+                      RestoreCase{"NotANumberStartsAfresh", 3, std::nanf(""), 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Interior pieces are culled; every piece keeps its place in the floor lists.
