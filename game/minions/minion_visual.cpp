@@ -27,8 +27,8 @@ constexpr float kMaxLevelScale = 2.0f;
 constexpr glm::vec3 kNeck{0.0f, 0.92f, 0.0f};
 constexpr glm::vec3 kShoulder{0.3f, 0.78f, 0.0f};
 constexpr glm::vec3 kHip{0.13f, 0.38f, 0.0f};
-// Moves the carried stack down and forward, in front of the face between the raised hands.
-constexpr glm::vec3 kStacksOffset{0.0f, -0.6f, 0.2f};
+// Moves the carried stack down and forward, held before the chest with the face above it.
+constexpr glm::vec3 kStacksOffset{0.0f, -0.8f, 0.25f};
 constexpr float kBlockSize = 0.42f;
 constexpr float kBlockBevel = 0.04f;
 
@@ -191,8 +191,8 @@ MinionVisual::Pose MinionVisual::Blend(const Pose& a, const Pose& b, float t) {
 
 MinionVisual::Pose MinionVisual::WithCarry(const Pose& pose, float weight) {
     Pose carry = pose;
-    carry.armLeft = {-115.0f, 0.0f, 8.0f};
-    carry.armRight = {-115.0f, 0.0f, -8.0f};
+    carry.armLeft = {-105.0f, 0.0f, 8.0f};
+    carry.armRight = {-105.0f, 0.0f, -8.0f};
     return Blend(pose, carry, weight);
 }
 
