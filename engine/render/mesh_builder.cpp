@@ -99,12 +99,13 @@ void MeshBuilder::AddBox(const glm::vec3& centre, const glm::vec3& size, const C
 }
 
 void MeshBuilder::AddEllipsoid(const glm::vec3& centre, const glm::vec3& radii, int rings, int segments,
-                               const Color& color) {
+                               const Color& color, bool dome) {
     rings = std::max(rings, 2);
     segments = std::max(segments, 3);
+    const float span = dome ? 0.5f : 1.0f;
     const uint32_t first = static_cast<uint32_t>(positions_.size());
     for (int r = 0; r <= rings; ++r) {
-        const float polar = std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(rings);
+        const float polar = span * std::numbers::pi_v<float> * static_cast<float>(r) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
             const float a = kTau * static_cast<float>(s) / static_cast<float>(segments);
             const glm::vec3 unit(std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a));
@@ -115,14 +116,16 @@ void MeshBuilder::AddEllipsoid(const glm::vec3& centre, const glm::vec3& radii, 
     for (uint32_t r = 0; r < static_cast<uint32_t>(rings); ++r) {
         for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
             const uint32_t a = first + r * row + s, b = a + row;
-            // Seen from outside, angle a runs anticlockwise, so a, a+1, b is clockwise.
-            indices_.insert(indices_.end(), {a, a + 1, b, a + 1, b + 1, b});
+            // Seen from outside, angle a runs anticlockwise, so a, a+1, b is clockwise. At a pole
+            // one triangle of the pair has no area and is left out.
+            if (r > 0) indices_.insert(indices_.end(), {a, a + 1, b});
+            if (dome || r + 1 < static_cast<uint32_t>(rings)) indices_.insert(indices_.end(), {a + 1, b + 1, b});
         }
     }
 }
 
 void MeshBuilder::AddCylinder(const glm::vec3& base, float height, float radiusBottom, float radiusTop,
-                              int segments, const Color& color) {
+                              int segments, const Color& color, bool caps) {
     segments = std::max(segments, 3);
     const uint32_t first = static_cast<uint32_t>(positions_.size());
     // The side normal leans out of a taper.
@@ -138,6 +141,7 @@ void MeshBuilder::AddCylinder(const glm::vec3& base, float height, float radiusB
         const uint32_t a = first + 2 * s;
         indices_.insert(indices_.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
+    if (!caps) return;
     for (const auto& [y, r, sign] : {std::tuple{0.0f, radiusBottom, -1.0f}, std::tuple{height, radiusTop, 1.0f}}) {
         if (r <= 0.0f) continue;
         std::vector<glm::vec3> cap;

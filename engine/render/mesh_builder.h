@@ -20,10 +20,13 @@ public:
     // smallest side), so light catches them.
     void AddBox(const glm::vec3& centre, const glm::vec3& size, const Color& color, float bevel = 0.0f);
     // A smooth ellipsoid with its own normals: rings from top to bottom, segments around y.
-    void AddEllipsoid(const glm::vec3& centre, const glm::vec3& radii, int rings, int segments, const Color& color);
-    // A smooth y-up cylinder from y0 to y1 with flat caps; radii may differ for a taper.
+    // A dome is only the upper half, open below (for what another part closes).
+    void AddEllipsoid(const glm::vec3& centre, const glm::vec3& radii, int rings, int segments, const Color& color,
+                      bool dome = false);
+    // A smooth y-up cylinder of the given height standing on base; radii may differ for a taper.
+    // Without caps its ends stay open, for ends hidden inside other parts.
     void AddCylinder(const glm::vec3& base, float height, float radiusBottom, float radiusTop, int segments,
-                     const Color& color);
+                     const Color& color, bool caps = true);
 
     size_t VertexCount() const { return positions_.size(); }
     // Moves everything added so far into a new mesh.

@@ -74,8 +74,8 @@ std::shared_ptr<engine::Mesh> HeadMesh() {
         AddFaceSpot(b, {side * 0.36f, 0.06f, 1.0f}, {0.032f, 0.042f}, 0.008f, kPupil);
         AddFaceSpot(b, {side * 0.7f, -0.35f, 1.0f}, {0.05f, 0.03f}, 0.004f, kCheek);
     }
-    // The hard hat: a dome over the crown and a brim reaching forward.
-    b.AddEllipsoid({0, 0.34f, 0}, {0.29f, 0.22f, 0.29f}, 3, 7, kHat);
+    // The hard hat: a dome over the crown, closed below by a brim reaching forward.
+    b.AddEllipsoid({0, 0.34f, 0}, {0.29f, 0.22f, 0.29f}, 2, 7, kHat, true);
     b.AddCylinder({0, 0.31f, 0.04f}, 0.035f, 0.33f, 0.33f, 7, Shade(kHat, 0.92f));
     return b.Build();
 }
@@ -85,20 +85,20 @@ std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Color& color) {
     b.AddEllipsoid({0, 0.62f, 0}, {0.3f, 0.32f, 0.26f}, 4, 7, color);
     // The bib of the overalls, a shade lighter, with a belt below it.
     b.AddBox({0, 0.7f, 0.2f}, {0.3f, 0.2f, 0.1f}, Shade(color, 1.15f));
-    b.AddCylinder({0, 0.42f, 0}, 0.06f, 0.27f, 0.285f, 7, kBoot);
+    b.AddCylinder({0, 0.42f, 0}, 0.06f, 0.27f, 0.285f, 7, kBoot, false);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> ArmMesh(const engine::Color& color) {
     engine::MeshBuilder b;
-    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.06f, 0.075f, 5, color);
+    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.06f, 0.075f, 5, color, false);
     b.AddEllipsoid({0, -0.34f, 0}, glm::vec3(0.085f), 2, 4, kSkin);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> LegMesh(const engine::Color& color) {
     engine::MeshBuilder b;
-    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.09f, 0.1f, 5, Shade(color, 0.8f));
+    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.09f, 0.1f, 5, Shade(color, 0.8f), false);
     b.AddEllipsoid({0, -0.33f, 0.04f}, {0.1f, 0.06f, 0.14f}, 2, 5, kBoot);
     return b.Build();
 }

@@ -63,6 +63,30 @@ TEST(Shapes, ClosedSolidsWoundOutward) {
     }
 }
 
+TEST(Shapes, RoundPartsSpendNoTrianglesOnNothing) {
+    auto build = [](auto add) {
+        engine::MeshBuilder b;
+        add(b);
+        return b.Build();
+    };
+    const engine::Color white(1.0f);
+    const auto ball = build([&](engine::MeshBuilder& b) { b.AddEllipsoid({0, 0, 0}, glm::vec3(1.0f), 4, 6, white); });
+    // Two triangles per quad, less the pole ones without area.
+    EXPECT_EQ(ball->Indices().size() / 3, 4u * 6u * 2u - 2u * 6u);
+    const auto& p = ball->Positions();
+    const auto& idx = ball->Indices();
+    for (size_t i = 0; i < idx.size(); i += 3) {
+        EXPECT_GT(glm::length(glm::cross(p[idx[i + 1]] - p[idx[i]], p[idx[i + 2]] - p[idx[i]])), 1e-6f) << i / 3;
+    }
+    const auto dome = build([&](engine::MeshBuilder& b) { b.AddEllipsoid({0, 1, 0}, glm::vec3(1.0f), 2, 6, white, true); });
+    EXPECT_NEAR(dome->BoundsMin().y, 1.0f, 1e-5f);
+    EXPECT_NEAR(dome->BoundsMax().y, 2.0f, 1e-5f);
+    ExpectWindingMatchesNormals(*dome, "dome");
+    const auto open = build([&](engine::MeshBuilder& b) { b.AddCylinder({0, 0, 0}, 1, 1, 1, 6, white, false); });
+    EXPECT_EQ(open->Indices().size() / 3, 12u);
+    for (const auto& n : open->Normals()) EXPECT_NEAR(n.y, 0.0f, 1e-5f) << "no caps";
+}
+
 TEST(Shapes, PlatesAndBeamsFillTheUnitCubeTheirPartScales) {
     for (const auto& mesh : {engine::Shapes::PlankPlate(4, false), engine::Shapes::PlankPlate(6, true),
                              engine::Shapes::Beam(), engine::Shapes::Block(1.0f, 0.08f)}) {
