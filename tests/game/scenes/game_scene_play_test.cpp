@@ -12,6 +12,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/save_data.h"
+#include "game/minions/minion_manager.h"
 #include "game/scenes/game_scenes.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_controller.h"
@@ -40,6 +41,7 @@ protected:
         GameManager::OnGameSceneLoad.Subscribe(probe, [this] { sceneLoads.push_back(engine::Time::FrameCount()); });
     }
 
+    // No crew content: the test alone hands out and places the voxels.
     void Boot() {
         std::string error;
         auto list = LevelFile::LoadList(std::filesystem::path(VC_SOURCE_DIR) / "assets/levels", error);
@@ -101,6 +103,7 @@ using States = std::vector<GameStates>;
 TEST_F(GameScenePlay, ALevelIsBuiltFinishedBlownUpAndFollowedByTheNextOne) {
     Boot();
     ASSERT_EQ(Played(), "tower.json");
+    ASSERT_EQ(MinionManager::Instance()->CurrentMinionCount(), 0);
     ASSERT_EQ(sceneLoads.size(), 1u);
     ASSERT_EQ(Only(states), (States{GameStates::MainMenu, GameStates::Gameplay}));
     EXPECT_EQ(states[0].frame, sceneLoads[0] + 1);
