@@ -1,4 +1,5 @@
-// Pays each placed voxel in money; its transform is the interface parent of the rising money labels.
+// Pays each placed voxel in money and shows the amount rising from where it was earned, on a
+// screen canvas of its own object.
 #pragma once
 
 #include "engine/core/transform.h"
@@ -6,7 +7,10 @@
 
 class MoneyManager : public SceneSingleton<MoneyManager> {
 public:
-    // Stores moneyAmount as money at once. moneyPoint is where the amount's label is to rise; the
-    // label belongs to the interface, which shows it from there.
+    // Registers, and sets up its object as the canvas the money labels rise on.
+    void Awake() override;
+
+    // Stores moneyAmount as money at once, then a pooled money label rises from moneyPoint's place
+    // on screen. A point behind the camera, or no camera at all, shows no label.
     void GiveMoney(engine::Transform* moneyPoint, double moneyAmount);
 };

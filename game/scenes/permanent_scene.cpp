@@ -10,6 +10,7 @@
 #include "game/flow/time_manager.h"
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/framework/pool/object_pooler.h"
+#include "game/ui/ui_effect_labels.h"
 #include "game/ui/ui_hud.h"
 
 void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode,
@@ -24,6 +25,8 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     engine::GameObject::Create("MoneyManager")->AddComponent<MoneyManager>();
     engine::GameObject::Create("PelloAnalytics")->AddComponent<Pello::Analytics::PelloAnalytics>();
     engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
+    // The pooled labels of the site, such as the merge label, drawn where they stand.
+    engine::GameObject::Create("WorldLabels")->AddComponent<UiEffectLabels>()->worldLabels = true;
     // Until the full interface: money and level stay on screen across reloads.
     engine::GameObject::Create("Hud")->AddComponent<UiHud>();
 }
