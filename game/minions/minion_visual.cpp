@@ -20,13 +20,14 @@ namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 // The rig is modelled about 1.5 units tall; this brings level 0 to the size the site expects.
-// Parts stay at a few hundred vertices: forty of them cost about as much as the building.
 constexpr float kRigScale = 0.9f;
 constexpr float kLevelGrowth = 0.12f;
 constexpr float kMaxLevelScale = 2.0f;
 constexpr glm::vec3 kNeck{0.0f, 0.92f, 0.0f};
 constexpr glm::vec3 kShoulder{0.3f, 0.78f, 0.0f};
 constexpr glm::vec3 kHip{0.13f, 0.38f, 0.0f};
+constexpr glm::vec3 kHeadCentre{0.0f, 0.25f, 0.0f};
+constexpr float kHeadRadius = 0.27f;
 // Moves the carried stack down and forward, held before the chest with the face above it.
 constexpr glm::vec3 kStacksOffset{0.0f, -0.8f, 0.25f};
 constexpr float kBlockSize = 0.42f;
@@ -46,9 +47,6 @@ constexpr engine::Color kCheek{1.0f, 0.6f, 0.6f, 1.0f};
 engine::Color Shade(const engine::Color& c, float f) {
     return {c.x * f, c.y * f, c.z * f, c.w};
 }
-
-constexpr glm::vec3 kHeadCentre{0.0f, 0.25f, 0.0f};
-constexpr float kHeadRadius = 0.27f;
 
 // A flat oval lying on the head where the direction from its centre meets the surface (eyes,
 // cheeks: a few triangles each rather than a ball).
@@ -107,7 +105,8 @@ struct RigMeshes {
     std::shared_ptr<engine::Mesh> head, torso, arm, leg;
 };
 
-// Built once per level colour and shared, so equal parts of the whole crew draw together.
+// Built once per level colour and shared, so equal parts of the whole crew draw together. A
+// minion is about three hundred triangles: forty of them cost about as much as the building.
 const RigMeshes& MeshesFor(int level) {
     static std::map<int, RigMeshes> cache;
     const int look = level % static_cast<int>(std::size(kLevelColors));
