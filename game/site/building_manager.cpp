@@ -32,9 +32,11 @@ void BuildingManager::Init() {
         ratio = 0.0f;
     }
     totalVoxelCount = level->VoxelCount();
-    openedVoxelCount = static_cast<int>(std::floor(ratio * static_cast<float>(totalVoxelCount)));
     if (ratio >= 1.0f) {
+        openedVoxelCount = totalVoxelCount;
         if (TimeManager* time = TimeManager::Instance()) time->PauseTapSpeed();
+    } else {
+        openedVoxelCount = static_cast<int>(std::floor(ratio * static_cast<float>(totalVoxelCount)));
     }
     StartRoutine(InitRoutine());
 }

@@ -154,9 +154,11 @@ TEST_F(BuildingSetUp, RestoreOntoFloorEightFliesItsPlatformInWhileTheLowerOneSta
     EXPECT_LT(glm::length(upper[0]->transform().LocalScale() - data.Scale), 1e-4f);
 }
 
-TEST_F(BuildingSetUp, ASavedFinishedModelOpensEveryVoxelAndRunsTheEndPhase) {
+class FinishedRestore : public SiteScene, public ::testing::WithParamInterface<float> {};
+
+TEST_P(FinishedRestore, OpensEveryVoxelAndRunsTheEndPhase) {
     SaveData::SetCurrentLevel(4);
-    SaveRatio(1.0f);
+    SaveRatio(GetParam());
     Start(Tower(2, 2, 6));
     EXPECT_FALSE(time->canSpeedUp);
     UntilSetUp();
@@ -170,3 +172,5 @@ TEST_F(BuildingSetUp, ASavedFinishedModelOpensEveryVoxelAndRunsTheEndPhase) {
     EXPECT_EQ(SaveData::CurrentLevel(), 5);
     EXPECT_EQ(SaveData::CurrentModelRatio(), 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(SavedShares, FinishedRestore, ::testing::Values(1.0f, 1.5f, INFINITY));
