@@ -42,6 +42,8 @@ std::unique_ptr<Display> WithGl(const AppOptions& options, std::string& error) {
         window.height = options.size->y;
     }
     window.vsync = !options.headless;
+    // Mesa's software rasteriser halves its speed with multisampling; a headless picture goes without.
+    if (options.headless) window.samples = 0;
     auto platform = engine::SdlPlatform::Create(window, error);
     if (!platform) return nullptr;
     auto renderer = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform->IsGles()}, error);
