@@ -1,5 +1,5 @@
-// Through the real scenes: a money label from a payment and a merge label are up when the level
-// reloads; both go back to the pool at once, stay there, and are handed out again afterwards.
+// Through the real scenes: a money label from a payment and a merge label are drawn and still up
+// when the level reloads; both go back to the pool at once, stay there, and are handed out again.
 #include <filesystem>
 #include <string>
 
@@ -7,6 +7,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/ui_fonts.h"
 #include "game/economy/economy_content.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/money_manager.h"
@@ -23,6 +25,13 @@ namespace {
 
 class LabelsReload : public FlowTest {
 protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        std::string error;
+        if (!engine::UiFonts::Atlas()) {
+            ASSERT_TRUE(engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) << error;
+        }
+    }
     void TearDown() override {
         CurrencyManager::OnCurrencyChange.Clear();
         CurrencyManager::OnCurrencyValueChanged.Clear();
@@ -57,6 +66,19 @@ protected:
         point.SetPosition(camera->transform().Position() + camera->transform().Forward() * 30.0f);
         return &point;
     }
+    // Interface vertices of this frame in the colour's letters around the middle of the screen,
+    // below the HUD.
+    static size_t DrawnMidScreen(const engine::Color& letters) {
+        const engine::Color32 c = engine::ToColor32(letters);
+        engine::UiDrawList list;
+        engine::CanvasRenderer::Build({1080.0f, 1920.0f}, list);
+        size_t n = 0;
+        for (const engine::UiVertex& v : list.Vertices()) {
+            const bool tinted = v.color.r == c.r && v.color.g == c.g && v.color.b == c.b;
+            n += tinted && glm::distance(v.position, {540.0f, 960.0f}) < 400.0f;
+        }
+        return n;
+    }
     static bool Rests(const PoolableObject& copy) {
         return !copy.IsActive() && !copy.gameObject().ActiveSelf() &&
                copy.transform().Parent() == &ObjectPooler::Instance()->transform();
@@ -75,11 +97,14 @@ TEST_F(LabelsReload, LabelsUpAtAReloadGoBackToThePoolAndComeOutAgain) {
     ASSERT_EQ(EffectLabel::Shown().size(), 2u);
     const engine::Ref<MoneyText> money(MoneyManager::Instance()->gameObject().GetComponentInChildren<MoneyText>());
     ASSERT_TRUE(money && money->IsActive());
+    EXPECT_GT(DrawnMidScreen(money->moneyText->color), 0u) << "drawn on the money manager's canvas";
+    EXPECT_GT(DrawnMidScreen(merge->mergeText->color), 0u) << "drawn by the world labels' layer";
 
     GameManager::ReloadLevel();
     EXPECT_TRUE(Rests(*money));
     EXPECT_TRUE(Rests(*merge));
     EXPECT_TRUE(EffectLabel::Shown().empty());
+    EXPECT_EQ(DrawnMidScreen(money->moneyText->color) + DrawnMidScreen(merge->mergeText->color), 0u);
     UntilGameplay();
     Frames(40);  // past where the cut animations would have ended
     EXPECT_TRUE(money && Rests(*money));
