@@ -2,6 +2,7 @@
 #include "game/flow/game_manager.h"
 
 #include "engine/tween/tween_manager.h"
+#include "game/camera_input/camera_manager.h"
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/loading_manager.h"
@@ -57,6 +58,7 @@ void GameManager::GameOver() {
 void GameManager::LevelCompleted() {
     OnLevelComplete.Invoke();
     SetCurrentState(GameStates::LevelCompleted);
+    if (CameraManager* camera = CameraManager::Instance()) camera->SetLevelEndCamRotatable();
 }
 
 void GameManager::ReloadLevel() {

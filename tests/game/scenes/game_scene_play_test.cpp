@@ -151,6 +151,10 @@ TEST_F(GameScenePlay, ALevelIsBuiltFinishedBlownUpAndFollowedByTheNextOne) {
     }
     EXPECT_TRUE(platforms->platforms.empty());
     EXPECT_EQ(GameManager::CurrentState(), GameStates::LevelCompleted);
+    // The finished building can be turned by drag a second later.
+    EXPECT_FALSE(camera->isLevelEndCamRotatable);
+    Seconds(1.1f);
+    EXPECT_TRUE(camera->isLevelEndCamRotatable);
 
     // The blown-up pieces are still falling and shrinking when the next level is asked for.
     states.clear();
