@@ -1,10 +1,10 @@
 #!/bin/sh
 # Builds the fuzz targets with clang and runs each for RUNS inputs (default one million), seeded
 # with the .vox fixtures, the shipped models and the levels. Crashes land in tests/fixtures/fuzz/.
-# Usage: tools/fuzz/run.sh [RUNS]   (run from the repository root)
+# Usage: [FUZZ_BUILD_DIR=DIR] tools/fuzz/run.sh [RUNS]   (run from the repository root)
 set -e
 runs=${1:-1000000}
-build=/tmp/build-fuzz
+build=${FUZZ_BUILD_DIR:-/tmp/build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVC_FUZZ=ON \
   -DVC_BUILD_TESTS=OFF -DVC_BUILD_BENCH=OFF > /dev/null
 cmake --build "$build" --target vox_fuzz level_fuzz
