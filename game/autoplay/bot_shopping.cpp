@@ -18,11 +18,13 @@ std::optional<BotShopping::UpgradeType> IfAffordable(const BotShopping::Shop& sh
 std::optional<BotShopping::UpgradeType> BotShopping::Choose(const Shop& shop) {
     if (shop.crew < kSmallCrew && shop[UpgradeType::Minion].open) return IfAffordable(shop, UpgradeType::Minion);
     if (shop.mergePossible && shop[UpgradeType::Merge].open) return IfAffordable(shop, UpgradeType::Merge);
-    const Offer& income = shop[UpgradeType::Income];
-    const Offer& speed = shop[UpgradeType::Speed];
-    if (income.open && (!speed.open || income.price <= speed.price)) return IfAffordable(shop, UpgradeType::Income);
-    if (speed.open) return IfAffordable(shop, UpgradeType::Speed);
-    return std::nullopt;
+    // Past the small crew a minion competes on price, so a full crew with nothing to merge still grows.
+    std::optional<UpgradeType> cheapest;
+    for (UpgradeType type : {UpgradeType::Income, UpgradeType::Speed, UpgradeType::Minion}) {
+        if (shop[type].open && (!cheapest || shop[type].price < shop[*cheapest].price)) cheapest = type;
+    }
+    if (!cheapest) return std::nullopt;
+    return IfAffordable(shop, *cheapest);
 }
 
 BotShopping::Shop BotShopping::Look() {

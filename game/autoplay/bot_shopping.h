@@ -1,5 +1,5 @@
 // What the player bot buys: a minion while the crew is small, a merge when one is possible,
-// otherwise the cheaper of Income and Speed.
+// otherwise the cheapest of Income, Speed and Minion.
 #pragma once
 
 #include <array>

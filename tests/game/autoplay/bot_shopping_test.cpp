@@ -23,7 +23,7 @@ BotShopping::Shop ShopOf(int crew, bool merge, Offer income, Offer speed, Offer 
     return {crew, merge, {income, speed, minion, mergeOffer}};
 }
 
-TEST(BotShopping, MinionsWhileSmallThenMergesThenTheCheaperOfIncomeAndSpeed) {
+TEST(BotShopping, MinionsWhileSmallThenMergesThenTheCheapestOfIncomeSpeedAndMinion) {
     const Offer income7{true, true, 7};
     const Offer speed6{true, true, 6};
     const Offer speedDear6{true, false, 6};
@@ -37,10 +37,12 @@ TEST(BotShopping, MinionsWhileSmallThenMergesThenTheCheaperOfIncomeAndSpeed) {
         {"no more minions to buy", ShopOf(2, true, kCheap, kCheap, kClosed, kCheap), Type::Merge},
         {"full crew merges", ShopOf(6, true, kCheap, kCheap, kCheap, kCheap), Type::Merge},
         {"saves for the merge", ShopOf(6, true, kCheap, kCheap, kCheap, kDear), std::nullopt},
-        {"nothing to merge", ShopOf(6, false, income7, speed6, kCheap, kCheap), Type::Speed},
+        {"nothing to merge", ShopOf(6, false, income7, speed6, kDear, kCheap), Type::Speed},
+        {"a full crew grows on the cheapest minion", ShopOf(6, false, income7, speed6, kCheap, kCheap), Type::Minion},
+        {"saves for the cheapest minion", ShopOf(6, false, income7, speed6, {true, false, 4}, kCheap), std::nullopt},
         {"equal prices go to income", ShopOf(6, false, kCheap, kCheap, kCheap, kCheap), Type::Income},
-        {"saves for the cheaper one", ShopOf(6, false, income7, speedDear6, kCheap, kCheap), std::nullopt},
-        {"income maxed", ShopOf(6, false, kClosed, speed6, kCheap, kCheap), Type::Speed},
+        {"saves for the cheaper one", ShopOf(6, false, income7, speedDear6, kDear, kCheap), std::nullopt},
+        {"income maxed", ShopOf(6, false, kClosed, speed6, kDear, kCheap), Type::Speed},
         {"everything maxed", ShopOf(6, true, kClosed, kClosed, kClosed, kClosed), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(BotShopping::Choose(c.shop), c.choice) << c.name;

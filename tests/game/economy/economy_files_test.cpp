@@ -103,7 +103,11 @@ TEST_F(EconomyFilesTest, UpgradeFaultsAreRefusedNamingTheField) {
          "bad.json: upgrades[1].properties: the Speed upgrade needs a Power property"},
         {"selected without prices", [](auto& j) { j["upgrades"][2]["priceIncreaseType"] = "Selected"; },
          "bad.json: upgrades[2].levelPrices: a Selected price needs at least one price"},
-        {"custom price without keys", [](auto& j) { j["upgrades"][2]["priceIncreaseType"] = "Custom"; },
+        {"custom price without keys",
+         [](auto& j) {
+             j["upgrades"][2]["priceIncreaseType"] = "Custom";
+             j["upgrades"][2]["customPriceCurve"] = nlohmann::json::array();
+         },
          "bad.json: upgrades[2].customPriceCurve: a Custom price needs at least one key"},
         {"custom value without keys",
          [](auto& j) { j["upgrades"][0]["properties"][0]["valueIncreaseType"] = "Custom"; },
