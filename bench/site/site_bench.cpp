@@ -5,29 +5,16 @@
 #include <time.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
+#include <utility>
 #include <vector>
 
+#include "bench/site/headless_game.h"
 #include "bench/site/site_level.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
-#include "engine/platform/headless_platform.h"
-#include "engine/render/null_renderer.h"
-#include "engine/runtime/runtime.h"
-#include "engine/storage/sqlite_store.h"
 #include "engine/time/time.h"
-#include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
-#include "game/framework/wait/pello_wait.h"
-#include "game/minions/minion_file.h"
-#include "game/scenes/game_scenes.h"
 #include "game/site/building_manager.h"
 #include "game/site/level_file.h"
 #include "game/site/voxel_piece.h"
@@ -44,68 +31,24 @@ double ThreadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// A headless run as the app wires it (save on disk committed per frame, physics, null renderer),
-// playing one generated level; the CPU time from each Init to its GameStarted is recorded.
+// A headless run playing one generated level; the CPU time from each Init to its GameStarted
+// is recorded.
 class SiteRun {
 public:
     SiteRun() {
-        // The analytics lines of every level start would drown the figures.
-        previousSink_ = engine::Log::SetSink([](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-        });
-        dataDir_ = std::filesystem::temp_directory_path() / ("vc-site-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        std::string error;
-        store_ = engine::SqliteStore::Open(dataDir_, &error);
-        if (!store_) Fail(error);
-        engine::KeyValueStore::SetCurrent(store_.get());
-        engine::Platform::SetCurrent(&platform_);
-        engine::Input::Reset();
-        engine::Random::Seed(1);
-        runtime_ = std::make_unique<engine::Runtime>();
-        runtime_->AddHook(engine::Runtime::Phase::Input, [this] {
-            events_.clear();
-            platform_.PollEvents(events_);
-            engine::Input::BeginFrame(events_, platform_.ScreenHeight());
-        });
-        runtime_->AddHook(engine::Runtime::Phase::FixedStep, [this] { physics_.Step(engine::Time::FixedDeltaTime()); });
-        runtime_->AddHook(engine::Runtime::Phase::Render, [this] { renderer_.Render(1080, 1920); });
-        runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { store_->Commit(); });
         loadId_ = GameManager::OnGameSceneLoad.Subscribe([this] { initAt_ = ThreadCpuSeconds(); });
         startId_ = GameManager::OnGameStarted.Subscribe([this] { setUpSeconds_ = ThreadCpuSeconds() - initAt_; });
-
-        GameContent content;
-        content.levels.levels.push_back(sitebench::GeneratedLevel(kWidth, kDepth, kFloors));
-        if (const std::string fault = LevelFile::Check(content.levels.levels[0]); !fault.empty()) Fail(fault);
-        // The shipped crew and economy, so the level plays as in the game.
-        const std::filesystem::path data = std::filesystem::path(VC_SOURCE_DIR) / "assets/data";
-        auto minions = MinionFile::Load(data / "minions.json", error);
-        auto economy = EconomyContent::Load(data, error);
-        if (!minions || !economy) Fail(error);
-        content.minions = std::move(*minions);
-        content.economy = std::move(*economy);
-        GameScenes::Register(runtime_->world().Scenes(), std::move(content));
-        GameScenes::Boot(runtime_->world().Scenes());
+        LevelData level = sitebench::GeneratedLevel(kWidth, kDepth, kFloors);
+        if (const std::string fault = LevelFile::Check(level); !fault.empty()) game_.Fail(fault);
+        game_.Boot(std::move(level));
         UntilGameplay();
     }
     ~SiteRun() {
         GameManager::OnGameSceneLoad.Unsubscribe(loadId_);
         GameManager::OnGameStarted.Unsubscribe(startId_);
-        runtime_->Quit();
-        runtime_.reset();
-        Pello::WaitSystem::PelloWait::KillAll();
-        store_->Close();
-        engine::KeyValueStore::SetCurrent(nullptr);
-        engine::Platform::SetCurrent(nullptr);
-        std::filesystem::remove_all(dataDir_);
-        engine::Log::SetSink(previousSink_);
     }
 
-    void Frame() {
-        runtime_->Frame(platform_.FixedFrameStep());
-        platform_.WaitForNextFrame(30);
-    }
+    void Frame() { game_.Frame(); }
     // A new game scene for the saved progress, played up to GameStarted.
     void Reload() {
         GameManager::ReloadLevel();
@@ -124,21 +67,13 @@ private:
     void UntilGameplay() {
         setUpSeconds_ = -1.0;
         for (int i = 0; i < 100 && setUpSeconds_ < 0.0; ++i) Frame();
-        if (setUpSeconds_ < 0.0) Fail("the building never called GameStarted");
-    }
-    [[noreturn]] static void Fail(const std::string& why) {
-        engine::Log::Error("site bench: " + why);
-        std::abort();
+        if (setUpSeconds_ < 0.0) game_.Fail("the building never called GameStarted");
     }
 
-    engine::Log::Sink previousSink_;
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::SqliteStore> store_;
-    engine::HeadlessPlatform platform_{1080, 1920, 160};
-    std::vector<engine::InputEvent> events_;
-    engine::PhysicsWorld physics_;
-    engine::NullRenderer renderer_;
-    std::unique_ptr<engine::Runtime> runtime_;
+    // The analytics lines of every level start would drown the figures.
+    sitebench::HeadlessGame game_{"site", [](engine::LogLevel level, std::string_view text) {
+                                      if (level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+                                  }};
     engine::Event<>::Id loadId_{};
     engine::Event<>::Id startId_{};
     double initAt_ = 0.0;
