@@ -8,9 +8,11 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/particle_renderer.h"
 #include "game/feedback/dust_particle.h"
+#include "game/feedback/end_phase_templates.h"
 #include "game/feedback/merge_particle.h"
 #include "game/feedback/merge_text.h"
 #include "game/feedback/money_text.h"
+#include "game/feedback/platform_debris.h"
 #include "game/feedback/puf_particle.h"
 #include "game/framework/pool/object_pooler.h"
 
@@ -105,6 +107,8 @@ void FeedbackTemplates::Register(engine::TemplateLibrary& templates) {
     templates.Register(kMergeParticle, [](engine::GameObject& o) { AddParticle<MergeParticle>(o, MergeLook()); });
     templates.Register(kMergeText, BuildMergeText);
     templates.Register(kMoneyText, BuildMoneyText);
+    templates.Register(kPlatformDebris, EndPhaseTemplates::BuildPlatformDebris);
+    templates.Register(kConfettiParticle, EndPhaseTemplates::BuildConfetti);
 }
 
 void FeedbackTemplates::AddPoolItems(ObjectPooler& pooler) {
@@ -113,6 +117,7 @@ void FeedbackTemplates::AddPoolItems(ObjectPooler& pooler) {
     pooler.AddItemToPool<MergeParticle>(kMergeParticle);
     pooler.AddItemToPool<MergeText>(kMergeText);
     pooler.AddItemToPool<MoneyText>(kMoneyText);
+    pooler.AddItemToPool<PlatformDebris>(kPlatformDebris);
 }
 
 void FeedbackTemplates::Install() {

@@ -1,4 +1,4 @@
-// The pooled effects' templates, as an editor would have authored them, and their pool entries.
+// The effects' templates, as an editor would have authored them, and their pool entries.
 #pragma once
 
 namespace engine {
@@ -15,6 +15,9 @@ public:
     static constexpr const char* kMergeParticle = "MergeParticle";
     static constexpr const char* kMergeText = "MergeText";
     static constexpr const char* kMoneyText = "MoneyText";
+    static constexpr const char* kPlatformDebris = "PlatformDebris";
+    // Not pooled: the game scene places one under its level-end camera.
+    static constexpr const char* kConfettiParticle = "ConfettiParticle";
     static constexpr const char* kMergeLabel = "Merged!";
 
     static void Register(engine::TemplateLibrary& templates);

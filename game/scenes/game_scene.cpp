@@ -62,6 +62,7 @@ void AddCameraRig() {
     gameplay->gameObject().AddComponent<FramingTransposer>()->followTarget = &target;
     VirtualCamera* fail = AddVirtualCamera("FailCam", pivot, {0.0f, 24.0f, -80.0f}, {12.0f, 0.0f, 0.0f}, false);
     VirtualCamera* levelEnd = AddVirtualCamera("LevelEndCam", pivot, {0.0f, 42.88f, -91.35f}, {11.86f, 0.0f, 0.0f}, true);
+    engine::Instantiate(FeedbackTemplates::kConfettiParticle, &levelEnd->transform());
 
     auto* manager = engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
     manager->mainCamera = camera;

@@ -2,6 +2,7 @@
 #include "engine/time/routine.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/input_manager.h"
+#include "game/feedback/confetti_particle.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
@@ -41,6 +42,7 @@ void BuildingManager::RunEndPhaseFrame() {
 }
 
 engine::Routine BuildingManager::LevelEndRoutine() {
+    if (ConfettiParticle* confetti = ConfettiParticle::Instance()) confetti->PlayParticle();
     GameManager::LevelCompleted();
     co_await engine::NextFrame();
 }

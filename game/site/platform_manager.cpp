@@ -2,13 +2,29 @@
 #include "game/site/platform_manager.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/feedback/platform_debris.h"
 #include "game/flow/level_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_controller.h"
+#include "game/site/platform_part.h"
+
+namespace {
+
+// One debris effect over the whole platform, from where its pieces stand before they fly.
+void PlayDebris(const PlatformController& platform) {
+    std::vector<glm::vec3> positions;
+    for (const auto& ref : platform.parts) {
+        if (const PlatformPart* part = ref.Get()) positions.push_back(part->transform().Position());
+    }
+    PlatformDebris::PlayOver(positions);
+}
+
+}  // namespace
 
 void PlatformManager::Init() {
     platforms.clear();
@@ -59,7 +75,10 @@ void PlatformManager::DestroyLastPlatform() {
     if (platforms.empty()) return;
     engine::Ref<PlatformController> last = platforms.back();
     platforms.pop_back();
-    if (PlatformController* platform = last.Get()) platform->ExplodePlatform();
+    if (PlatformController* platform = last.Get()) {
+        PlayDebris(*platform);
+        platform->ExplodePlatform();
+    }
     destroyedPlatforms.push_back(last);
 }
 

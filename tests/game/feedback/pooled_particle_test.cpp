@@ -90,5 +90,5 @@ TEST(FeedbackInstall, InstallsOnceIntoTheCurrentWorldAndPooler) {
     FeedbackTemplates::Install();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_NE(ObjectPooler::GetPooledObject<MergeParticle>(), nullptr);
-    EXPECT_EQ(ObjectPooler::Instance()->ItemsToPool.size(), 5u);
+    EXPECT_EQ(ObjectPooler::Instance()->ItemsToPool.size(), 6u);
 }
