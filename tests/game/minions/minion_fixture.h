@@ -8,14 +8,6 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
-#include "engine/platform/headless_platform.h"
-#include "engine/runtime/runtime.h"
-#include "engine/storage/memory_store.h"
-#include "engine/time/time.h"
 #include "game/camera_input/input_manager.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/money_manager.h"
@@ -27,7 +19,6 @@
 #include "game/flow/time_manager.h"
 #include "game/framework/pool/object_pooler.h"
 #include "game/framework/storage/prefs_store.h"
-#include "game/framework/wait/pello_wait.h"
 #include "game/minions/minion_controller.h"
 #include "game/minions/minion_level.h"
 #include "game/minions/minion_manager.h"
@@ -39,6 +30,7 @@
 #include "game/site/platform_manager.h"
 #include "game/site/site_templates.h"
 #include "game/site/voxel_piece.h"
+#include "tests/game/headless_scene.h"
 
 namespace miniontest {
 
@@ -112,22 +104,15 @@ struct SiteStarter : engine::Behaviour {
     }
 };
 
-class MinionScene : public ::testing::Test {
+class MinionScene : public HeadlessScene {
 protected:
     static constexpr double kIncome = 3.0;
 
+    MinionScene() : HeadlessScene(11) {}
+
     void SetUp() override {
-        engine::KeyValueStore::SetCurrent(&store);
-        engine::Platform::SetCurrent(&platform);
-        engine::Input::Reset();
-        engine::Random::Seed(11);
+        HeadlessScene::SetUp();
         SaveData::SetTutorialCompleted(true);
-        runtime.AddHook(engine::Runtime::Phase::Input, [this] {
-            std::vector<engine::InputEvent> events;
-            platform.PollEvents(events);
-            engine::Input::BeginFrame(events, platform.ScreenHeight());
-        });
-        runtime.AddHook(engine::Runtime::Phase::FixedStep, [this] { physics.Step(engine::Time::FixedDeltaTime()); });
         SiteTemplates::Register(runtime.world().Templates());
         FeedbackTemplates::Register(runtime.world().Templates());
         MinionTemplates::Register(runtime.world().Templates(), TestLevels());
@@ -142,13 +127,10 @@ protected:
         engine::GameObject::Create("Money")->AddComponent<MoneyManager>();
     }
     void TearDown() override {
-        runtime.Quit();
-        Pello::WaitSystem::PelloWait::KillAll();
+        HeadlessScene::TearDown();
         PelloUpgradeManager::OnUpgrade.Clear();
         CurrencyManager::OnCurrencyChange.Clear();
         CurrencyManager::OnCurrencyValueChanged.Clear();
-        engine::Platform::SetCurrent(nullptr);
-        engine::KeyValueStore::SetCurrent(nullptr);
     }
 
     // Loads the game scene for this level with the Speed upgrade's power; the saved crew counts
@@ -208,13 +190,6 @@ protected:
         for (int i = 0; i < n; ++i) taken.emplace_back(building->GiveVoxel());
         return taken;
     }
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            runtime.Frame(platform.FixedFrameStep());
-            platform.WaitForNextFrame(30);
-        }
-    }
-    void Seconds(float seconds) { Frame(static_cast<int>(seconds * 30.0f + 0.5f)); }
     // Frames until pred holds; false when it never did within the limit.
     bool Until(const std::function<bool()>& pred, float seconds = 30.0f) {
         for (int i = 0; i < static_cast<int>(seconds * 30.0f); ++i) {
@@ -234,11 +209,6 @@ protected:
     static constexpr glm::vec3 kCornerA{-6.0f, 0.0f, -22.0f};
     static constexpr glm::vec3 kCornerB{6.0f, 0.0f, -14.0f};
 
-    engine::LogCapture logs;
-    engine::MemoryStore store;
-    engine::HeadlessPlatform platform{1080, 1920, 160};
-    engine::Runtime runtime;
-    engine::PhysicsWorld physics;
     std::shared_ptr<LevelData> level;
     BrickManager* bricks = nullptr;
     BuildingManager* building = nullptr;

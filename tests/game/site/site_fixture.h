@@ -7,21 +7,12 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
-#include "engine/platform/headless_platform.h"
-#include "engine/runtime/runtime.h"
-#include "engine/storage/memory_store.h"
-#include "engine/time/time.h"
 #include "game/camera_input/input_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
 #include "game/framework/pool/object_pooler.h"
-#include "game/framework/wait/pello_wait.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
@@ -31,6 +22,7 @@
 #include "game/site/platform_part.h"
 #include "game/site/site_templates.h"
 #include "game/site/voxel_piece.h"
+#include "tests/game/headless_scene.h"
 
 namespace sitetest {
 
@@ -82,30 +74,17 @@ struct SiteStarter : engine::Behaviour {
 
 // Everything "GameScene" holds for the site, wired as the scene would, with the site managers'
 // Init calls made in the level start's order by Start().
-class SiteScene : public ::testing::Test {
+class SiteScene : public HeadlessScene {
 protected:
+    SiteScene() : HeadlessScene(7) {}
+
     void SetUp() override {
-        engine::KeyValueStore::SetCurrent(&store);
-        engine::Platform::SetCurrent(&platform);
-        engine::Input::Reset();
-        engine::Random::Seed(7);
-        runtime.AddHook(engine::Runtime::Phase::Input, [this] {
-            std::vector<engine::InputEvent> events;
-            platform.PollEvents(events);
-            engine::Input::BeginFrame(events, platform.ScreenHeight());
-        });
-        runtime.AddHook(engine::Runtime::Phase::FixedStep, [this] { physics.Step(engine::Time::FixedDeltaTime()); });
+        HeadlessScene::SetUp();
         SiteTemplates::Register(runtime.world().Templates());
         auto* pooler = engine::GameObject::Create("Pooler")->AddComponent<ObjectPooler>();
         SiteTemplates::AddPoolItems(*pooler);
         engine::GameObject::Create("Input")->AddComponent<InputManager>();
         time = engine::GameObject::Create("Time")->AddComponent<TimeManager>();
-    }
-    void TearDown() override {
-        runtime.Quit();
-        Pello::WaitSystem::PelloWait::KillAll();
-        engine::Platform::SetCurrent(nullptr);
-        engine::KeyValueStore::SetCurrent(nullptr);
     }
 
     // Loads a game scene with the site's managers for this level; its last object sets the site
@@ -129,13 +108,6 @@ protected:
         runtime.world().Scenes().LoadScene("GameScene", engine::LoadSceneMode::Additive);
         Frame();
     }
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            runtime.Frame(platform.FixedFrameStep());
-            platform.WaitForNextFrame(30);
-        }
-    }
-    void Seconds(float seconds) { Frame(static_cast<int>(seconds * 30.0f + 0.5f)); }
     // Frames until the building has called GameStarted.
     void UntilSetUp(int limit = 100) {
         for (int i = 0; i < limit && !building->IsSetUp(); ++i) Frame();
@@ -158,11 +130,6 @@ protected:
     }
     void SaveRatio(float ratio) { SaveData::SetCurrentModelRatio(ratio); }
 
-    engine::LogCapture logs;
-    engine::MemoryStore store;
-    engine::HeadlessPlatform platform{1080, 1920, 160};
-    engine::Runtime runtime;
-    engine::PhysicsWorld physics;
     std::shared_ptr<LevelData> level;
     BrickManager* bricks = nullptr;
     BuildingManager* building = nullptr;
