@@ -6,32 +6,16 @@
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
-#include "game/scenes/game_scenes.h"
-#include "tests/game/flow/flow_fixture.h"
+#include "tests/game/scenes/shipped_scenes_fixture.h"
 
 namespace {
 
 using Type = PelloUpgrade::UpgradeType;
 
-class EconomyScenes : public FlowTest {
+class EconomyScenes : public ShippedScenesTest {
 protected:
-    void TearDown() override {
-        CurrencyManager::OnCurrencyChange.Clear();
-        CurrencyManager::OnCurrencyValueChanged.Clear();
-        FlowTest::TearDown();
-    }
     void Boot() {
-        const std::filesystem::path assets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
-        std::string error;
-        auto levels = LevelFile::LoadList(assets / "levels", error);
-        ASSERT_TRUE(levels) << error;
-        auto economy = EconomyContent::Load(assets / "data", error);
-        ASSERT_TRUE(economy) << error;
-        GameContent content;
-        content.levels = std::move(*levels);
-        content.economy = std::move(*economy);
-        GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
-        GameScenes::Boot(engine::World::Current().Scenes());
+        ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
         Frames(3);
     }
     template <class T>

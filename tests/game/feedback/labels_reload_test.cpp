@@ -17,46 +17,22 @@
 #include "game/feedback/money_text.h"
 #include "game/flow/game_manager.h"
 #include "game/framework/pool/object_pooler.h"
-#include "game/scenes/game_scenes.h"
-#include "game/site/level_file.h"
-#include "tests/game/flow/flow_fixture.h"
+#include "tests/game/scenes/shipped_scenes_fixture.h"
 
 namespace {
 
-class LabelsReload : public FlowTest {
+class LabelsReload : public ShippedScenesTest {
 protected:
     void SetUp() override {
-        FlowTest::SetUp();
+        ShippedScenesTest::SetUp();
         std::string error;
         if (!engine::UiFonts::Atlas()) {
             ASSERT_TRUE(engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) << error;
         }
     }
-    void TearDown() override {
-        CurrencyManager::OnCurrencyChange.Clear();
-        CurrencyManager::OnCurrencyValueChanged.Clear();
-        FlowTest::TearDown();
-    }
     void Boot() {
-        const std::filesystem::path assets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
-        std::string error;
-        auto levels = LevelFile::LoadList(assets / "levels", error);
-        ASSERT_TRUE(levels) << error;
-        auto economy = EconomyContent::Load(assets / "data", error);
-        ASSERT_TRUE(economy) << error;
-        GameContent content;
-        content.levels = std::move(*levels);
-        content.economy = std::move(*economy);
-        GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
-        GameScenes::Boot(engine::World::Current().Scenes());
+        ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
         UntilGameplay();
-    }
-    void UntilGameplay() {
-        for (int i = 0; i < 200; ++i) {
-            if (GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay) break;
-            Frame();
-        }
-        ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
     }
     // A point of the game scene straight ahead of its camera.
     engine::Transform* PointAhead() {

@@ -13,13 +13,12 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/save_data.h"
 #include "game/minions/minion_manager.h"
-#include "game/scenes/game_scenes.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_controller.h"
 #include "game/site/platform_manager.h"
 #include "game/site/platform_part.h"
 #include "game/site/voxel_piece.h"
-#include "tests/game/flow/flow_fixture.h"
+#include "tests/game/scenes/shipped_scenes_fixture.h"
 
 namespace {
 
@@ -28,10 +27,10 @@ struct StateAt {
     int64_t frame;
 };
 
-class GameScenePlay : public FlowTest {
+class GameScenePlay : public ShippedScenesTest {
 protected:
     void SetUp() override {
-        FlowTest::SetUp();
+        ShippedScenesTest::SetUp();
         runtime.AddHook(engine::Runtime::Phase::FixedStep, [this] { physics.Step(engine::Time::FixedDeltaTime()); });
         probe = engine::GameObject::Create("probe");
         engine::World::Current().Scenes().DontDestroyOnLoad(*probe);
@@ -43,22 +42,8 @@ protected:
 
     // No crew content: the test alone hands out and places the voxels.
     void Boot() {
-        std::string error;
-        auto list = LevelFile::LoadList(std::filesystem::path(VC_SOURCE_DIR) / "assets/levels", error);
-        ASSERT_TRUE(list) << error;
-        auto& scenes = engine::World::Current().Scenes();
-        GameContent content;
-        content.levels = std::move(*list);
-        GameScenes::Register(scenes, std::move(content));
-        GameScenes::Boot(scenes);
+        ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::None));
         UntilGameplay();
-    }
-    void UntilGameplay() {
-        for (int i = 0; i < 200; ++i) {
-            if (GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay) break;
-            Frame();
-        }
-        ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 30.0f + 0.5f)); }
     // A finger down in one frame and up in the next, in the middle of the screen.

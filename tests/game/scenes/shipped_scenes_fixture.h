@@ -1,0 +1,49 @@
+// The real scenes booted on the shipped levels in the flow tests' headless world.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "game/economy/currency_manager.h"
+#include "game/economy/economy_content.h"
+#include "game/flow/game_manager.h"
+#include "game/scenes/game_scenes.h"
+#include "game/site/level_file.h"
+#include "tests/game/flow/flow_fixture.h"
+
+class ShippedScenesTest : public FlowTest {
+protected:
+    enum class Economy { None, Shipped };
+
+    void TearDown() override {
+        CurrencyManager::OnCurrencyChange.Clear();
+        CurrencyManager::OnCurrencyValueChanged.Clear();
+        FlowTest::TearDown();
+    }
+    // Registers the scenes with the shipped levels (and economy, when asked) and loads the first.
+    void BootShipped(Economy economy) {
+        const std::filesystem::path assets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
+        std::string error;
+        auto levels = LevelFile::LoadList(assets / "levels", error);
+        ASSERT_TRUE(levels) << error;
+        GameContent content;
+        content.levels = std::move(*levels);
+        if (economy == Economy::Shipped) {
+            auto shipped = EconomyContent::Load(assets / "data", error);
+            ASSERT_TRUE(shipped) << error;
+            content.economy = std::move(*shipped);
+        }
+        GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
+        GameScenes::Boot(engine::World::Current().Scenes());
+    }
+    void UntilGameplay() {
+        for (int i = 0; i < 200; ++i) {
+            if (GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay) break;
+            Frame();
+        }
+        ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
+    }
+};
