@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/sdl2/sdl_platform.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/render_settings.h"
 #include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
@@ -21,17 +19,11 @@
 #include "game/scenes/game_scenes.h"
 #include "game/site/building_manager.h"
 #include "game/site/voxel_piece.h"
+#include "tests/engine/render/gl/offscreen_gl.h"
 #include "tests/game/flow/flow_fixture.h"
 
-// Colour classes by chromaticity, so light and shade do not matter, only hue.
-inline bool SameHue(engine::Color32 p, const glm::vec4& target, float tolerance = 0.05f) {
-    const float sum = float(p.r) + float(p.g) + float(p.b);
-    if (sum < 40.0f) return false;
-    const float tsum = target.x + target.y + target.z;
-    return std::abs(float(p.r) / sum - target.x / tsum) < tolerance &&
-           std::abs(float(p.g) / sum - target.y / tsum) < tolerance &&
-           std::abs(float(p.b) / sum - target.z / tsum) < tolerance;
-}
+// The game's own palette sits closer together than the engine test colours.
+inline constexpr float kHueTolerance = 0.05f;
 
 class GameRenderTest : public FlowTest {
 protected:
@@ -40,17 +32,8 @@ protected:
 
     void SetUp() override {
         FlowTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::SdlWindowOptions window;
-        window.width = kWidth;
-        window.height = kHeight;
-        window.vsync = false;
-        window.samples = 0;
-        std::string error;
-        display_ = engine::SdlPlatform::Create(window, error);
-        ASSERT_NE(display_, nullptr) << error;
-        renderer_ = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {display_->IsGles()}, error);
-        ASSERT_NE(renderer_, nullptr) << error;
+        ASSERT_NO_FATAL_FAILURE(
+            OpenOffscreenGl({.width = kWidth, .height = kHeight, .samples = 0}, 1024, display_, renderer_));
     }
     void TearDown() override {
         FlowTest::TearDown();
@@ -100,14 +83,14 @@ protected:
             for (int dx = -radius; dx <= radius; ++dx) {
                 const int x = static_cast<int>(s.x) + dx, y = height_ - 1 - static_cast<int>(s.y) + dy;
                 if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
-                n += SameHue(pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)], hue) ? 1 : 0;
+                n += SameHue(pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)], hue, kHueTolerance) ? 1 : 0;
             }
         }
         return n;
     }
     static int Count(const std::vector<engine::Color32>& pixels, const glm::vec4& hue) {
         int n = 0;
-        for (auto p : pixels) n += SameHue(p, hue) ? 1 : 0;
+        for (auto p : pixels) n += SameHue(p, hue, kHueTolerance) ? 1 : 0;
         return n;
     }
     // Pixels of the hue inside the screen rectangle around the placed voxels (image rows from
@@ -127,7 +110,7 @@ protected:
         for (int y = std::max(0, static_cast<int>(lo.y)); y <= std::min(height_ - 1, static_cast<int>(hi.y)); ++y) {
             for (int x = std::max(0, static_cast<int>(lo.x)); x <= std::min(width_ - 1, static_cast<int>(hi.x)); ++x) {
                 const size_t row = static_cast<size_t>(height_ - 1 - y);
-                n += SameHue(pixels[row * static_cast<size_t>(width_) + static_cast<size_t>(x)], hue) ? 1 : 0;
+                n += SameHue(pixels[row * static_cast<size_t>(width_) + static_cast<size_t>(x)], hue, kHueTolerance) ? 1 : 0;
             }
         }
         return n;

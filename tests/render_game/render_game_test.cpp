@@ -47,11 +47,11 @@ TEST_F(GameRenderTest, HalfBuiltTowerShowsSkyGroundAndOnlyThePlacedVoxels) {
     ASSERT_NE(hidden->finalMaterial, nullptr);
     const glm::vec4 shown = hidden->finalMaterial->GetColor();
     const glm::vec3 front = hidden->FinalPos() - glm::vec3(0.0f, 0.0f, 0.45f);
-    EXPECT_FALSE(SameHue(At(pixels, front), shown)) << "a hidden voxel was drawn";
+    EXPECT_FALSE(SameHue(At(pixels, front), shown, kHueTolerance)) << "a hidden voxel was drawn";
     // The same place shows the voxel once it is placed, so the check above can fail.
     hidden->Open();
     DrawFrame();
-    EXPECT_TRUE(SameHue(At(Pixels(), front), shown));
+    EXPECT_TRUE(SameHue(At(Pixels(), front), shown, kHueTolerance));
 }
 
 TEST_F(GameRenderTest, AMinionIsDrawnWhereItStands) {

@@ -9,24 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/math3d.h"
-#include "engine/platform/sdl2/sdl_platform.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/gl_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/voxel_volume.h"
 #include "engine/runtime/runtime.h"
-
-// Colour classes by chromaticity, so lighting strength does not matter, only hue.
-inline bool SameHue(engine::Color32 p, const engine::Color& target, float tolerance = 0.06f) {
-    const float sum = float(p.r) + float(p.g) + float(p.b);
-    if (sum < 40.0f) return false;
-    const float tsum = target.x + target.y + target.z;
-    return std::abs(float(p.r) / sum - target.x / tsum) < tolerance &&
-           std::abs(float(p.g) / sum - target.y / tsum) < tolerance &&
-           std::abs(float(p.b) / sum - target.z / tsum) < tolerance;
-}
+#include "tests/engine/render/gl/offscreen_gl.h"
 
 inline const engine::Color kSky{0.53f, 0.81f, 0.92f, 1.0f};
 inline const engine::Color kGround{0.30f, 0.70f, 0.20f, 1.0f};
@@ -41,16 +30,7 @@ protected:
     static constexpr int kHeight = 480;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::SdlWindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.vsync = false;
-        std::string error;
-        platform_ = engine::SdlPlatform::Create(options, error);
-        ASSERT_NE(platform_, nullptr) << error;
-        renderer_ = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform_->IsGles(), 1024}, error);
-        ASSERT_NE(renderer_, nullptr) << error;
+        ASSERT_NO_FATAL_FAILURE(OpenOffscreenGl({.width = kWidth, .height = kHeight}, 1024, platform_, renderer_));
         BuildScene();
     }
 

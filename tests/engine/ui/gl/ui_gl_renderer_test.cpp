@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fonts.h"
 #include "engine/ui/ui_sprites.h"
+#include "tests/engine/render/gl/offscreen_gl.h"
 
 using engine::Color32;
 using engine::Image;
@@ -46,16 +47,8 @@ bool Dark(Color32 p) {
 class UiGlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::SdlWindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.vsync = false;
+        ASSERT_NO_FATAL_FAILURE(OpenOffscreenGl({.width = kWidth, .height = kHeight}, 256, platform_, renderer_));
         std::string error;
-        platform_ = engine::SdlPlatform::Create(options, error);
-        ASSERT_NE(platform_, nullptr) << error;
-        renderer_ = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform_->IsGles(), 256}, error);
-        ASSERT_NE(renderer_, nullptr) << error;
         ui_ = engine::UiGlRenderer::Create(&engine::SdlPlatform::GlProcAddress, platform_->IsGles(), error);
         ASSERT_NE(ui_, nullptr) << error;
         ASSERT_TRUE(engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) << error;
