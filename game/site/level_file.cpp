@@ -1,9 +1,7 @@
 // Level files: JSON to LevelData, then the content rules the building site relies on.
 #include "game/site/level_file.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "game/economy/asset_json.h"
 #include "game/site/level_json.h"
 
 namespace {
@@ -95,17 +93,6 @@ LevelData ReadLevel(const nlohmann::json& json) {
     return level;
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 std::optional<LevelData> LevelFile::Parse(const std::string& text, const std::string& name, std::string& error) {
@@ -126,7 +113,7 @@ std::optional<LevelData> LevelFile::Parse(const std::string& text, const std::st
 }
 
 std::optional<LevelData> LevelFile::Load(const std::filesystem::path& file, std::string& error) {
-    auto text = ReadText(file, error);
+    auto text = AssetJson::ReadText(file, error);
     if (!text) return std::nullopt;
     return Parse(*text, file.string(), error);
 }
