@@ -10,6 +10,7 @@
 #include "game/flow/time_manager.h"
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/framework/wait/pello_wait.h"
+#include "game/ui/ui_manager.h"
 
 using Pello::Analytics::PelloAnalytics;
 
@@ -44,6 +45,7 @@ void GameManager::SetCurrentState(GameStates state) {
 }
 
 void GameManager::GameStarted() {
+    UIManager::HideLoading({}, false);
     OnGameStarted.Invoke();
     SetCurrentState(GameStates::Gameplay);
     PelloAnalytics::LevelStartEvent(SaveData::CurrentLevel() + 1);
@@ -66,7 +68,8 @@ void GameManager::ReloadLevel() {
     // Nothing started for the old level may call back into it once the reload has begun.
     if (engine::TweenManager::Exists()) engine::TweenManager::Current().KillAll();
     Pello::WaitSystem::PelloWait::KillAll();
-    LoadingManager::LoadScene(kGameScene);
+    // The scene is swapped once the blackout covers the screen.
+    UIManager::ShowLoading([] { LoadingManager::LoadScene(kGameScene); }, false);
 }
 
 void GameManager::NextLevel() { ReloadLevel(); }

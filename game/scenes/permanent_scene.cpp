@@ -11,7 +11,7 @@
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/framework/pool/object_pooler.h"
 #include "game/ui/ui_effect_labels.h"
-#include "game/ui/ui_hud.h"
+#include "game/ui/ui_interface.h"
 
 void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode,
                            const EconomyContent& economy) {
@@ -27,6 +27,6 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
     // The pooled labels of the site, such as the merge label, drawn where they stand.
     engine::GameObject::Create("WorldLabels")->AddComponent<UiEffectLabels>()->worldLabels = true;
-    // Until the full interface: money and level stay on screen across reloads.
-    engine::GameObject::Create("Hud")->AddComponent<UiHud>();
+    // Panels by game state and the loading blackout, kept across reloads.
+    UiInterface::Build();
 }

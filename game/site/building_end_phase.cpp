@@ -11,6 +11,7 @@
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_manager.h"
+#include "game/ui/ui_pello_upgrade_panel.h"
 
 engine::Routine BuildingManager::StartTapTapRoutine() {
     if (TimeManager* time = TimeManager::Instance()) time->PauseTapSpeed();
@@ -19,6 +20,7 @@ engine::Routine BuildingManager::StartTapTapRoutine() {
     CameraManager::ChangeCamera(CameraType::LevelEnd);
     didLevelEndRoutineStart = true;
     isModelCompleted = true;
+    UiPelloUpgradePanel::SetUpgradePanelStatus(false, false);
     SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
     Pello::Analytics::PelloAnalytics::LevelCompleteEvent(SaveData::CurrentLevel());
     SaveData::SetCurrentModelRatio(0.0f);

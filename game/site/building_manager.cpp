@@ -15,6 +15,7 @@
 #include "game/framework/pool/object_pooler.h"
 #include "game/site/platform_manager.h"
 #include "game/site/voxel_piece.h"
+#include "game/ui/ui_pello_upgrade_panel.h"
 
 void BuildingManager::Init() {
     const LevelData* level = LevelManager::LoadedLevel();
@@ -58,6 +59,7 @@ engine::Routine BuildingManager::InitRoutine() {
     ReframeCamera();
     if (PlatformManager* platforms = PlatformManager::Instance()) platforms->OpenSavedPlatforms();
     isSetUp_ = true;
+    UiPelloUpgradePanel::SetUpgradePanelStatus(!finished, true);
     GameManager::GameStarted();
     if (finished) StartRoutine(StartTapTapRoutine());
 }

@@ -1,4 +1,5 @@
-// The game's inline sprites, numbered as its texts use them: 0 is the coin of the money balance.
+// The game's inline sprites, numbered as its texts use them: 0 is the coin of the money balance,
+// 1 the same coin greyed, for prices out of reach.
 #pragma once
 
 class UiGameSprites {
@@ -6,6 +7,7 @@ public:
     UiGameSprites() = delete;
 
     static constexpr int kCoin = 0;
+    static constexpr int kCoinOff = 1;
 
     // Puts the game's sprites into the shared sprite table; calling it again changes nothing.
     static void Register();

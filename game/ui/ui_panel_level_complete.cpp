@@ -1,0 +1,12 @@
+// Continuing reloads the game scene under the blackout; later taps while it closes do nothing.
+#include "game/ui/ui_panel_level_complete.h"
+
+#include "game/flow/game_manager.h"
+
+void UiPanelLevelComplete::OnAppearStart() { isTapToContinueClicked = false; }
+
+void UiPanelLevelComplete::OnTapToContinueClick() {
+    if (isTapToContinueClicked) return;
+    isTapToContinueClicked = true;
+    GameManager::NextLevel();
+}

@@ -1,0 +1,125 @@
+// The upgrade button's rules; the purchase itself is the economy's.
+#include "game/ui/ui_pello_upgrade_button.h"
+
+#include "game/economy/currency_manager.h"
+#include "game/economy/pello_string_extensions.h"
+#include "game/economy/pello_upgrade_manager.h"
+#include "game/economy/upgrade_purchase.h"
+#include "game/minions/minion_manager.h"
+#include "game/ui/ui_pello_upgrade_button_animation.h"
+#include "game/ui/ui_pello_upgrade_reminder_indicator.h"
+
+std::string UiPelloUpgradeButton::Format(const std::string& format, const std::string& value) {
+    std::string out = format;
+    const size_t at = out.find("{0}");
+    if (at != std::string::npos) out.replace(at, 3, value);
+    return out;
+}
+
+void UiPelloUpgradeButton::Start() {
+    if (button) button->onClick.Subscribe(this, [this] { OnButtonClick(); });
+}
+
+void UiPelloUpgradeButton::Initialize() {
+    if (isInitialized) return;
+    upgrade = PelloUpgradeManager::GetUpgrade(upgradeType);
+    CurrencyManager::OnCurrencyValueChanged.Subscribe(this, [this](std::optional<CurrencyType> type) {
+        OnCurrencyValueChange(type);
+    });
+    PelloUpgradeManager::OnUpgrade.Subscribe(this, [this](PelloUpgrade::UpgradeType type) { OnUpgrade(type); });
+    Refresh();
+    CheckIfRemindToUpgrade();
+    isInitialized = true;
+}
+
+void UiPelloUpgradeButton::Refresh() {
+    if (!upgrade) return;
+    if (!upgrade->IsAvailable()) {
+        SetUnavailable();
+    } else if (!upgrade->CanAfford()) {
+        SetEnabled(false);
+        UpdatePriceText(false, false);
+        UpdateLevelText();
+    } else if (upgrade->CanUpgrade()) {
+        SetEnabled(true);
+        UpdatePriceText(true, false);
+        UpdateLevelText();
+    } else {
+        SetEnabled(false);
+        UpdatePriceText(true, true);
+        UpdateLevelText();
+    }
+    CheckIfRemindToUpgrade();
+}
+
+void UiPelloUpgradeButton::SetUnavailable() {
+    if (visual) visual->SetActive(false);
+    if (unlockImage) unlockImage->SetActive(true);
+    if (button) button->interactable = false;
+}
+
+void UiPelloUpgradeButton::SetEnabled(bool isOn) {
+    if (visual) visual->SetActive(true);
+    if (unlockImage) unlockImage->SetActive(false);
+    if (upgradeType == PelloUpgrade::UpgradeType::Merge && !isOpenable) {
+        if (button) button->interactable = false;
+        return;
+    }
+    const std::optional<engine::Color>& picture = isOn ? defaultIconSprite : grayScaleIconSprite;
+    if (icon && picture) icon->color = *picture;
+    if (button) button->interactable = isOn;
+}
+
+void UiPelloUpgradeButton::UpdatePriceText(bool isOn, bool isMax) {
+    if (!priceText) return;
+    if (isMax) {
+        priceText->text = "MAX";
+        return;
+    }
+    const std::string price = upgrade ? PelloStringExtensions::AbbrivateNum(upgrade->CurrentPrice()) : "";
+    priceText->text = (isOn ? currencyOnIcon : currencyOffIcon) + Format(priceTextFormat, price);
+}
+
+void UiPelloUpgradeButton::UpdateLevelText() {
+    if (levelText && upgrade) levelText->text = Format(levelTextFormat, std::to_string(upgrade->CurrentLevel()));
+}
+
+void UiPelloUpgradeButton::CheckIfRemindToUpgrade() {
+    if (!UpgradeReminderSc || !upgrade) return;
+    const bool remind = upgrade->CanAfford() && upgrade->CanUpgrade() && upgrade->IsAvailable();
+    UpgradeReminderSc->gameObject().SetActive(remind);
+    if (remind) UpgradeReminderSc->PlayReminderAnimation();
+}
+
+void UiPelloUpgradeButton::OnCurrencyValueChange(std::optional<CurrencyType> type) {
+    if (type && upgrade && *type == upgrade->currencyType) Refresh();
+}
+
+void UiPelloUpgradeButton::OnUpgrade(PelloUpgrade::UpgradeType type) {
+    if (type == upgradeType) Refresh();
+}
+
+// A tap is only taken while the button is interactable, so availability and the maximum were
+// tested by Refresh.
+void UiPelloUpgradeButton::OnButtonClick() {
+    if (upgrade) UpgradePurchase::Buy(*upgrade, OnUpgradeButtonPressed);
+}
+
+void UiPelloUpgradeButton::Update() {
+    if (upgradeType == PelloUpgrade::UpgradeType::Merge) CheckMerge();
+}
+
+void UiPelloUpgradeButton::CheckMerge() {
+    if (!button || !MinionManager::HasInstance()) return;
+    const bool possible = MinionManager::Instance()->IsMergeAvailable() != -1;
+    if (!possible && button->interactable) {
+        isOpenable = false;
+        SetEnabled(false);
+    } else if (possible && !button->interactable) {
+        isOpenable = true;
+        Refresh();
+    } else {
+        return;
+    }
+    if (buttonAnimation) buttonAnimation->CheckButtonStatus();
+}
