@@ -14,7 +14,7 @@ constexpr engine::Color kPaperColors[] = {
     {0.28f, 0.86f, 0.46f, 1.0f}, {1.0f, 0.46f, 0.82f, 1.0f}, {0.62f, 0.42f, 0.98f, 1.0f},
 };
 constexpr engine::Color kWood{0.74f, 0.52f, 0.31f, 1.0f};
-constexpr engine::Color kDust{0.86f, 0.79f, 0.68f, 0.75f};
+constexpr engine::Color kDust{0.8f, 0.71f, 0.58f, 0.85f};
 
 // Opaque for most of the life, then gone.
 engine::ColorGradient FadeAtEnd(float from) {
@@ -62,8 +62,8 @@ engine::ParticleSettings ChipsLook() {
     s.lifetimeMax = 1.5f;
     s.speedMin = 4.0f;
     s.speedMax = 9.0f;
-    s.sizeMin = 0.25f;
-    s.sizeMax = 0.5f;
+    s.sizeMin = 0.3f;
+    s.sizeMax = 0.55f;
     s.shape = engine::ParticleShape::Cone;
     s.coneAngle = 75.0f;
     s.gravity = {0.0f, -18.0f, 0.0f};
@@ -80,12 +80,12 @@ engine::ParticleSettings DustLook() {
     s.startColor = kDust;
     s.lifetimeMin = 0.7f;
     s.lifetimeMax = 1.2f;
-    s.speedMin = 1.0f;
-    s.speedMax = 3.0f;
-    s.sizeMin = 1.2f;
-    s.sizeMax = 2.2f;
+    s.speedMin = 1.5f;
+    s.speedMax = 4.0f;
+    s.sizeMin = 1.4f;
+    s.sizeMax = 2.6f;
     s.shape = engine::ParticleShape::Cone;
-    s.coneAngle = 80.0f;
+    s.coneAngle = 90.0f;
     s.gravity = {0.0f, 0.6f, 0.0f};
     s.drag = 2.5f;
     s.sizeOverLifetime = engine::AnimationCurve{{0.0f, 0.6f, 0.6f, 0.6f}, {1.0f, 1.2f, 0.6f, 0.6f}};

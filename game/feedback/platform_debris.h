@@ -15,8 +15,8 @@ public:
     // Chips and puffs per unit of the platform's reach, within these bounds.
     static constexpr float kChipsPerUnit = 6.0f;
     static constexpr int kMinChips = 18, kMaxChips = 60;
-    static constexpr float kDustPerUnit = 2.0f;
-    static constexpr int kMinDust = 8, kMaxDust = 24;
+    static constexpr float kDustPerUnit = 3.0f;
+    static constexpr int kMinDust = 10, kMaxDust = 30;
 
     engine::Ref<engine::ParticleSystem> dust;
 
