@@ -31,6 +31,7 @@
 #include "game/site/site_templates.h"
 #include "game/site/voxel_piece.h"
 #include "tests/game/headless_scene.h"
+#include "tests/game/site/site_starter.h"
 
 namespace miniontest {
 
@@ -91,19 +92,6 @@ inline Currency Record(CurrencyType type) {
     return currency;
 }
 
-// Sets the site and the crew up in the level start's order, once every object of the scene exists.
-struct SiteStarter : engine::Behaviour {
-    std::shared_ptr<LevelData> level;
-    void Awake() override {
-        LevelManager::Instance()->loadedLevel = level;
-        BrickManager::Instance()->Init();
-        BuildingManager::Instance()->Init();
-        PlatformManager::Instance()->Init();
-        MinionManager::Instance()->Init();
-        GroundController::Instance()->Init(level->GroundColor);
-    }
-};
-
 class MinionScene : public HeadlessScene {
 protected:
     static constexpr double kIncome = 3.0;
@@ -157,7 +145,9 @@ protected:
                 crew->spawnBounds.emplace_back(&c->transform());
             }
             engine::Instantiate(SiteTemplates::kGround);
-            engine::GameObject::Create("Starter")->AddComponent<SiteStarter>()->level = level;
+            auto* starter = engine::GameObject::Create("Starter")->AddComponent<SiteStarter>();
+            starter->level = level;
+            starter->crew = true;
         });
         runtime.world().Scenes().LoadScene("GameScene", engine::LoadSceneMode::Additive);
         for (int i = 0; i < 200 && GameManager::CurrentState() != GameStates::Gameplay; ++i) Frame();

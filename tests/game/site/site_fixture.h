@@ -23,6 +23,7 @@
 #include "game/site/site_templates.h"
 #include "game/site/voxel_piece.h"
 #include "tests/game/headless_scene.h"
+#include "tests/game/site/site_starter.h"
 
 namespace sitetest {
 
@@ -58,19 +59,6 @@ inline std::shared_ptr<LevelData> Tower(int w, int d, int floors) {
     level->ClimbPaths.push_back({{0, 1}, {-2, 0, 0}, {-1, 4, 0}, {}});
     return level;
 }
-
-// Sets the site up in the level start's order once every object of the scene exists. The level
-// is handed to the level manager only now, so the game manager's own start finds none to set up.
-struct SiteStarter : engine::Behaviour {
-    std::shared_ptr<LevelData> level;
-    void Awake() override {
-        LevelManager::Instance()->loadedLevel = level;
-        BrickManager::Instance()->Init();
-        BuildingManager::Instance()->Init();
-        PlatformManager::Instance()->Init();
-        GroundController::Instance()->Init(level->GroundColor);
-    }
-};
 
 // Everything "GameScene" holds for the site, wired as the scene would, with the site managers'
 // Init calls made in the level start's order by Start().
