@@ -41,13 +41,14 @@ engine::ParticleSettings PaperLook(const engine::Color& color) {
     s.lifetimeMax = 5.0f;
     s.speedMin = 2.0f;
     s.speedMax = 7.0f;
-    s.sizeMin = 0.28f;
-    s.sizeMax = 0.45f;
+    s.sizeMin = 0.24f;
+    s.sizeMax = 0.4f;
     s.shape = engine::ParticleShape::Cone;
     s.radius = 9.0f;
-    s.coneAngle = 50.0f;
-    s.gravity = {0.0f, -7.0f, 0.0f};
-    s.drag = 1.5f;
+    s.coneAngle = 60.0f;
+    // Light drag keeps some of the sideways throw, so the chips fall at slants.
+    s.gravity = {0.0f, -3.5f, 0.0f};
+    s.drag = 0.7f;
     s.sizeOverLifetime = Flutter();
     s.colorOverLifetime = FadeAtEnd(0.8f);
     return s;
