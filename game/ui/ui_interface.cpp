@@ -23,6 +23,7 @@ const engine::Color kGo{0.22f, 0.8f, 0.36f, 1.0f};
 const engine::Color kGold{1.0f, 0.84f, 0.2f, 1.0f};
 const engine::Color kCover{0.17f, 0.13f, 0.4f, 1.0f};
 const engine::Color kCoverGlow{0.42f, 0.3f, 0.85f, 0.55f};
+const engine::Color kCream{1.0f, 0.96f, 0.86f, 1.0f};
 
 }  // namespace
 
@@ -103,7 +104,8 @@ UiLoadingBlackout* UiInterface::BuildBlackout(engine::GameObject& canvas) {
     UiStyle::Icon(UiStyle::Element(title->gameObject(), "Cubes", {0.5f, 1.0f}, {0.0f, 0.0f}, {320.0f, 290.0f})->gameObject(),
                   kCubes, kGold);
     UiStyle::Label(UiStyle::Element(title->gameObject(), "Name", {0.5f, 0.0f}, {0.0f, 40.0f}, {900.0f, 200.0f})->gameObject(),
-                   "VOXEL CREW", 150.0f);
+                   "VOXEL CREW", 150.0f)
+        ->color = kCream;
     auto* blackout = cover.AddComponent<UiLoadingBlackout>();
     blackout->titleImage = title;
     auto* version = UiStyle::Element(cover, "Version", {0.5f, 0.0f}, {0.0f, 60.0f}, {900.0f, 60.0f});

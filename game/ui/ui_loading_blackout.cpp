@@ -1,5 +1,7 @@
 // The blackout's fades: in, the title pops up as the cover closes; out, it holds, the title
-// shrinks just before the cover clears, and only then may touches reach the game again.
+// shrinks just before the cover clears, and only then may touches reach the game again. A cover
+// asked for cancels a pending fade-out; a fade-out never cancels a fade-in, whose callback (the
+// scene swap) must still run.
 #include "game/ui/ui_loading_blackout.h"
 
 #include "engine/tween/tweens.h"
@@ -28,7 +30,7 @@ void UiLoadingBlackout::FadeIn(std::function<void()> onComplete, bool isInstant)
     engine::CanvasGroup& group = Group();
     group.blocksRaycasts = true;
     group.interactable = true;
-    fade_.Kill();
+    fadeOut_.Kill();
     if (isInstant) {
         group.alpha = 1.0f;
         if (onComplete) onComplete();
@@ -37,7 +39,7 @@ void UiLoadingBlackout::FadeIn(std::function<void()> onComplete, bool isInstant)
     if (titleImage) titleImage->transform().SetLocalScale(glm::vec3(0.0f));
     ScaleTitle(1.0f, 0.0f);
     const engine::Ref<engine::CanvasGroup> target = &group;
-    fade_ = engine::Tweens::Float(
+    fadeIn_ = engine::Tweens::Float(
                 target, [target] { return target ? target->alpha : 1.0f; },
                 [target](float a) {
                     if (target) target->alpha = a;
@@ -52,7 +54,7 @@ void UiLoadingBlackout::FadeIn(std::function<void()> onComplete, bool isInstant)
 
 void UiLoadingBlackout::FadeOut(std::function<void()> onComplete, bool isInstant) {
     engine::CanvasGroup& group = Group();
-    fade_.Kill();
+    fadeOut_.Kill();
     if (isInstant) {
         group.alpha = 0.0f;
         if (onComplete) onComplete();
@@ -60,7 +62,7 @@ void UiLoadingBlackout::FadeOut(std::function<void()> onComplete, bool isInstant
     }
     ScaleTitle(0.0f, duration - 0.1f);
     const engine::Ref<engine::CanvasGroup> target = &group;
-    fade_ = engine::Tweens::Float(
+    fadeOut_ = engine::Tweens::Float(
                 target, [target] { return target ? target->alpha : 0.0f; },
                 [target](float a) {
                     if (target) target->alpha = a;

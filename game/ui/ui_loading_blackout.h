@@ -34,6 +34,7 @@ private:
     void ScaleTitle(float to, float delay);
 
     engine::Ref<engine::CanvasGroup> group_;
-    engine::Tween fade_;
+    engine::Tween fadeIn_;
+    engine::Tween fadeOut_;
     engine::Tween titleTween_;
 };

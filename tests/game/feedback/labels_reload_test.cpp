@@ -77,6 +77,8 @@ TEST_F(LabelsReload, LabelsUpAtAReloadGoBackToThePoolAndComeOutAgain) {
     EXPECT_GT(DrawnMidScreen(merge->mergeText->color), 0u) << "drawn by the world labels' layer";
 
     GameManager::ReloadLevel();
+    // The game scene is swapped once the loading blackout covers the screen, half a second on.
+    Frames(15 + 1);
     EXPECT_TRUE(Rests(*money));
     EXPECT_TRUE(Rests(*merge));
     EXPECT_TRUE(EffectLabel::Shown().empty());

@@ -71,7 +71,8 @@ TEST_F(Boot, NextLevelSwapsOnlyTheGameSceneAndPlaysTheSavedLevel) {
     const engine::Ref<GameManager> game = GameManager::Instance();
     SaveData::SetCurrentLevel(1);
     GameManager::NextLevel();
-    Frames(2);
+    // Half a second for the loading blackout to cover the screen, then the swap.
+    Frames(15 + 2);
     EXPECT_EQ(Open(), (Names{"LoadingScene", "PermanentScene", "GameScene"}));
     EXPECT_FALSE(game);
     EXPECT_TRUE(time);
@@ -80,6 +81,6 @@ TEST_F(Boot, NextLevelSwapsOnlyTheGameSceneAndPlaysTheSavedLevel) {
     // Two levels looping from 0: the third finished level plays the first again.
     SaveData::SetCurrentLevel(2);
     GameManager::ReloadLevel();
-    Frame();
+    Frames(15 + 2);
     EXPECT_EQ(Played(), "tower.json");
 }
