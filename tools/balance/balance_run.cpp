@@ -125,7 +125,7 @@ void PlayFrames(const RunSetup& setup, int levels, RunResult& result, engine::He
     GameContent content;
     std::string error;
     if (!LoadContent(setup.assets, content, error)) {
-        result.errors.push_back(error);
+        result.contentError = error;
         return;
     }
     GameScenes::Register(runtime->world().Scenes(), std::move(content));
@@ -159,7 +159,7 @@ int LevelsToPlay(const RunSetup& setup, RunResult& result) {
     if (setup.levels > 0) return setup.levels;
     std::string error;
     auto list = LevelFile::LoadList(setup.assets / "levels", error);
-    if (!list) result.errors.push_back(error);
+    if (!list) result.contentError = error;
     return list ? static_cast<int>(list->levels.size()) : 0;
 }
 

@@ -50,8 +50,10 @@ struct RunResult {
     std::vector<Purchase> purchases;
     bool finished = false;
     double gameSeconds = 0.0;
-    // Error lines the game logged, and a content fault that kept the run from starting.
+    // Error lines the game logged.
     std::vector<std::string> errors;
+    // Set when the content did not load and nothing was played.
+    std::string contentError;
 };
 
 struct RunSetup {

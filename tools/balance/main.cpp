@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         std::cerr << "balance: seed " << seed << "\n";
         balance::RunSetup setup{args.assets, seed, args.levels, args.sampleEvery, args.maxHours * 3600.0};
         runs.push_back(balance::Play(setup));
-        if (runs.back().levels.empty() && !runs.back().errors.empty()) {
-            std::cerr << "balance: " << runs.back().errors.front() << "\n";
+        if (!runs.back().contentError.empty()) {
+            std::cerr << "balance: " << runs.back().contentError << "\n";
             return kFailed;
         }
     }

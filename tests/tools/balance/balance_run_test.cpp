@@ -58,8 +58,7 @@ TEST(BalanceRun, ContentThatDoesNotLoadIsNamedAndNothingIsPlayed) {
     const balance::RunResult run = balance::Play(setup);
     EXPECT_FALSE(run.finished);
     EXPECT_TRUE(run.levels.empty());
-    ASSERT_FALSE(run.errors.empty());
-    EXPECT_NE(run.errors.front().find("levels.json"), std::string::npos) << run.errors.front();
+    EXPECT_NE(run.contentError.find("levels.json"), std::string::npos) << run.contentError;
 }
 
 TEST(BalancePlots, OneClauseForEachSeedAndTheFourPictures) {
