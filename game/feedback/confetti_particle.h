@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/ref.h"
 #include "engine/particles/particle_system.h"
 #include "game/flow/scene_singleton.h"
