@@ -1,0 +1,62 @@
+// The interface in the real scenes: the in-game panel under a blackout that clears after the
+// start, and the level-complete panel whose tap continues to the next level under the cover.
+#include "engine/core/world.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_panel_level_complete.h"
+#include "tests/game/scenes/shipped_scenes_fixture.h"
+
+namespace {
+
+class UiLevelFlow : public ShippedScenesTest {
+protected:
+    void TearDown() override {
+        GameManager::OnGameSceneLoad.Clear();
+        ShippedScenesTest::TearDown();
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 30.0f + 0.5f)); }
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> names;
+        for (const auto& panel : UIManager::Instance()->activePanels) names.push_back(panel->gameObject().Name());
+        return names;
+    }
+    static float Cover() { return UIManager::Instance()->loadingBlackout->Group().alpha; }
+    void TapScreen() {
+        Next(Kind::FingerDown);
+        Frame();
+        Next(Kind::FingerUp);
+        Frame();
+    }
+};
+
+using Names = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(UiLevelFlow, ContinueLoadsTheNextLevelUnderTheCover) {
+    ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
+    UntilGameplay();
+    EXPECT_EQ(Shown(), (Names{"InGamePanel"}));
+    EXPECT_FLOAT_EQ(Cover(), 1.0f) << "the start keeps the screen covered a second";
+    Seconds(1.6f);
+    EXPECT_FLOAT_EQ(Cover(), 0.0f);
+
+    int loads = 0;
+    GameManager::OnGameSceneLoad.Subscribe([&] { ++loads; });
+    GameManager::LevelCompleted();
+    Seconds(1.1f);
+    EXPECT_EQ(Shown(), (Names{"LevelCompletePanel"}));
+    const engine::Ref<GameManager> finished = GameManager::Instance();
+
+    TapScreen();
+    EXPECT_GT(Cover(), 0.0f);
+    TapScreen();  // a second tap while the cover closes
+    EXPECT_TRUE(finished) << "the old level stays until the cover is closed";
+    Seconds(0.5f);
+    EXPECT_FALSE(finished);
+    UntilGameplay();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Shown(), (Names{"InGamePanel"}));
+    EXPECT_FLOAT_EQ(Cover(), 1.0f);
+    Seconds(1.6f);
+    EXPECT_FLOAT_EQ(Cover(), 0.0f);
+}
