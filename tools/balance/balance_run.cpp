@@ -113,6 +113,13 @@ private:
 };
 
 void PlayFrames(const RunSetup& setup, int levels, RunResult& result, engine::HeadlessPlatform& platform) {
+    GameContent content;
+    std::string error;
+    if (!LoadContent(setup.assets, content, error)) {
+        result.contentError = error;
+        return;
+    }
+    // Destroyed in this order, as the app does: colliders leave the physics while scenes unload.
     auto runtime = std::make_unique<engine::Runtime>();
     auto physics = std::make_unique<engine::PhysicsWorld>();
     engine::Random::Seed(setup.seed);
@@ -122,12 +129,6 @@ void PlayFrames(const RunSetup& setup, int levels, RunResult& result, engine::He
         engine::Input::BeginFrame(events, platform.ScreenHeight());
     });
     runtime->AddHook(engine::Runtime::Phase::FixedStep, [&] { physics->Step(engine::Time::FixedDeltaTime()); });
-    GameContent content;
-    std::string error;
-    if (!LoadContent(setup.assets, content, error)) {
-        result.contentError = error;
-        return;
-    }
     GameScenes::Register(runtime->world().Scenes(), std::move(content));
     GameScenes::Boot(runtime->world().Scenes());
     Recorder recorder(result);
