@@ -1,4 +1,4 @@
-// The HUD's elements, its bright style, and its refresh on balance and level changes.
+// The HUD's elements, its bright style, and its refresh on balance changes and when shown.
 #include "game/ui/ui_hud.h"
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/pello_string_extensions.h"
-#include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/ui/ui_game_sprites.h"
 
@@ -65,7 +64,6 @@ void UiHud::Awake() {
     CurrencyManager::OnCurrencyValueChanged.Subscribe(this, [this](std::optional<CurrencyType> type) {
         if (type && *type == CurrencyType::Money) RefreshMoney();
     });
-    GameManager::OnGameStateChange.Subscribe(this, [this](GameStates) { RefreshLevel(); });
 }
 
 void UiHud::OnEnable() {

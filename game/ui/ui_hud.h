@@ -1,5 +1,5 @@
-// A small heads-up display until the full interface arrives: the money balance with its coin in a
-// pill at the top, and the level label under it.
+// The in-game panel's top bar: the money balance with its coin in a pill at the top, and the
+// level label under it.
 #pragma once
 
 #include <string>
@@ -16,8 +16,11 @@ public:
     // "Level 1" for saved level 0.
     static std::string LevelText(int savedLevel);
 
-    // Builds its canvas on its own object and listens to balance and game state changes.
+    // Builds its canvas on its own object (inert under another canvas) and listens to balance
+    // changes.
     void Awake() override;
+    // The level is read whenever the bar is shown: it keeps the level in play while its panel
+    // fades out after the saved level has moved on.
     void OnEnable() override;
     // Sizes each pill to its text.
     void LateUpdate() override;

@@ -76,14 +76,14 @@ void UiInterface::BuildLevelCompletePanel(engine::GameObject& canvas) {
 }
 
 void UiInterface::BuildLevelCompleteCard(engine::GameObject& panel) {
-    auto* card = UiStyle::Element(panel, "Card", {0.5f, 0.5f}, {0.0f, 120.0f}, {840.0f, 400.0f});
+    auto* card = UiStyle::Element(panel, "Card", {0.5f, 0.5f}, {0.0f, 120.0f}, {840.0f, 440.0f});
     UiStyle::ShadowedCard(card->gameObject(), 70.0f, kRibbon)->raycastTarget = false;
-    auto* level = UiStyle::Element(card->gameObject(), "Level", {0.5f, 1.0f}, {0.0f, -70.0f}, {800.0f, 110.0f});
+    auto* level = UiStyle::Element(card->gameObject(), "Level", {0.5f, 1.0f}, {0.0f, -120.0f}, {800.0f, 90.0f});
     auto* updater = level->gameObject().AddComponent<UiLevelUpdater>();
-    updater->levelText = UiStyle::Label(level->gameObject(), "", 96.0f);
+    updater->levelText = UiStyle::Label(level->gameObject(), "", 80.0f);
     // The saved level has already moved on to the next one.
     updater->showMinusOne = true;
-    UiStyle::Label(UiStyle::Element(card->gameObject(), "Complete", {0.5f, 0.0f}, {0.0f, 150.0f}, {800.0f, 150.0f})->gameObject(),
+    UiStyle::Label(UiStyle::Element(card->gameObject(), "Complete", {0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 150.0f})->gameObject(),
                    "COMPLETE!", 132.0f);
     const float xs[] = {-170.0f, 0.0f, 170.0f};
     const float ys[] = {-10.0f, 30.0f, -10.0f};

@@ -1,4 +1,4 @@
-// The temporary HUD: abbreviated balance with its coin, the level label, fitted pills, touches.
+// The top bar: abbreviated balance with its coin, the level label, fitted pills, touches.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -80,13 +80,13 @@ TEST_F(UiHudTest, WithoutACurrencyManagerTheBalanceWaitsQuietly) {
     EXPECT_EQ(hud->MoneyLabel()->text, "<sprite=0>30");
 }
 
-TEST_F(UiHudTest, LevelLabelReadsTheSavedLevelOnEnableAndStateChanges) {
+TEST_F(UiHudTest, LevelLabelReadsTheSavedLevelWhenShown) {
     SaveData::SetCurrentLevel(2);
     UiHud* hud = MakeHud();
     EXPECT_EQ(hud->LevelLabel()->text, "Level 3");
     SaveData::SetCurrentLevel(3);
     GameManager::OnGameStateChange(GameStates::LevelCompleted);
-    EXPECT_EQ(hud->LevelLabel()->text, "Level 4");
+    EXPECT_EQ(hud->LevelLabel()->text, "Level 3") << "the finished level while the bar fades out";
     SaveData::SetCurrentLevel(4);
     hud->gameObject().SetActive(false);
     hud->gameObject().SetActive(true);
