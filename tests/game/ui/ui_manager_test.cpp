@@ -1,6 +1,8 @@
 // Panels by game state: exactly the state's panels shown, the incoming ones after the slowest
-// outgoing one, untouched when listed in both states, and every fade on the real clock.
+// outgoing one, untouched when listed in both states, every fade on the real clock; and the
+// manager's world, canvas and screen conversions.
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/ui_manager.h"
@@ -83,4 +85,25 @@ TEST_F(UiManagerTest, IncomingPanelsWaitForTheSlowestLeavingOneEvenWhenPaused) {
     Seconds(0.3f);
     EXPECT_FLOAT_EQ(next->Group().alpha, 1.0f);
     EXPECT_TRUE(next->Group().interactable && next->Group().blocksRaycasts);
+}
+
+TEST_F(UiManagerTest, ConversionsGoThroughTheManagersCanvasAndHoldToItsEdge) {
+    root->AddComponent<engine::Canvas>();
+    MakeManager();
+    auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(60.0f);
+    camera->SetPixelSize(1080, 1920);
+    const auto centre = UIManager::WorldToCanvas({0.0f, 0.0f, 10.0f});
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, 540.0f, 0.05f);
+    EXPECT_NEAR(centre->y, 960.0f, 0.05f);
+    const auto left = UIManager::WorldToCanvas({-500.0f, 0.0f, 10.0f});
+    ASSERT_TRUE(left);
+    EXPECT_FLOAT_EQ(left->x, 0.0f) << "off screen to the left: on the canvas edge";
+    EXPECT_FALSE(UIManager::WorldToCanvas({0.0f, 0.0f, -10.0f})) << "behind the camera";
+    // Without a platform the screen is the reference one: a canvas unit is a pixel.
+    EXPECT_EQ(UIManager::CanvasToScreen({270.0f, 2500.0f}), glm::vec2(270.0f, 1920.0f));
+    const auto screen = UIManager::WorldToScreen({0.0f, 0.0f, 10.0f});
+    ASSERT_TRUE(screen);
+    EXPECT_NEAR(screen->y, 960.0f, 0.05f);
 }
