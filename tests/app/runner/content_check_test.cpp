@@ -51,9 +51,9 @@ TEST_F(BrokenCopy, EachBadFileIsNamedAndTheOthersStillReported) {
 }
 
 TEST_F(BrokenCopy, ABrokenLevelFailsItselfAndTheList) {
-    Write("levels/house.json", "{}");
+    Write("levels/small_house.json", "{}");
     const std::string report = Check(app::kExitFailure);
-    EXPECT_NE(report.find("bad levels/house.json: "), std::string::npos) << report;
+    EXPECT_NE(report.find("bad levels/small_house.json: "), std::string::npos) << report;
     EXPECT_NE(report.find("bad levels/levels.json: "), std::string::npos) << report;
 }
 

@@ -17,7 +17,7 @@ class Boot : public FlowTest {
 protected:
     GameContent Content() {
         std::string error;
-        auto list = LevelFile::LoadList(std::filesystem::path(VC_SOURCE_DIR) / "assets/levels", error);
+        auto list = LevelFile::LoadList(std::filesystem::path(VC_SOURCE_DIR) / "tests/fixtures/levels", error);
         EXPECT_TRUE(list) << error;
         GameContent content;
         if (list) content.levels = std::move(*list);

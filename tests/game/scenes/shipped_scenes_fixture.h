@@ -1,4 +1,4 @@
-// The real scenes booted on the shipped levels in the flow tests' headless world.
+// The real scenes booted on the two test levels in the flow tests' headless world.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,11 +23,11 @@ protected:
         CurrencyManager::OnCurrencyValueChanged.Clear();
         FlowTest::TearDown();
     }
-    // Registers the scenes with the shipped levels (and economy, when asked) and loads the first.
+    // Registers the scenes with the test levels (and the shipped economy, when asked) and loads the first.
     void BootShipped(Economy economy) {
         const std::filesystem::path assets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
         std::string error;
-        auto levels = LevelFile::LoadList(assets / "levels", error);
+        auto levels = LevelFile::LoadList(std::filesystem::path(VC_SOURCE_DIR) / "tests/fixtures/levels", error);
         ASSERT_TRUE(levels) << error;
         GameContent content;
         content.levels = std::move(*levels);

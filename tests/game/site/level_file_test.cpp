@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::filesystem::path kLevels = std::filesystem::path(VC_SOURCE_DIR) / "assets" / "levels";
+const std::filesystem::path kLevels = std::filesystem::path(VC_SOURCE_DIR) / "tests" / "fixtures" / "levels";
 
 nlohmann::json Tower() {
     std::ifstream in(kLevels / "tower.json");
