@@ -38,8 +38,10 @@ float LevelJson::Float() const {
 
 int LevelJson::Int() const {
     if (!value_.is_number_integer()) throw LevelFieldError(path_, "must be a whole number");
-    const auto v = value_.get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) throw LevelFieldError(path_, "is out of range");
+    // Above the signed 64-bit range the reader keeps the number unsigned; read signed, it would wrap.
+    const bool tooBig = value_.is_number_unsigned() && value_.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX);
+    const auto v = tooBig ? int64_t{0} : value_.get<int64_t>();
+    if (tooBig || v < INT32_MIN || v > INT32_MAX) throw LevelFieldError(path_, "is out of range");
     return static_cast<int>(v);
 }
 

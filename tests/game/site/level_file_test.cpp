@@ -62,6 +62,7 @@ TEST(LevelFile, EachContentFaultIsRefusedNamingTheField) {
          "bad.json: VoxelFloors[3].VoxelDatas[0].Position: height 4.500000 is outside platform floor 0"},
         {"wrong type", [](auto& j) { j["Fov"] = "wide"; }, "bad.json: Fov: must be a number"},
         {"bad colour", [](auto& j) { j["SkyColor"] = {1, 2, 3, 1}; }, "bad.json: SkyColor: colour parts must lie in 0..1"},
+        {"whole number past 64 bits", [](auto& j) { j["LineAmount"] = UINT64_MAX; }, "bad.json: LineAmount: is out of range"},
         {"bad part type", [](auto& j) { j["PlatformFloors"][0]["Parts"][0]["PartType"] = 7; },
          "bad.json: PlatformFloors[0].Parts[0].PartType: must be 0 (Normal) to 3 (WoodColon)"},
     };
