@@ -3,7 +3,7 @@
 #include "game/economy/upgrade_purchase.h"
 #include "game/minions/minion_controller.h"
 #include "game/minions/minion_manager.h"
-#include "game/minions/minion_templates.h"
+#include "tests/game/minions/small_crew.h"
 
 namespace {
 
@@ -11,19 +11,7 @@ using Type = PelloUpgrade::UpgradeType;
 
 class UpgradeActionsTest : public EconomyTest {
 protected:
-    MinionManager* MakeCrew(int levelZeroMinions) {
-        MinionTemplates::Register(engine::World::Current().Templates(), {{0, 3, 1.0f, 3}, {1, 6, 1.0f, 9}});
-        auto* minions = engine::GameObject::Create("MinionManager")->AddComponent<MinionManager>();
-        minions->minionFabs = MinionTemplates::Names(engine::World::Current().Templates());
-        for (float corner : {-5.0f, 5.0f}) {
-            engine::Transform& bound = engine::GameObject::Create("spawnBound")->transform();
-            bound.SetPosition({corner, 0.0f, corner});
-            minions->spawnBounds.emplace_back(&bound);
-        }
-        store.SetInt(MinionManager::MinionLevelKey(0), levelZeroMinions);
-        minions->Init();
-        return minions;
-    }
+    MinionManager* MakeCrew(int levelZeroMinions) { return MakeSmallCrew(store, levelZeroMinions); }
     PelloUpgrade& Upgrade(Type type) { return *PelloUpgradeManager::GetUpgrade(type); }
     void Managers() {
         MakeCurrencyManager();

@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "game/minions/minion_manager.h"
-#include "game/minions/minion_templates.h"
+#include "tests/game/minions/small_crew.h"
 #include "game/ui/ui_pello_upgrade_reminder_indicator.h"
 #include "game/ui/ui_upgrade_row.h"
 #include "tests/game/ui/ui_tap_fixture.h"
@@ -40,19 +40,7 @@ protected:
         return upgrade;
     }
     // The crew that the Minion and Merge cards act on.
-    MinionManager* MakeCrew(int levelZeroMinions) {
-        MinionTemplates::Register(engine::World::Current().Templates(), {{0, 3, 1.0f, 3}, {1, 6, 1.0f, 9}});
-        auto* minions = engine::GameObject::Create("MinionManager")->AddComponent<MinionManager>();
-        minions->minionFabs = MinionTemplates::Names(engine::World::Current().Templates());
-        for (float corner : {-5.0f, 5.0f}) {
-            engine::Transform& bound = engine::GameObject::Create("spawnBound")->transform();
-            bound.SetPosition({corner, 0.0f, corner});
-            minions->spawnBounds.emplace_back(&bound);
-        }
-        store.SetInt(MinionManager::MinionLevelKey(0), levelZeroMinions);
-        minions->Init();
-        return minions;
-    }
+    MinionManager* MakeCrew(int levelZeroMinions) { return MakeSmallCrew(store, levelZeroMinions); }
     UiPelloUpgradeButton& Button(Type type) { return *panel->upgradeButtons[static_cast<size_t>(type)]; }
     static PelloUpgrade& Upgrade(Type type) { return *PelloUpgradeManager::GetUpgrade(type); }
     // The middle of a card on the reference screen.
