@@ -13,10 +13,29 @@ std::optional<BotShopping::UpgradeType> IfAffordable(const BotShopping::Shop& sh
     return std::nullopt;
 }
 
+// The cheaper of Income and Speed, if either is open.
+std::optional<BotShopping::UpgradeType> CheapestBooster(const BotShopping::Shop& shop) {
+    std::optional<BotShopping::UpgradeType> cheapest;
+    for (BotShopping::UpgradeType type : {BotShopping::UpgradeType::Income, BotShopping::UpgradeType::Speed}) {
+        if (shop[type].open && (!cheapest || shop[type].price < shop[*cheapest].price)) cheapest = type;
+    }
+    return cheapest;
+}
+
+// A small crew saves for its next minion unless that minion costs far more than a booster,
+// which then comes first instead of a long wait.
+std::optional<BotShopping::UpgradeType> SmallCrewChoice(const BotShopping::Shop& shop) {
+    const BotShopping::Offer& minion = shop[BotShopping::UpgradeType::Minion];
+    if (minion.affordable) return BotShopping::UpgradeType::Minion;
+    const std::optional<BotShopping::UpgradeType> booster = CheapestBooster(shop);
+    if (booster && minion.price > BotShopping::kDearMinionFactor * shop[*booster].price) return IfAffordable(shop, *booster);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<BotShopping::UpgradeType> BotShopping::Choose(const Shop& shop) {
-    if (shop.crew < kSmallCrew && shop[UpgradeType::Minion].open) return IfAffordable(shop, UpgradeType::Minion);
+    if (shop.crew < kSmallCrew && shop[UpgradeType::Minion].open) return SmallCrewChoice(shop);
     if (shop.mergePossible && shop[UpgradeType::Merge].open) return IfAffordable(shop, UpgradeType::Merge);
     // Past the small crew a minion competes on price, so a full crew with nothing to merge still grows.
     std::optional<UpgradeType> cheapest;

@@ -1,5 +1,5 @@
-// What the player bot buys: a minion while the crew is small, a merge when one is possible,
-// otherwise the cheapest of Income, Speed and Minion.
+// What the player bot buys: a minion while the crew is small (unless it costs far more than Income
+// or Speed), a merge when one is possible, otherwise the cheapest of Income, Speed and Minion.
 #pragma once
 
 #include <array>
@@ -12,6 +12,8 @@ public:
     using UpgradeType = PelloUpgrade::UpgradeType;
     // Below this many minions the bot saves for the next one before anything else.
     static constexpr int kSmallCrew = 6;
+    // A small crew's minion dearer than this many times the cheaper of Income and Speed waits.
+    static constexpr double kDearMinionFactor = 3.0;
 
     // What the upgrade panel would show of one upgrade.
     struct Offer {

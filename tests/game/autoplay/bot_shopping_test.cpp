@@ -33,7 +33,10 @@ TEST(BotShopping, MinionsWhileSmallThenMergesThenTheCheapestOfIncomeSpeedAndMini
         std::optional<Type> choice;
     } cases[] = {
         {"small crew buys a minion", ShopOf(2, true, kCheap, kCheap, kCheap, kCheap), Type::Minion},
-        {"small crew saves for its minion", ShopOf(2, true, kCheap, kCheap, kDear, kCheap), std::nullopt},
+        {"small crew saves for its minion", ShopOf(2, true, kCheap, kCheap, {true, false, 15}, kCheap), std::nullopt},
+        {"small crew boosts while its minion is far dearer", ShopOf(2, true, income7, speed6, kDear, kCheap), Type::Speed},
+        {"small crew saves for the booster", ShopOf(2, true, income7, speedDear6, kDear, kCheap), std::nullopt},
+        {"a dear minion with no booster open is saved for", ShopOf(2, true, kClosed, kClosed, kDear, kCheap), std::nullopt},
         {"no more minions to buy", ShopOf(2, true, kCheap, kCheap, kClosed, kCheap), Type::Merge},
         {"full crew merges", ShopOf(6, true, kCheap, kCheap, kCheap, kCheap), Type::Merge},
         {"saves for the merge", ShopOf(6, true, kCheap, kCheap, kCheap, kDear), std::nullopt},
