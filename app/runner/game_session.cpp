@@ -156,8 +156,7 @@ void GameSession::Render() {
     const double at = options_.screenshotAt.value_or(kDefaultScreenshotSecond);
     if (!options_.screenshot.empty() && !screenshotTaken_ && engine::Time::Elapsed() + 1e-6 >= at) {
         screenshotTaken_ = true;
-        screenshotFailed_ = !display_->renderer->Screenshot(options_.screenshot.string());
-        if (!screenshotFailed_) out_ << "voxel-crew: screenshot written to " << options_.screenshot.string() << "\n";
+        screenshotFailed_ = !WriteScreenshot(options_.screenshot);
     }
     if (keyShotAsked_) TakeKeyScreenshot();
     platform.SwapBuffers();
@@ -169,11 +168,14 @@ void GameSession::TakeKeyScreenshot() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path file = folder / ("voxel-crew-" + std::to_string(frame_) + ".png");
-    if (display_->renderer->Screenshot(file.string())) {
-        out_ << "voxel-crew: screenshot written to " << file.string() << "\n";
-    } else {
-        err_ << "voxel-crew: cannot write the screenshot " << file.string() << "\n";
-    }
+    WriteScreenshot(file);
+}
+
+bool GameSession::WriteScreenshot(const std::filesystem::path& file) {
+    // The renderer logs why a picture could not be written; success is said here, once.
+    if (!display_->renderer->Screenshot(file.string())) return false;
+    out_ << "voxel-crew: screenshot written to " << file.string() << "\n";
+    return true;
 }
 
 bool GameSession::Done(int64_t frames) const {

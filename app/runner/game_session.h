@@ -1,6 +1,7 @@
 // One run of the game: save, display, input journal and the frame loop, from the options.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@ private:
     void Render();
     // F12 in a window: a PNG in the data folder's screenshots folder.
     void TakeKeyScreenshot();
+    bool WriteScreenshot(const std::filesystem::path& file);
     void Play();
     bool Done(int64_t frames) const;
     void Report(double wallSeconds);

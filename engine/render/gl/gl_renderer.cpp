@@ -294,7 +294,6 @@ bool GlRenderer::Screenshot(const std::string& path) {
         Log::Error("Screenshot: " + error);
         return false;
     }
-    Log::Info("Screenshot written to " + path);
     return true;
 }
 
