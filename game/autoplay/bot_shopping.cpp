@@ -36,7 +36,9 @@ std::optional<BotShopping::UpgradeType> SmallCrewChoice(const BotShopping::Shop&
 
 std::optional<BotShopping::UpgradeType> BotShopping::Choose(const Shop& shop) {
     if (shop.crew < kSmallCrew && shop[UpgradeType::Minion].open) return SmallCrewChoice(shop);
-    if (shop.mergePossible && shop[UpgradeType::Merge].open) return IfAffordable(shop, UpgradeType::Merge);
+    if (shop.mergePossible && shop.crew >= kMergeCrew && shop[UpgradeType::Merge].open) {
+        return IfAffordable(shop, UpgradeType::Merge);
+    }
     // Past the small crew a minion competes on price, so a full crew with nothing to merge still grows.
     std::optional<UpgradeType> cheapest;
     for (UpgradeType type : {UpgradeType::Income, UpgradeType::Speed, UpgradeType::Minion}) {

@@ -1,5 +1,6 @@
 // What the player bot buys: a minion while the crew is small (unless it costs far more than Income
-// or Speed), a merge when one is possible, otherwise the cheapest of Income, Speed and Minion.
+// or Speed), a merge when one is possible and the crew is large, otherwise the cheapest of Income,
+// Speed and Minion.
 #pragma once
 
 #include <array>
@@ -14,6 +15,8 @@ public:
     static constexpr int kSmallCrew = 6;
     // A small crew's minion dearer than this many times the cheaper of Income and Speed waits.
     static constexpr double kDearMinionFactor = 3.0;
+    // Merging shrinks the crew by two, which a small crew on short walks cannot afford.
+    static constexpr int kMergeCrew = 12;
 
     // What the upgrade panel would show of one upgrade.
     struct Offer {

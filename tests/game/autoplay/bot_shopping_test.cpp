@@ -23,7 +23,7 @@ BotShopping::Shop ShopOf(int crew, bool merge, Offer income, Offer speed, Offer 
     return {crew, merge, {income, speed, minion, mergeOffer}};
 }
 
-TEST(BotShopping, MinionsWhileSmallThenMergesThenTheCheapestOfIncomeSpeedAndMinion) {
+TEST(BotShopping, MinionsWhileSmallThenMergesWhenLargeThenTheCheapestOfIncomeSpeedAndMinion) {
     const Offer income7{true, true, 7};
     const Offer speed6{true, true, 6};
     const Offer speedDear6{true, false, 6};
@@ -37,9 +37,10 @@ TEST(BotShopping, MinionsWhileSmallThenMergesThenTheCheapestOfIncomeSpeedAndMini
         {"small crew boosts while its minion is far dearer", ShopOf(2, true, income7, speed6, kDear, kCheap), Type::Speed},
         {"small crew saves for the booster", ShopOf(2, true, income7, speedDear6, kDear, kCheap), std::nullopt},
         {"a dear minion with no booster open is saved for", ShopOf(2, true, kClosed, kClosed, kDear, kCheap), std::nullopt},
-        {"no more minions to buy", ShopOf(2, true, kCheap, kCheap, kClosed, kCheap), Type::Merge},
-        {"full crew merges", ShopOf(6, true, kCheap, kCheap, kCheap, kCheap), Type::Merge},
-        {"saves for the merge", ShopOf(6, true, kCheap, kCheap, kCheap, kDear), std::nullopt},
+        {"no more minions and too few to merge", ShopOf(2, true, income7, speed6, kClosed, kCheap), Type::Speed},
+        {"a mid-sized crew grows instead of merging", ShopOf(11, true, income7, speed6, kCheap, kCheap), Type::Minion},
+        {"large crew merges", ShopOf(12, true, kCheap, kCheap, kCheap, kCheap), Type::Merge},
+        {"saves for the merge", ShopOf(12, true, kCheap, kCheap, kCheap, kDear), std::nullopt},
         {"nothing to merge", ShopOf(6, false, income7, speed6, kDear, kCheap), Type::Speed},
         {"a full crew grows on the cheapest minion", ShopOf(6, false, income7, speed6, kCheap, kCheap), Type::Minion},
         {"saves for the cheapest minion", ShopOf(6, false, income7, speed6, {true, false, 4}, kCheap), std::nullopt},

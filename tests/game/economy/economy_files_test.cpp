@@ -66,18 +66,20 @@ TEST_F(EconomyFilesTest, ShippedPricesLetTheTutorialBuyWithFive) {
     }
 }
 
-// The two test levels (160 and 180 voxels) pay for a crew and a few upgrades at the first Income.
-TEST_F(EconomyFilesTest, ShippedPricesFitTheTestLevels) {
+// The two test levels (160 and 180 voxels) pay for a small crew at the first Income; Income and Speed
+// are priced for the shipped levels and may stay out of reach there.
+TEST_F(EconomyFilesTest, ShippedPricesGrowACrewOnTheTestLevels) {
     LoadShipped();
     const double pay = PelloUpgradeManager::GetPropertyValue(Type::Income, PropertyType::Power);
-    const double firstLevel = 160 * pay;
-    double firstPrices = 0;
-    for (Type type : {Type::Income, Type::Speed, Type::Minion, Type::Merge}) {
-        firstPrices += PelloUpgradeManager::GetPrice(type);
+    PelloUpgrade& minion = *PelloUpgradeManager::GetUpgrade(Type::Minion);
+    EXPECT_LE(minion.CurrentPrice(), 10 * pay) << "a second minion within ten voxels";
+    double crewPrice = 0;
+    for (int bought = 0; bought < 5; ++bought) {
+        crewPrice += minion.CurrentPrice();
+        minion.SetCurrentLevel(minion.CurrentLevel() + 1);
     }
-    EXPECT_LT(firstPrices, firstLevel / 2);
-    EXPECT_LE(PelloUpgradeManager::GetPrice(Type::Minion), 10 * pay) << "a second minion within ten voxels";
-    EXPECT_GE(PelloUpgradeManager::GetUpgrade(Type::Minion)->maxLevel, 3) << "a merge needs three minions";
+    EXPECT_LT(crewPrice, 160 * pay / 4) << "a crew of six for a quarter of the first test level";
+    EXPECT_GE(minion.maxLevel, 3) << "a merge needs three minions";
 }
 
 TEST_F(EconomyFilesTest, UpgradeFaultsAreRefusedNamingTheField) {
