@@ -1,4 +1,4 @@
-// Frame cost of a full 20,000-voxel building with 40 walking minions, and the cost of opening a voxel.
+// Frame cost of a full 20,000-voxel building with 40 and with 300 walking minions, and the cost of opening a voxel.
 #include <cstdlib>
 #include <memory>
 #include <numeric>
@@ -75,9 +75,7 @@ public:
         auto ground = std::make_shared<Material>("Ground", Color(0.3f, 0.7f, 0.2f, 1));
         ground->SetCastsShadows(false);
         Add(Shapes::Ground(300.0f, 30), ground, {14, 0.0f, 14});
-        for (int i = 0; i < 40; ++i) {
-            minions.push_back(AddMinion(i % 3, {-4.0f + static_cast<float>(i % 10) * 4.0f, 0.0f, -6.0f - static_cast<float>(i / 10) * 2.0f}));
-        }
+        GrowCrew(40);
         volume = GameObject::Create("Building")->AddComponent<VoxelVolume>();
         volume->Resize(kGrid);
         cells = BuildingCells();
@@ -104,6 +102,13 @@ public:
         animator->SetTrigger("walk");
         GameObject::Create("Visual", &go->transform())->AddComponent<MinionVisual>()->SetLevel(level);
         return go;
+    }
+
+    // Rows of twenty in front of the building, as many as asked for.
+    void GrowCrew(int count) {
+        for (int i = static_cast<int>(minions.size()); i < count; ++i) {
+            minions.push_back(AddMinion(i % 3, {-4.0f + static_cast<float>(i % 20) * 2.0f, 0.0f, -6.0f - static_cast<float>(i / 20) * 2.0f}));
+        }
     }
 
     // Every minion walks a little each frame, as they do while building.
@@ -160,6 +165,15 @@ void BM_FramePlacing(benchmark::State& state) {
     Report(state, s);
 }
 BENCHMARK(BM_FramePlacing)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The crew of the last levels: about 300 minions (the Minion upgrade's limit) on the site.
+void BM_FrameLargeCrew(benchmark::State& state) {
+    Scene& s = TheScene();
+    s.GrowCrew(300);
+    for (auto _ : state) s.Frame();
+    Report(state, s);
+}
+BENCHMARK(BM_FrameLargeCrew)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void Report(benchmark::State& state, Scene& s) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
