@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <map>
 
+#include "game/economy/pello_string_extensions.h"
+
 namespace balance {
 
 namespace {
@@ -87,7 +89,7 @@ std::string SummaryTable(const std::vector<LevelSummary>& levels) {
                  " | " + Minutes(s.meanSeconds) + " | " + Minutes(s.minSeconds) + "–" + Minutes(s.maxSeconds) + " | " +
                  Format("%.1f", s.purchasesPerMinute) + " | " + Format("%.1f", s.medianGap) + " | " +
                  (s.merged > 0 ? Format("%.0f", s.meanFirstMerge) : std::string("–")) + " | " +
-                 Format("%.0f", s.meanMoney) + " |\n";
+                 PelloStringExtensions::AbbrivateNum(s.meanMoney) + " |\n";
     }
     return table;
 }
