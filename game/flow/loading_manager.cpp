@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/time/time.h"

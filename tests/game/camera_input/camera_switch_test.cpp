@@ -101,6 +101,7 @@ TEST_F(CameraRig, WithoutAManagerTheStaticCallsLogAndDoNothing) {
     CameraManager::ChangeCamera(CameraType::Gameplay);
     EXPECT_EQ(CameraManager::MainCamera(), nullptr);
     CameraManager::Shake(0.2f, 1.0f);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Cannot find the instance of CameraManager"), 3);
+    // One line while the slot stays empty, not one a call.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Cannot find the instance of CameraManager"), 1);
     EXPECT_TRUE(intro->Enabled() && fail->Enabled() && levelEnd->Enabled());
 }
