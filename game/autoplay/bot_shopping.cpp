@@ -2,7 +2,7 @@
 #include "game/autoplay/bot_shopping.h"
 
 #include "game/economy/pello_upgrade_manager.h"
-#include "game/economy/upgrade_purchase.h"
+#include "game/ui/upgrade_purchase.h"
 #include "game/minions/minion_manager.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
-#include "game/flow/level_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/site/building_manager.h"
 #include "game/framework/wait/wait.h"
 
 engine::Camera* CameraManager::MainCamera() {
@@ -58,15 +59,7 @@ void CameraManager::Shake(float time, float intensity) {
         .SetId(kShakeId);
 }
 
-void CameraManager::SetLevelCamSettings() {
-    const LevelData* level = LevelManager::LoadedLevel();
-    if (!level) {
-        engine::Log::Error(
-            "CameraManager: no level is loaded; the camera settings stay as they are");
-        return;
-    }
-    ApplyLevel(*level);
-}
+void CameraManager::SetLevelCamSettings(const LevelData& level) { ApplyLevel(level); }
 
 void CameraManager::ApplyLevel(const LevelData& level) {
     gamePlayCamTransposer =
@@ -143,6 +136,14 @@ glm::vec2 CameraManager::ScreenResolution() const {
         return glm::vec2(0.0f);
     }
     return glm::vec2(camera->WorldToScreenPoint(corner->Position()));
+}
+
+void CameraManager::Awake() {
+    SceneSingleton<CameraManager>::Awake();
+    if (Instance() != this) return;
+    BuildingManager::OnReframe.Subscribe(this, [this](int floor, int floorCount) { AutoZoom(floor, floorCount); });
+    BuildingManager::OnEndPhaseStart.Subscribe(this, [] { ChangeCamera(CameraType::LevelEnd); });
+    GameManager::OnLevelComplete.Subscribe(this, [this] { SetLevelEndCamRotatable(); });
 }
 
 void CameraManager::Start() {

@@ -62,7 +62,7 @@ public:
     static void Shake(float time, float intensity);
 
     // The framing values of the level in play.
-    void SetLevelCamSettings();
+    void SetLevelCamSettings(const LevelData& level);
     // Raises the gameplay target with the building: currentFloor of totalFloor voxel floors.
     void AutoZoom(int currentFloor, int totalFloor);
     // The finished building starts to turn one second (of the wait service) from now.
@@ -70,6 +70,7 @@ public:
     // Screen position of the top-right marker, which the interface takes as the screen size.
     glm::vec2 ScreenResolution() const;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

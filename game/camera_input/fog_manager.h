@@ -12,9 +12,6 @@ public:
     static constexpr float kFogEnd = 280.0f;
     static constexpr float kCameraDepthOffset = 30.0f;
 
-    // After every Awake, so the level manager has picked the level.
-    void Start() override;
-
-private:
-    static void Apply(const LevelData& level);
+    // Part of the level's set-up.
+    void Init(const LevelData& level);
 };

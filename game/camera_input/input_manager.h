@@ -8,6 +8,7 @@
 
 #include "engine/input/touch.h"
 #include "game/flow/scene_singleton.h"
+#include "game/flow/touch_input.h"
 
 class InputManager : public SceneSingleton<InputManager> {
 public:
@@ -37,6 +38,8 @@ public:
     static bool ScreenTouchDownRegardless() { return LeftSideTouchDownRegardless() || RightSideTouchDownRegardless(); }
     static bool ScreenTouchingRegardless() { return LeftSideTouchingRegardless() || RightSideTouchingRegardless(); }
     static bool ScreenTouchUpRegardless() { return LeftSideTouchUpRegardless() || RightSideTouchUpRegardless(); }
+    // This frame's readings for the managers that take them.
+    static TouchInput Readings() { return {&ScreenTouchDown, &ScreenTouchUpRegardless}; }
 
     static glm::vec2 DragDelta() { return ReadVector(&InputManager::dragDeltaReading); }
     static glm::vec2 DragTotal() { return ReadVector(&InputManager::dragTotalReading); }

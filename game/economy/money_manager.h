@@ -1,16 +1,17 @@
-// Pays each placed voxel in money and shows the amount rising from where it was earned, on a
-// screen canvas of its own object.
+// Pays each placed voxel in money; the interface shows the amount rising from where it was earned.
 #pragma once
 
+#include <glm/glm.hpp>
+
+#include "engine/core/event.h"
 #include "engine/core/transform.h"
 #include "game/flow/scene_singleton.h"
 
 class MoneyManager : public SceneSingleton<MoneyManager> {
 public:
-    // Registers, and sets up its object as the canvas the money labels rise on.
-    void Awake() override;
+    // The world point a payment was earned at, and the amount.
+    static inline engine::Event<glm::vec3, double> OnMoneyGiven;
 
-    // Stores moneyAmount as money at once, then a pooled money label rises from moneyPoint's place
-    // on screen. A point behind the camera, or no camera at all, shows no label.
+    // Stores moneyAmount as money at once, then tells where it was earned.
     void GiveMoney(engine::Transform* moneyPoint, double moneyAmount);
 };

@@ -40,3 +40,8 @@ double PelloUpgradeManager::GetPropertyValue(UpgradeType type, PropertyType prop
 void PelloUpgradeManager::ResetUpgrade(UpgradeType type) {
     if (PelloUpgrade* upgrade = Require(type)) upgrade->ResetLevel();
 }
+
+void PelloUpgradeManager::ResetUpgrades() {
+    ResetUpgrade(UpgradeType::Minion);
+    ResetUpgrade(UpgradeType::Merge);
+}

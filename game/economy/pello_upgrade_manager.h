@@ -30,6 +30,8 @@ public:
     static double GetPropertyValue(UpgradeType type, PropertyType propertyType);
     // Level 1, not the starting level: a reset unlockable upgrade is unlocked.
     static void ResetUpgrade(UpgradeType type);
+    // A finished building takes the crew upgrades back to their start: Minion, then Merge.
+    static void ResetUpgrades();
 
 private:
     static PelloUpgrade* Require(UpgradeType type);

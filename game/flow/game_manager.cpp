@@ -2,15 +2,13 @@
 #include "game/flow/game_manager.h"
 
 #include "engine/tween/tween_manager.h"
-#include "game/camera_input/camera_manager.h"
-#include "game/economy/pello_upgrade_manager.h"
 #include "game/flow/level_manager.h"
+#include "game/flow/loading_cover.h"
 #include "game/flow/loading_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/framework/wait/pello_wait.h"
-#include "game/ui/ui_manager.h"
 
 using Pello::Analytics::PelloAnalytics;
 
@@ -45,7 +43,7 @@ void GameManager::SetCurrentState(GameStates state) {
 }
 
 void GameManager::GameStarted() {
-    UIManager::HideLoading({}, false);
+    LoadingCover::Hide({}, false);
     OnGameStarted.Invoke();
     SetCurrentState(GameStates::Gameplay);
     PelloAnalytics::LevelStartEvent(SaveData::CurrentLevel() + 1);
@@ -60,7 +58,6 @@ void GameManager::GameOver() {
 void GameManager::LevelCompleted() {
     OnLevelComplete.Invoke();
     SetCurrentState(GameStates::LevelCompleted);
-    if (CameraManager* camera = CameraManager::Instance()) camera->SetLevelEndCamRotatable();
 }
 
 void GameManager::ReloadLevel() {
@@ -69,12 +66,7 @@ void GameManager::ReloadLevel() {
     if (engine::TweenManager::Exists()) engine::TweenManager::Current().KillAll();
     Pello::WaitSystem::PelloWait::KillAll();
     // The scene is swapped once the blackout covers the screen.
-    UIManager::ShowLoading([] { LoadingManager::LoadScene(kGameScene); }, false);
+    LoadingCover::Show([] { LoadingManager::LoadScene(kGameScene); }, false);
 }
 
 void GameManager::NextLevel() { ReloadLevel(); }
-
-void GameManager::ResetUpgrades() {
-    PelloUpgradeManager::ResetUpgrade(PelloUpgrade::UpgradeType::Minion);
-    PelloUpgradeManager::ResetUpgrade(PelloUpgrade::UpgradeType::Merge);
-}

@@ -31,8 +31,6 @@ public:
     // was already advanced when the building was finished.
     static void ReloadLevel();
     static void NextLevel();
-    // Resets the Minion and Merge upgrades when a building is finished.
-    static void ResetUpgrades();
 
     void Awake() override;
     void Start() override;

@@ -1,16 +1,10 @@
-// Level choice with its repeat loop, and the fixed order in which the site is set up.
+// Level choice with its repeat loop.
 #include "game/flow/level_manager.h"
 
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/camera_input/camera_manager.h"
 #include "game/flow/save_data.h"
-#include "game/minions/minion_manager.h"
-#include "game/site/brick_manager.h"
-#include "game/site/building_manager.h"
-#include "game/site/ground_controller.h"
-#include "game/site/platform_manager.h"
 
 int LevelManager::SelectLevel(int currentLevel, int size) const {
     if (size <= 0) return 0;
@@ -37,17 +31,7 @@ void LevelManager::Create() {
         engine::Log::Error("LevelManager: no level to play (the level list is empty)");
         return;
     }
-    InitSite();
-}
-
-// In the level start's order: each step may read what the one before it set up.
-void LevelManager::InitSite() {
-    if (CameraManager* camera = CameraManager::Instance()) camera->SetLevelCamSettings();
-    if (BrickManager* bricks = BrickManager::Instance()) bricks->Init();
-    if (BuildingManager* building = BuildingManager::Instance()) building->Init();
-    if (PlatformManager* platforms = PlatformManager::Instance()) platforms->Init();
-    if (MinionManager* crew = MinionManager::Instance()) crew->Init();
-    if (GroundController* ground = GroundController::Instance()) ground->Init(loadedLevel->GroundColor);
+    if (setUpSite) setUpSite(loadedLevel);
 }
 
 const LevelData* LevelManager::LoadedLevel() {

@@ -1,16 +1,21 @@
-// Picks the level in play from the saved level number and sets the building site up for it.
+// Picks the level in play from the saved level number and hands it to the site's set-up.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "game/flow/scene_singleton.h"
-#include "game/site/level_data.h"
+
+// The level asset is the site's type; the flow only picks one and passes it on.
+class LevelData;
 
 class LevelManager : public SceneSingleton<LevelManager> {
 public:
     // Level assets are shared read-only data: every game scene holds the same ones.
     using LevelAsset = std::shared_ptr<const LevelData>;
+    // Sets the site up for the chosen level, in the level start's fixed order; set by the scene.
+    using SiteSetUp = std::function<void(const LevelAsset&)>;
 
     // In play order; set by the scene.
     std::vector<LevelAsset> allLevels;
@@ -19,17 +24,15 @@ public:
     // The level in play; one set by the scene is played whatever the saved level number.
     LevelAsset loadedLevel;
     int levelIndex = 0;
+    SiteSetUp setUpSite;
 
     int LevelIndex() const { return levelIndex; }
     // Index into a list of `size` levels for the saved level number; bad input is logged and
     // answered with a valid index.
     int SelectLevel(int currentLevel, int size) const;
-    // Chooses the level (unless one is set) and initialises the site for it.
+    // Chooses the level (unless one is set) and hands it to the site's set-up.
     void Create();
 
     // The instance's level in play, or null (logged when there is no instance).
     static const LevelData* LoadedLevel();
-
-private:
-    void InitSite();
 };

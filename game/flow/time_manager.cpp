@@ -5,7 +5,6 @@
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
-#include "game/camera_input/input_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/tutorial_presence.h"
 #include "game/framework/wait/pello_wait.h"
@@ -14,10 +13,10 @@ using Pello::WaitSystem::PelloWait;
 using Pello::WaitSystem::Wait;
 
 void TimeManager::Update() {
-    if (InputManager::ScreenTouchDown() && canSpeedUp && SaveData::TimeScaleChangeable()) {
+    if (touchInput.ScreenTouchDown() && canSpeedUp && SaveData::TimeScaleChangeable()) {
         if (TutorialPresence::Completed()) CheckIsTapped();
     }
-    if (isTapped && InputManager::ScreenTouchUpRegardless()) {
+    if (isTapped && touchInput.ScreenTouchUpRegardless()) {
         isTapped = false;
         IncreaseTimeScale();
     }

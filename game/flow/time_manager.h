@@ -6,6 +6,7 @@
 #include "engine/time/routine.h"
 #include "engine/tween/ease.h"
 #include "game/flow/scene_singleton.h"
+#include "game/flow/touch_input.h"
 #include "game/framework/wait/wait.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ public:
     static constexpr float kNormalScale = 1.0f;
     static constexpr float kPausedScale = 0.0f;
 
+    // Where taps are read from; set by the scene.
+    TouchInput touchInput;
     bool canSpeedUp = true;
     // A touch began less than the tap window ago and has not ended yet.
     bool isTapped = false;

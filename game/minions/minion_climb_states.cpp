@@ -1,7 +1,6 @@
 // The states on the scaffold: to a climb path's foot, up it, to the edge and down the paths climbed.
 #include "engine/core/log.h"
 #include "engine/core/math3d.h"
-#include "game/flow/level_manager.h"
 #include "game/minions/minion_animation_controller.h"
 #include "game/minions/minion_controller.h"
 #include "game/site/voxel_piece.h"
@@ -22,7 +21,7 @@ void MinionController::AddClimbUpStates() {
 
 void MinionController::MoveBuildingStart() {
     if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
-    const LevelData* level = LevelManager::LoadedLevel();
+    const LevelData* level = siteLevel.get();
     const int target = FirstFloor() / 4;
     const ClimbPath* path = level ? level->GetClimbPathUp(transform().Position(), currentPlatformFloor, target) : nullptr;
     if (!path) {
@@ -94,7 +93,7 @@ void MinionController::AddClimbDownStates() {
 // With no path found the minion stays and asks again next frame.
 void MinionController::MoveToEdgeUpdate() {
     if (isAnimating) return;
-    const LevelData* level = climbPaths.empty() ? LevelManager::LoadedLevel() : nullptr;
+    const LevelData* level = climbPaths.empty() ? siteLevel.get() : nullptr;
     const ClimbPath* path = !climbPaths.empty() ? &climbPaths.back()
                             : level            ? level->GetClimbPathDown(transform().Position(), currentPlatformFloor + 1)
                                                : nullptr;
@@ -108,7 +107,7 @@ void MinionController::MoveToEdgeUpdate() {
 
 void MinionController::ClimbDownUpdate() {
     if (isAnimating) return;
-    const LevelData* level = climbPaths.empty() ? LevelManager::LoadedLevel() : nullptr;
+    const LevelData* level = climbPaths.empty() ? siteLevel.get() : nullptr;
     const ClimbPath* found = !climbPaths.empty() ? &climbPaths.back()
                              : level            ? level->GetClimbPathDown(transform().Position(), currentPlatformFloor)
                                                 : nullptr;

@@ -1,6 +1,7 @@
 // One worker of the site: fetches blocks from the pile, climbs the scaffold and places them.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -53,6 +54,8 @@ public:
     // The blocks carried; the first is placed next.
     std::vector<engine::Ref<VoxelPiece>> pieces;
 
+    // The level in play, for its climb paths; set by the roster.
+    std::shared_ptr<const LevelData> siteLevel;
     float levelMultiplier = 1.0f;
     bool autoRotate = true;
     bool autoClimb = false;

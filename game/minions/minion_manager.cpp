@@ -15,11 +15,13 @@ using Pello::Data::PrefsStore;
 
 std::string MinionManager::MinionLevelKey(int level) { return "minionLevel" + std::to_string(level); }
 
-void MinionManager::Init() {
+void MinionManager::Init(const std::shared_ptr<const LevelData>& level) {
+    siteLevel = level;
     LoadMinions();
     if (BuildingManager* building = BuildingManager::Instance()) {
         building->OnBuildingFinish.Subscribe(this, [this] { BuildingFinish(); });
     }
+    BuildingManager::OnEndPhaseStart.Subscribe(this, [this] { ResetMinionsData(); });
 }
 
 void MinionManager::AddMinion() {
@@ -73,7 +75,9 @@ MinionController* MinionManager::MakeMinion(int level) {
     if (!minion) {
         engine::Log::Error("MinionManager: template \"" + fab + "\" makes no MinionController");
         if (object) engine::Destroy(object);
+        return nullptr;
     }
+    minion->siteLevel = siteLevel;
     return minion;
 }
 

@@ -1,6 +1,7 @@
 // The crew: minions made from one template per level, their saved counts, merging and the finish run.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "game/flow/scene_singleton.h"
+#include "game/site/level_data.h"
 
 class MinionController;
 class VoxelPiece;
@@ -24,12 +26,14 @@ public:
     std::vector<engine::Ref<MinionController>> currentMinions;
     // Two corners of the ground rectangle where minions appear and gather.
     std::vector<engine::Ref<engine::Transform>> spawnBounds;
+    // The level in play, whose climb paths every minion follows.
+    std::shared_ptr<const LevelData> siteLevel;
 
     // "minionLevel0", "minionLevel1", ...: how many minions of that level the player has.
     static std::string MinionLevelKey(int level);
 
-    // Restores the saved crew and listens for the building's completion.
-    void Init();
+    // Restores the saved crew for this level and follows its building to the end phase.
+    void Init(const std::shared_ptr<const LevelData>& level);
     int CurrentMinionCount() const { return static_cast<int>(currentMinions.size()); }
     // A level-0 minion, stored at once.
     void AddMinion();

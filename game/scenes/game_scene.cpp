@@ -13,12 +13,14 @@
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/camera_noise.h"
 #include "game/camera_input/fog_manager.h"
+#include "game/camera_input/input_manager.h"
 #include "game/camera_input/framing_transposer.h"
 #include "game/camera_input/virtual_camera.h"
 #include "game/feedback/feedback_templates.h"
 #include "game/flow/game_manager.h"
 #include "game/minions/minion_manager.h"
 #include "game/minions/minion_templates.h"
+#include "game/scenes/site_set_up.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
@@ -120,10 +122,12 @@ void GameScene::Build(engine::Scene&, const std::vector<LevelManager::LevelAsset
     auto* levelManager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     levelManager->allLevels = levels;
     levelManager->repeatIndex = repeatIndex;
+    levelManager->setUpSite = &SiteSetUp::Run;
     AddCameraRig();
     AddSun();
     AddBrickPile();
-    engine::GameObject::Create("BuildingManager")->AddComponent<BuildingManager>();
+    engine::GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->touchInput =
+        InputManager::Readings();
     engine::GameObject::Create("PlatformManager")->AddComponent<PlatformManager>();
     AddCrew();
     engine::Instantiate(SiteTemplates::kGround);

@@ -12,17 +12,20 @@
 #include "game/framework/pool/object_pooler.h"
 #include "game/ui/ui_effect_labels.h"
 #include "game/ui/ui_interface.h"
+#include "game/ui/ui_money_labels.h"
 
 void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode,
                            const EconomyContent& economy) {
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-    engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+    engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>()->touchInput = InputManager::Readings();
     auto* settings = engine::GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
     settings->versionText = versionText;
     settings->devMode = devMode;
     engine::GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>(economy.currencies);
     engine::GameObject::Create("PelloUpgradeManager")->AddComponent<PelloUpgradeManager>(economy.upgrades);
-    engine::GameObject::Create("MoneyManager")->AddComponent<MoneyManager>();
+    engine::GameObject* money = engine::GameObject::Create("MoneyManager");
+    money->AddComponent<MoneyManager>();
+    money->AddComponent<UiMoneyLabels>();
     engine::GameObject::Create("PelloAnalytics")->AddComponent<Pello::Analytics::PelloAnalytics>();
     engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
     // The pooled labels of the site, such as the merge label, drawn where they stand.

@@ -6,17 +6,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/flow/level_manager.h"
 #include "game/framework/helpers/pello_collection_extensions.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_line.h"
 
-void BrickManager::Init() {
-    const LevelData* level = LevelManager::LoadedLevel();
-    if (!level) return;
-    lineAmount = level->LineAmount;
-    brickDistance = level->BrickDistance;
-    const int amount = level->BrickAreaAmount;
+void BrickManager::Init(const LevelData& level) {
+    lineAmount = level.LineAmount;
+    brickDistance = level.BrickDistance;
+    const int amount = level.BrickAreaAmount;
     const int open = std::clamp(amount, 0, static_cast<int>(brickAreas.size()));
     if (open < amount) {
         engine::Log::Error("BrickManager: the level opens " + std::to_string(amount) + " brick areas; the scene has " +

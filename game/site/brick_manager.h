@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "game/flow/scene_singleton.h"
+#include "game/site/level_data.h"
 
 class BrickArea;
 class BrickLine;
@@ -18,7 +19,7 @@ public:
     int lineAmount = 0;
     float brickDistance = 0.0f;
 
-    void Init();
+    void Init(const LevelData& level);
     void OpenBrickAreas(int brickAreaAmount);
     // A random open line of a random open area; `pos` plays no part. Null when none is open.
     BrickLine* GetBrickLine(const glm::vec3& pos);

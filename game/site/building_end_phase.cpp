@@ -1,31 +1,28 @@
 // The "Tap Tap!" end phase: the level is counted as done, then each touch blows up a platform.
 #include "engine/time/routine.h"
-#include "game/camera_input/camera_manager.h"
-#include "game/camera_input/input_manager.h"
+#include "game/economy/pello_upgrade_manager.h"
 #include "game/feedback/confetti_particle.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
 #include "game/framework/analytics/pello_analytics.h"
-#include "game/minions/minion_manager.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_manager.h"
-#include "game/ui/ui_pello_upgrade_panel.h"
 
 engine::Routine BuildingManager::StartTapTapRoutine() {
     if (TimeManager* time = TimeManager::Instance()) time->PauseTapSpeed();
     if (BrickManager* bricks = BrickManager::Instance()) bricks->CloseBrickAreaVisual();
     co_await engine::WaitSeconds(1.0f);
-    CameraManager::ChangeCamera(CameraType::LevelEnd);
     didLevelEndRoutineStart = true;
     isModelCompleted = true;
-    UiPelloUpgradePanel::SetUpgradePanelStatus(false, false);
+    SetUpgradePanelStatus.Invoke(false, false);
     SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
     Pello::Analytics::PelloAnalytics::LevelCompleteEvent(SaveData::CurrentLevel());
     SaveData::SetCurrentModelRatio(0.0f);
-    GameManager::ResetUpgrades();
-    if (MinionManager* crew = MinionManager::Instance()) crew->ResetMinionsData();
+    PelloUpgradeManager::ResetUpgrades();
+    // The level-end camera and the crew's reset listen here.
+    OnEndPhaseStart.Invoke();
 }
 
 void BuildingManager::Update() {
@@ -36,7 +33,7 @@ void BuildingManager::RunEndPhaseFrame() {
     if (GameManager::CurrentState() != GameStates::Gameplay) return;
     // Without a platform manager no platform stands, so the level is complete.
     PlatformManager* platforms = PlatformManager::Instance();
-    if (platforms && InputManager::ScreenTouchDown()) platforms->DestroyLastPlatform();
+    if (platforms && touchInput.ScreenTouchDown()) platforms->DestroyLastPlatform();
     if (!platforms || platforms->IsLevelCompleted()) {
         didLevelEndRoutineStart = false;
         StartRoutine(LevelEndRoutine());

@@ -7,24 +7,16 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/camera_input/camera_manager.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/level_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
 #include "game/framework/pool/object_pooler.h"
 #include "game/site/platform_manager.h"
 #include "game/site/voxel_piece.h"
-#include "game/ui/ui_pello_upgrade_panel.h"
 
-void BuildingManager::Init() {
-    const LevelData* level = LevelManager::LoadedLevel();
-    if (!level) {
-        engine::Log::Error("BuildingManager: no level is loaded; the building is not set up");
-        return;
-    }
-    voxelFloors = level->VoxelFloors;
-    colors = level->Colors;
+void BuildingManager::Init(const LevelData& level) {
+    voxelFloors = level.VoxelFloors;
+    colors = level.Colors;
     ratio = SaveData::CurrentModelRatio();
     // A share below 0 (or not a number) would open a negative count and index before the floor.
     if (!(ratio >= 0.0f)) {
@@ -32,7 +24,7 @@ void BuildingManager::Init() {
                            std::to_string(ratio) + " is not a share; the model starts afresh");
         ratio = 0.0f;
     }
-    totalVoxelCount = level->VoxelCount();
+    totalVoxelCount = level.VoxelCount();
     if (ratio >= 1.0f) {
         openedVoxelCount = totalVoxelCount;
         if (TimeManager* time = TimeManager::Instance()) time->PauseTapSpeed();
@@ -59,7 +51,7 @@ engine::Routine BuildingManager::InitRoutine() {
     ReframeCamera();
     if (PlatformManager* platforms = PlatformManager::Instance()) platforms->OpenSavedPlatforms();
     isSetUp_ = true;
-    UiPelloUpgradePanel::SetUpgradePanelStatus(!finished, true);
+    SetUpgradePanelStatus.Invoke(!finished, true);
     GameManager::GameStarted();
     if (finished) StartRoutine(StartTapTapRoutine());
 }
@@ -150,11 +142,7 @@ void BuildingManager::SetCurrentFloorId(int value) {
     if (PlatformManager* platforms = PlatformManager::Instance()) platforms->CheckPlatforms(value);
 }
 
-void BuildingManager::ReframeCamera() {
-    if (CameraManager* camera = CameraManager::Instance()) {
-        camera->AutoZoom(currentFloorId, static_cast<int>(voxelFloors.size()));
-    }
-}
+void BuildingManager::ReframeCamera() { OnReframe.Invoke(currentFloorId, static_cast<int>(voxelFloors.size())); }
 
 VoxelFloor* BuildingManager::currentFloor() {
     if (currentFloorId < 0 || currentFloorId >= static_cast<int>(voxelFloors.size())) return nullptr;

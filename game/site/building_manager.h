@@ -12,6 +12,7 @@
 #include "engine/render/voxel_volume.h"
 #include "engine/time/routine.h"
 #include "game/flow/scene_singleton.h"
+#include "game/flow/touch_input.h"
 #include "game/site/level_data.h"
 
 class VoxelPiece;
@@ -25,6 +26,16 @@ public:
 
     // Fired once, when the last voxel is placed.
     engine::Event<> OnBuildingFinish;
+    // Shows (isEnable) or hides the upgrade panel: once the building is set up, and when the
+    // end phase starts.
+    static inline engine::Event<bool, bool> SetUpgradePanelStatus;
+    // The floor being built changed: the camera frames floor `floor` of `floorCount`.
+    static inline engine::Event<int, int> OnReframe;
+    // The end phase has begun: the level counts as done and its crew is stored afresh.
+    static inline engine::Event<> OnEndPhaseStart;
+
+    // The end phase's touches; set by the scene.
+    TouchInput touchInput;
 
     std::vector<glm::vec4> colors;
     // The building's own copy of the level's floors: the level asset stays shared and unchanged.
@@ -40,7 +51,7 @@ public:
     bool didLevelEndRoutineStart = false;
     bool isModelCompleted = false;
 
-    void Init();
+    void Init(const LevelData& level);
     // The next voxel in build order, or null once every voxel has been handed out.
     VoxelPiece* GiveVoxel();
     void AddVoxel(const glm::ivec2& id);

@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/feedback/platform_debris.h"
-#include "game/flow/level_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_controller.h"
 #include "game/site/platform_part.h"
@@ -26,13 +25,11 @@ void PlayDebris(const PlatformController& platform) {
 
 }  // namespace
 
-void PlatformManager::Init() {
+void PlatformManager::Init(const LevelData& level) {
     platforms.clear();
     const BuildingManager* building = BuildingManager::Instance();
     currentFloorID = building ? building->CurrentFloorId() : 0;
-    const LevelData* level = LevelManager::LoadedLevel();
-    if (!level) return;
-    for (const PlatformFloor& floor : level->PlatformFloors) {
+    for (const PlatformFloor& floor : level.PlatformFloors) {
         engine::GameObject* copy = engine::Instantiate(platformFab, glm::vec3(0.0f, floor.Height, 0.0f),
                                                        glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &transform());
         PlatformController* platform = copy ? copy->GetComponent<PlatformController>() : nullptr;

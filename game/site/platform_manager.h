@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
 #include "game/flow/scene_singleton.h"
+#include "game/site/level_data.h"
 
 class PlatformController;
 
@@ -23,7 +24,7 @@ public:
     bool isLevelCompleted = false;
     int platformId = 0;
 
-    void Init();
+    void Init(const LevelData& level);
     // Called with every new voxel floor of the building.
     void CheckPlatforms(int floorId);
     void OpenSavedPlatforms();

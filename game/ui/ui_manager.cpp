@@ -5,11 +5,21 @@
 
 #include "engine/core/game_object.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/loading_cover.h"
 #include "game/ui/world_to_canvas.h"
 
 void UIManager::Awake() {
     SceneSingleton<UIManager>::Awake();
     GameManager::OnGameStateChange.Subscribe(this, [this](GameStates state) { OnGameStateChange(state); });
+    // Only the manager in charge draws the cover, or a swap would run once per manager.
+    if (Present() == this) {
+        LoadingCover::OnShow.Subscribe(this, [](LoadingCover::Done done, bool isInstant) {
+            ShowLoading(std::move(done), isInstant);
+        });
+        LoadingCover::OnHide.Subscribe(this, [](LoadingCover::Done done, bool isInstant) {
+            HideLoading(std::move(done), isInstant);
+        });
+    }
     allPanels.clear();
     for (UiPanelBase* panel : gameObject().GetComponentsInChildren<UiPanelBase>(true)) allPanels.emplace_back(panel);
     CloseAllPanels();

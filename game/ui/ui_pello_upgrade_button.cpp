@@ -4,7 +4,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/pello_string_extensions.h"
 #include "game/economy/pello_upgrade_manager.h"
-#include "game/economy/upgrade_purchase.h"
+#include "game/ui/upgrade_purchase.h"
 #include "game/minions/minion_manager.h"
 #include "game/ui/ui_pello_upgrade_button_animation.h"
 #include "game/ui/ui_pello_upgrade_reminder_indicator.h"

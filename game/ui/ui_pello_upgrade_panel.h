@@ -7,14 +7,16 @@
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "game/site/building_manager.h"
 #include "game/ui/ui_element.h"
 #include "game/ui/ui_pello_upgrade_button.h"
 #include "game/ui/ui_pello_upgrade_button_animation.h"
 
 class UiPelloUpgradePanel : public UiElement {
 public:
-    // (isEnable, isInstant): every live panel fades in or out.
-    static inline engine::Event<bool, bool> SetUpgradePanelStatus;
+    // (isEnable, isInstant): every live panel fades in or out. The building raises it, so it is
+    // declared there.
+    static inline engine::Event<bool, bool>& SetUpgradePanelStatus = BuildingManager::SetUpgradePanelStatus;
 
     std::vector<engine::Ref<UiPelloUpgradeButton>> upgradeButtons;
     std::vector<engine::Ref<UiPelloUpgradeButtonAnimation>> upgradeButtonAnimations;

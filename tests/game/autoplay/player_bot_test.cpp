@@ -40,12 +40,12 @@ protected:
         engine::SceneManager& scenes = engine::World::Current().Scenes();
         scenes.Register("LoadingScene", [](engine::Scene&) {
             engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-            engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+            engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>()->touchInput = InputManager::Readings();
             auto* loading = engine::GameObject::Create("LoadingManager")->AddComponent<LoadingManager>();
             loading->initialScene = GameManager::kGameScene;
         });
         scenes.Register(GameManager::kGameScene, [platformCount](engine::Scene&) {
-            engine::GameObject::Create("BuildingManager")->AddComponent<BuildingManager>();
+            engine::GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->touchInput = InputManager::Readings();
             engine::GameObject::Create("PlatformManager")->AddComponent<PlatformManager>();
             engine::GameObject::Create("Site")->AddComponent<FakeSite>()->platformCount = platformCount;
             engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -75,7 +75,7 @@ TEST_F(PlayerBotTest, TapsOftenEnoughToKeepTheSpeedUpGoing) {
     // Until the tutorial is done a tap belongs to its lesson.
     SaveData::SetTutorialCompleted(true);
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-    engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+    engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>()->touchInput = InputManager::Readings();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     PlayerBot* bot = MakeBot(0);
     Frames(2);

@@ -13,7 +13,7 @@ protected:
         parent->transform().SetLocalEulerAngles({0, 0, 25});
         pivot->SetParent(&parent->transform(), false);
         pivot->SetLocalEulerAngles({20, 30, 0});
-        manager->SetLevelCamSettings();
+        manager->SetLevelCamSettings(*level);
         Frame();
     }
 };
@@ -89,7 +89,7 @@ TEST_F(CameraDrag, VerticalDampingIsOffWhileTouchingAndBackAtRelease) {
 }
 
 TEST_F(CameraRig, UndampedWhileTouchingTheCameraSitsOnItsTarget) {
-    manager->SetLevelCamSettings();
+    manager->SetLevelCamSettings(*level);
     Frame();
     CameraManager::ChangeCamera(CameraType::Gameplay);
     Frames(20);

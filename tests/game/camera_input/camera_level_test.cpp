@@ -20,7 +20,7 @@ TEST_F(CameraRig, LevelCameraSettingsComeFromTheLoadedLevel) {
     level->SkyColor = {0.1f, 0.2f, 0.3f, 1.0f};
     level->LevelEndCamLocalPos = {1, 42, -91};
     level->LevelEndCamLocalRot = {11.86f, 359.9f, 359.62f};
-    manager->SetLevelCamSettings();
+    manager->SetLevelCamSettings(*level);
 
     EXPECT_EQ(manager->gamePlayCamTransposer.Get(), framing);
     EXPECT_EQ(manager->startLocalPos, level->CamLocalPos);
@@ -40,7 +40,7 @@ TEST_F(CameraRig, AZeroCameraPositionAndFovKeepWhatTheSceneSet) {
     level->CamLocalPos = glm::vec3(0.0f);
     level->EndPos = {0, 40, -80};
     level->Fov = 0;
-    manager->SetLevelCamSettings();
+    manager->SetLevelCamSettings(*level);
     EXPECT_EQ(target->LocalPosition(), glm::vec3(0, 20, -80));
     EXPECT_EQ(gameplay->lens.FieldOfView, 45.0f);
     // Later rises still move it, from the level's (zero) start.
@@ -51,7 +51,7 @@ TEST_F(CameraRig, AZeroCameraPositionAndFovKeepWhatTheSceneSet) {
 TEST_F(CameraRig, AutoZoomLerpsTheTargetByTheShareOfFloorsBuilt) {
     level->CamLocalPos = {0, 30, -100};
     level->EndPos = {0, 50, -120};
-    manager->SetLevelCamSettings();
+    manager->SetLevelCamSettings(*level);
     struct Case {
         int floor;
         int floors;
@@ -68,26 +68,17 @@ TEST_F(CameraRig, AutoZoomLerpsTheTargetByTheShareOfFloorsBuilt) {
 
 TEST_F(CameraRig, AutoZoomOffOrWithoutFloorsLeavesTheTarget) {
     level->AutoZoom = false;
-    manager->SetLevelCamSettings();
+    manager->SetLevelCamSettings(*level);
     manager->AutoZoom(5, 10);
     EXPECT_EQ(target->LocalPosition(), level->CamLocalPos);
 
     level->AutoZoom = true;
-    manager->SetLevelCamSettings();
+    manager->SetLevelCamSettings(*level);
     engine::LogCapture log;
     manager->AutoZoom(0, 0);
     EXPECT_EQ(target->LocalPosition(), level->CamLocalPos);
     EXPECT_TRUE(
         log.ContainsSubstring(engine::LogLevel::Error, "totalFloor must be above 0, got 0"));
-}
-
-TEST_F(CameraRig, WithoutALevelManagerTheSettingsAreLoggedAndLeftAlone) {
-    runtime.world().DestroyImmediate(&levels->gameObject());
-    engine::LogCapture log;
-    manager->SetLevelCamSettings();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot find the instance of LevelManager"));
-    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "no level is loaded"));
-    EXPECT_EQ(target->LocalPosition(), glm::vec3(0, 20, -80));
 }
 
 TEST_F(CameraRig, TheFogTakesTheSkyColourAndDistancesFromTheCameraDepth) {
@@ -101,7 +92,7 @@ TEST_F(CameraRig, TheFogTakesTheSkyColourAndDistancesFromTheCameraDepth) {
         level->CamLocalPos = {3, 30, c.z};
         level->SkyColor = {0.4f, 0.5f, 0.6f, 1.0f};
         auto* fog = engine::GameObject::Create("fog")->AddComponent<FogManager>();
-        Frame();
+        fog->Init(*level);
         EXPECT_TRUE(engine::RenderSettings::Fog());
         EXPECT_EQ(engine::RenderSettings::FogColor(), level->SkyColor);
         EXPECT_NEAR(engine::RenderSettings::FogStartDistance(), c.start, 1e-4f);

@@ -21,6 +21,7 @@
 #include "game/camera_input/input_manager.h"
 #include "game/camera_input/virtual_camera.h"
 #include "game/flow/level_manager.h"
+#include "game/site/level_data.h"
 #include "game/framework/wait/pello_wait.h"
 
 class CameraRig : public ::testing::Test {

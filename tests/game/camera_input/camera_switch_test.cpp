@@ -74,7 +74,7 @@ TEST_F(CameraRig, ATypeWithoutACameraIsLoggedAndLeavesTheLiveOne) {
 }
 
 TEST_F(CameraRig, TheGameplayCameraGoesLiveOnItsTargetAndFollowsItDamped) {
-    manager->SetLevelCamSettings();
+    manager->SetLevelCamSettings(*level);
     target->SetLocalPosition({0, 25, -80});
     Frame();
     CameraManager::ChangeCamera(CameraType::Gameplay);

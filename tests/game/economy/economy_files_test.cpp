@@ -10,7 +10,7 @@
 #include "economy_fixture.h"
 #include "game/economy/currency_file.h"
 #include "game/economy/upgrade_file.h"
-#include "game/economy/upgrade_purchase.h"
+#include "game/ui/upgrade_purchase.h"
 
 namespace {
 

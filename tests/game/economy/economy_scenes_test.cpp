@@ -50,7 +50,7 @@ TEST_F(EconomyScenes, AFinishedBuildingResetsMinionAndMergeOnly) {
     for (Type type : {Type::Income, Type::Speed, Type::Minion, Type::Merge}) {
         PelloUpgradeManager::GetUpgrade(type)->SetCurrentLevel(4);
     }
-    GameManager::ResetUpgrades();
+    PelloUpgradeManager::ResetUpgrades();
     EXPECT_EQ(PelloUpgradeManager::GetLevel(Type::Income), 4);
     EXPECT_EQ(PelloUpgradeManager::GetLevel(Type::Speed), 4);
     EXPECT_EQ(PelloUpgradeManager::GetLevel(Type::Minion), 1);

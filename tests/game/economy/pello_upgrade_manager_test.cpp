@@ -3,7 +3,7 @@
 #include "game/economy/pello_upgrade_manager.h"
 
 #include "economy_fixture.h"
-#include "game/economy/upgrade_purchase.h"
+#include "game/ui/upgrade_purchase.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // What a Minion or Merge purchase does to the crew, and a purchase with no crew to act on.
 #include "economy_fixture.h"
-#include "game/economy/upgrade_purchase.h"
+#include "game/ui/upgrade_purchase.h"
 #include "game/minions/minion_controller.h"
 #include "game/minions/minion_manager.h"
 #include "tests/game/minions/small_crew.h"

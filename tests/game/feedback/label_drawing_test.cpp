@@ -16,6 +16,7 @@
 #include "engine/ui/ui_sprites.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/money_manager.h"
+#include "game/ui/ui_money_labels.h"
 #include "game/feedback/merge_text.h"
 #include "game/feedback/money_text.h"
 #include "game/ui/ui_effect_labels.h"
@@ -47,6 +48,7 @@ protected:
         money.CurrencyType = CurrencyType::Money;
         engine::GameObject::Create("CurrencyManager")->AddComponent<CurrencyManager>(CurrencyData{CurrencyType::Money, {money}});
         manager = engine::GameObject::Create("MoneyManager")->AddComponent<MoneyManager>();
+        manager->gameObject().AddComponent<UiMoneyLabels>();
         camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
         camera->SetFieldOfView(60.0f);
         camera->SetPixelSize(1080, 1920);
@@ -149,7 +151,7 @@ TEST_F(LabelDrawing, ManyLabelsReuseTheirCopiesRoundAfterRound) {
         EXPECT_TRUE(Shown().empty());
     }
     EXPECT_EQ(ObjectPooler::Instance()->GetList(engine::TypeName<MoneyText>())->size(), 20u);
-    EXPECT_EQ(manager->gameObject().Components().size(), 4u) << "manager, labels, canvas and one text for all";
+    EXPECT_EQ(manager->gameObject().Components().size(), 5u) << "manager, money labels, label drawing, canvas and one text for all";
 }
 
 TEST_F(LabelDrawing, WorldLabelsFollowTheCameraEveryFrameOnTheirOwnLayer) {

@@ -8,7 +8,9 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/loading_manager.h"
+#include "game/camera_input/input_manager.h"
 #include "game/flow/time_manager.h"
+#include "game/site/level_data.h"
 #include "tests/game/flow/flow_fixture.h"
 
 class GameSceneTest : public FlowTest {
@@ -17,7 +19,7 @@ protected:
         FlowTest::SetUp();
         auto& scenes = engine::World::Current().Scenes();
         scenes.Register("Loading", [](engine::Scene&) {
-            engine::GameObject::Create("time")->AddComponent<TimeManager>();
+            engine::GameObject::Create("time")->AddComponent<TimeManager>()->touchInput = InputManager::Readings();
             engine::GameObject::Create("loading")->AddComponent<LoadingManager>()->initialScene = "GameScene";
         });
         scenes.Register("GameScene", [](engine::Scene&) {

@@ -6,6 +6,7 @@
 
 #include "game/flow/level_manager.h"
 #include "game/flow/save_data.h"
+#include "game/site/level_data.h"
 #include "tests/game/flow/flow_fixture.h"
 
 namespace {
@@ -39,10 +40,14 @@ TEST_F(LevelChoice, RepeatIndexZeroLoopsTheWholeList) {
     for (int saved = 0; saved < 12; ++saved) EXPECT_EQ(manager.SelectLevel(saved, 4), saved % 4);
 }
 
-TEST_F(LevelChoice, CreatePlaysTheEntryForTheSavedLevel) {
+TEST_F(LevelChoice, CreatePlaysTheEntryForTheSavedLevelAndHandsItToTheSiteOnce) {
     LevelManager& manager = MakeManager(10, 3);
+    std::vector<LevelManager::LevelAsset> handed;
+    manager.setUpSite = [&](const LevelManager::LevelAsset& level) { handed.push_back(level); };
     SaveData::SetCurrentLevel(16);
     manager.Create();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0], manager.loadedLevel);
     EXPECT_EQ(manager.LevelIndex(), 9);
     ASSERT_TRUE(manager.loadedLevel);
     EXPECT_EQ(manager.loadedLevel->name, "level9");

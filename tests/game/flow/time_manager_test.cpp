@@ -16,6 +16,7 @@ protected:
         SaveData::SetTutorialCompleted(true);
         engine::GameObject::Create("input")->AddComponent<InputManager>();
         time = engine::GameObject::Create("time")->AddComponent<TimeManager>();
+        time->touchInput = InputManager::Readings();
         Frame();
     }
     void TearDown() override {

@@ -108,7 +108,7 @@ protected:
         SiteTemplates::AddPoolItems(*pooler);
         FeedbackTemplates::AddPoolItems(*pooler);
         engine::GameObject::Create("Input")->AddComponent<InputManager>();
-        engine::GameObject::Create("Time")->AddComponent<TimeManager>();
+        engine::GameObject::Create("Time")->AddComponent<TimeManager>()->touchInput = InputManager::Readings();
         engine::GameObject::Create("Currencies")
             ->AddComponent<CurrencyManager>(CurrencyData{
                 CurrencyType::Money, {Record(CurrencyType::Money), Record(CurrencyType::Coin), Record(CurrencyType::Diamond)}});
@@ -136,6 +136,7 @@ protected:
             engine::GameObject* area = engine::Instantiate(SiteTemplates::kBrickArea, &bricks->transform());
             bricks->brickAreas.emplace_back(area->GetComponent<BrickArea>());
             building = engine::GameObject::Create("Building")->AddComponent<BuildingManager>();
+            building->touchInput = InputManager::Readings();
             platforms = engine::GameObject::Create("Platforms")->AddComponent<PlatformManager>();
             crew = engine::GameObject::Create("Minions")->AddComponent<MinionManager>();
             crew->minionFabs = MinionTemplates::Names(engine::World::Current().Templates());
@@ -163,6 +164,7 @@ protected:
         engine::GameObject* object = engine::Instantiate(MinionTemplates::Name(minionLevel), &crew->transform());
         auto* minion = object->GetComponent<MinionController>();
         object->transform().SetPosition(position);
+        minion->siteLevel = level;
         if (setUp) setUp(*minion);
         crew->currentMinions.emplace_back(minion);
         return minion;

@@ -18,6 +18,6 @@ inline MinionManager* MakeSmallCrew(engine::KeyValueStore& store, int levelZeroM
         minions->spawnBounds.emplace_back(&bound);
     }
     store.SetInt(MinionManager::MinionLevelKey(0), levelZeroMinions);
-    minions->Init();
+    minions->Init({});
     return minions;
 }

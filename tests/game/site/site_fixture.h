@@ -73,6 +73,7 @@ protected:
         SiteTemplates::AddPoolItems(*pooler);
         engine::GameObject::Create("Input")->AddComponent<InputManager>();
         time = engine::GameObject::Create("Time")->AddComponent<TimeManager>();
+        time->touchInput = InputManager::Readings();
     }
 
     // Loads a game scene with the site's managers for this level; its last object sets the site
@@ -89,6 +90,7 @@ protected:
                 bricks->brickAreas.emplace_back(area->GetComponent<BrickArea>());
             }
             building = engine::GameObject::Create("Building")->AddComponent<BuildingManager>();
+            building->touchInput = InputManager::Readings();
             platforms = engine::GameObject::Create("Platforms")->AddComponent<PlatformManager>();
             ground = engine::Instantiate(SiteTemplates::kGround)->GetComponent<GroundController>();
             engine::GameObject::Create("Starter")->AddComponent<SiteStarter>()->level = level;

@@ -18,10 +18,10 @@ struct SiteStarter : engine::Behaviour {
     bool crew = false;
     void Awake() override {
         LevelManager::Instance()->loadedLevel = level;
-        BrickManager::Instance()->Init();
-        BuildingManager::Instance()->Init();
-        PlatformManager::Instance()->Init();
-        if (crew) MinionManager::Instance()->Init();
+        BrickManager::Instance()->Init(*level);
+        BuildingManager::Instance()->Init(*level);
+        PlatformManager::Instance()->Init(*level);
+        if (crew) MinionManager::Instance()->Init(level);
         GroundController::Instance()->Init(level->GroundColor);
     }
 };

@@ -1,5 +1,5 @@
 // Buying one level of an upgrade.
-#include "game/economy/upgrade_purchase.h"
+#include "game/ui/upgrade_purchase.h"
 
 #include "game/economy/currency_manager.h"
 #include "game/economy/pello_upgrade_manager.h"
