@@ -18,6 +18,7 @@
 #include "game/site/platform_manager.h"
 #include "game/site/platform_part.h"
 #include "game/site/voxel_piece.h"
+#include "game/ui/ui_pello_upgrade_panel.h"
 #include "tests/game/scenes/shipped_scenes_fixture.h"
 
 namespace {
@@ -107,6 +108,12 @@ TEST_F(GameScenePlay, ALevelIsBuiltFinishedBlownUpAndFollowedByTheNextOne) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Bina bitti"), 1);
     EXPECT_EQ(SaveData::CurrentModelRatio(), 1.0f);
 
+    // The upgrade row stays in play until the end phase.
+    const UiPelloUpgradePanel* panel = engine::FindObjectOfType<UiPelloUpgradePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->cg->interactable);
+    EXPECT_FLOAT_EQ(panel->cg->alpha, 1.0f);
+
     // The end phase starts one second of game time after the last voxel.
     Seconds(0.9f);
     EXPECT_FALSE(building->didLevelEndRoutineStart);
@@ -116,6 +123,10 @@ TEST_F(GameScenePlay, ALevelIsBuiltFinishedBlownUpAndFollowedByTheNextOne) {
     EXPECT_EQ(camera->currentCameraType, CameraType::LevelEnd);
     EXPECT_EQ(SaveData::CurrentLevel(), 1);
     EXPECT_EQ(SaveData::CurrentModelRatio(), 0.0f);
+    // The upgrade row fades out with the end phase and takes no more taps.
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(panel->cg->alpha, 0.0f);
+    EXPECT_FALSE(panel->cg->interactable);
 
     PlatformManager* platforms = PlatformManager::Instance();
     const size_t standing = platforms->platforms.size();
