@@ -22,7 +22,7 @@ void MinionController::AddClimbUpStates() {
 void MinionController::MoveBuildingStart() {
     if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
     const LevelData* level = siteLevel.get();
-    const int target = FirstFloor() / 4;
+    const int target = LevelData::PlatformFloorOf(FirstFloor());
     const ClimbPath* path = level ? level->GetClimbPathUp(transform().Position(), currentPlatformFloor, target) : nullptr;
     if (!path) {
         engine::Log::Error("MinionController: no climb path up to platform floor " + std::to_string(target) +

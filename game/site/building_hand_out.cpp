@@ -78,20 +78,23 @@ void BuildingManager::OpenAll() {
     for (VoxelFloor& floor : voxelFloors) floor.OpenAll();
 }
 
+glm::ivec2 BuildingManager::RestorePoint(const std::vector<VoxelFloor>& floors, int count) {
+    for (int f = 0; f < static_cast<int>(floors.size()); ++f) {
+        const int pieces = static_cast<int>(floors[static_cast<size_t>(f)].VoxelPieces.size());
+        if (count < pieces) return {f, count};
+        count -= pieces;
+    }
+    return {static_cast<int>(floors.size()), 0};
+}
+
 void BuildingManager::Fill(int count) {
     if (count == 0 || count >= totalVoxelCount) return;
-    for (int f = 0; f < static_cast<int>(voxelFloors.size()); ++f) {
-        VoxelFloor& floor = voxelFloors[static_cast<size_t>(f)];
-        const int pieces = static_cast<int>(floor.VoxelPieces.size());
-        if (count >= pieces) {
-            floor.OpenAll();
-            count = std::clamp(count - pieces, 0, 100000);
-            continue;
-        }
-        floor.OpenMany(count);
-        SetCurrentFloorId(f);
-        currentVoxelId = count;
-        break;
+    const glm::ivec2 at = RestorePoint(voxelFloors, count);
+    for (int f = 0; f < at.x; ++f) voxelFloors[static_cast<size_t>(f)].OpenAll();
+    if (at.x < static_cast<int>(voxelFloors.size())) {
+        voxelFloors[static_cast<size_t>(at.x)].OpenMany(at.y);
+        SetCurrentFloorId(at.x);
+        currentVoxelId = at.y;
     }
     CloseBelowCurrentPlatformFloor();
 }
@@ -107,8 +110,8 @@ void BuildingManager::FillFinished() {
 }
 
 void BuildingManager::CloseBelowCurrentPlatformFloor() {
-    if (currentFloorId < 4) return;
-    const int last = currentFloorId - (currentFloorId % 4) - 1;
+    if (currentFloorId < LevelData::kFloorsPerPlatform) return;
+    const int last = currentFloorId - (currentFloorId % LevelData::kFloorsPerPlatform) - 1;
     CloseLoadVoxelColliders(last);
     CloseUnSeenVoxels(0, last);
 }

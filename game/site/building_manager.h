@@ -60,6 +60,9 @@ public:
     void CalculateRatio();
     void IncreaseOpenedVoxelCount();
     void OpenAll();
+    // Where the first `count` pieces in build order end: (floor, pieces opened on it). Past the
+    // last piece: (floor count, 0).
+    static glm::ivec2 RestorePoint(const std::vector<VoxelFloor>& floors, int count);
 
     int CurrentFloorId() const { return currentFloorId; }
     // Lets the platforms react to the new floor.

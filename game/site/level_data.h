@@ -61,6 +61,11 @@ struct PlatformGroundData {
 
 class LevelData {
 public:
+    // Voxel floor f stands on platform floor f / kFloorsPerPlatform; a voxel is one unit high, so
+    // platform floor k's deck is at height k * kFloorsPerPlatform.
+    static constexpr int kFloorsPerPlatform = 4;
+    static constexpr int PlatformFloorOf(int voxelFloor) { return voxelFloor / kFloorsPerPlatform; }
+
     // The file it was read from, for messages; empty for levels made in code.
     std::string name;
 

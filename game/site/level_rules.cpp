@@ -11,7 +11,7 @@ std::string CheckVoxels(const LevelData& level) {
     for (size_t f = 0; f < level.VoxelFloors.size(); ++f) {
         const auto& voxels = level.VoxelFloors[f].VoxelDatas;
         if (voxels.empty()) return At("VoxelFloors", f) + ".VoxelDatas: a voxel floor needs at least one voxel";
-        const int band = static_cast<int>(f) / 4;
+        const int band = LevelData::PlatformFloorOf(static_cast<int>(f));
         for (size_t v = 0; v < voxels.size(); ++v) {
             const std::string field = At("VoxelFloors", f) + "." + At("VoxelDatas", v);
             const int id = voxels[v].MaterialID;
@@ -19,12 +19,13 @@ std::string CheckVoxels(const LevelData& level) {
                 return field + ".MaterialID: " + std::to_string(id) + " is not below the palette size " +
                        std::to_string(level.Colors.size());
             }
-            // Platform floor k spans the heights from its deck at 4k up to the next deck.
+            // Platform floor k spans the heights from its deck up to the next deck.
             const float y = voxels[v].Position.y;
-            if (y < 4.0f * band || y >= 4.0f * (band + 1)) {
+            const int deck = LevelData::kFloorsPerPlatform * band;
+            if (y < static_cast<float>(deck) || y >= static_cast<float>(deck + LevelData::kFloorsPerPlatform)) {
                 return field + ".Position: height " + std::to_string(y) + " is outside platform floor " +
-                       std::to_string(band) + " (heights " + std::to_string(4 * band) + " to " +
-                       std::to_string(4 * band + 4) + ")";
+                       std::to_string(band) + " (heights " + std::to_string(deck) + " to " +
+                       std::to_string(deck + LevelData::kFloorsPerPlatform) + ")";
             }
         }
     }
@@ -33,7 +34,7 @@ std::string CheckVoxels(const LevelData& level) {
 
 std::string CheckPlatformsAndPaths(const LevelData& level) {
     if (level.ClimbPaths.empty()) return "ClimbPaths: a level needs at least one climb path";
-    const int topFloor = level.VoxelFloors.empty() ? 0 : static_cast<int>(level.VoxelFloors.size() - 1) / 4;
+    const int topFloor = level.VoxelFloors.empty() ? 0 : LevelData::PlatformFloorOf(static_cast<int>(level.VoxelFloors.size() - 1));
     if (static_cast<int>(level.PlatformFloors.size()) < topFloor) {
         return "PlatformFloors: the voxels reach platform floor " + std::to_string(topFloor) + " but only " +
                std::to_string(level.PlatformFloors.size()) + " platforms are given";

@@ -50,20 +50,20 @@ PlatformController* PlatformManager::At(int index) const {
 void PlatformManager::CheckPlatforms(int floorId) {
     if (floorId < 0 || currentFloorID >= floorId) return;
     currentFloorID = floorId;
-    if (floorId % 4 != 0) return;
+    if (floorId % LevelData::kFloorsPerPlatform != 0) return;
     BuildingManager* building = BuildingManager::Instance();
     if (building) building->CloseVoxelColliders(floorId);
-    if (PlatformController* platform = At(floorId / 4 - 1)) {
+    if (PlatformController* platform = At(LevelData::PlatformFloorOf(floorId) - 1)) {
         platform->Activate();
     } else if (building && floorId < static_cast<int>(building->voxelFloors.size())) {
         // Past the top floor no platform is needed; below it one is missing from the level.
-        engine::Log::Error("PlatformManager: no platform for platform floor " + std::to_string(floorId / 4));
+        engine::Log::Error("PlatformManager: no platform for platform floor " + std::to_string(LevelData::PlatformFloorOf(floorId)));
     }
 }
 
 void PlatformManager::OpenSavedPlatforms() {
-    if (currentFloorID < 4) return;
-    for (int i = 0; i < currentFloorID / 4; ++i) {
+    if (currentFloorID < LevelData::kFloorsPerPlatform) return;
+    for (int i = 0; i < LevelData::PlatformFloorOf(currentFloorID); ++i) {
         if (PlatformController* platform = At(i)) platform->FastActivate();
     }
 }
