@@ -112,8 +112,8 @@ int PelloUpgrade::CurrentLevel() const {
     const std::string key = DataId();
     engine::KeyValueStore* store = LevelStore(key);
     if (!store) return StartingLevel();
+    // A reading never writes: the stale entry stays until the next purchase or reset replaces it.
     if (isResetable && store->GetInt(UpgradeLastSavedLevelKey + key, 0) != SaveData::CurrentLevel()) {
-        WriteLevel(StartingLevel());
         return StartingLevel();
     }
     return store->GetInt(key, StartingLevel());
@@ -121,7 +121,7 @@ int PelloUpgrade::CurrentLevel() const {
 
 void PelloUpgrade::SetCurrentLevel(int value) { WriteLevel(value); }
 
-void PelloUpgrade::WriteLevel(int value) const {
+void PelloUpgrade::WriteLevel(int value) {
     const std::string key = DataId();
     engine::KeyValueStore* store = LevelStore(key);
     if (!store) return;

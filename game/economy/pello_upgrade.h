@@ -73,7 +73,7 @@ public:
     virtual double CurrentPrice() const;
 
     // The level in the platform store, or the starting level; a resettable upgrade read on another
-    // game level than it was last bought on is put back to its starting level first.
+    // game level than it was last bought on reads as its starting level.
     int CurrentLevel() const;
     void SetCurrentLevel(int value);
     void ResetLevel() { SetCurrentLevel(1); }
@@ -90,6 +90,6 @@ public:
 private:
     template <class Source>
     void Take(Source&& other);
-    void WriteLevel(int value) const;
+    void WriteLevel(int value);
     bool TutorialHoldsPrice() const;
 };

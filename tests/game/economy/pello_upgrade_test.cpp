@@ -134,9 +134,15 @@ TEST_F(PelloUpgradeTest, ResettableKeepsItsLevelOnlyOnTheGameLevelItWasBoughtOn)
     EXPECT_EQ(upgrade.CurrentLevel(), 3);
     SaveData::SetCurrentLevel(3);
     EXPECT_EQ(upgrade.CurrentLevel(), 1);
-    // The read wrote the starting level on the new game level, so a later purchase counts from it.
-    EXPECT_EQ(store.GetInt("Merge"), 1);
+    EXPECT_EQ(upgrade.CurrentPrice(), 10);
+    // Reading leaves the save alone; a purchase on the new game level counts from the start.
+    EXPECT_EQ(store.GetInt("Merge"), 3);
+    EXPECT_EQ(store.GetInt("UpgradeLastSavedLevelKeyMerge"), 2);
+    upgrade.SetCurrentLevel(upgrade.CurrentLevel() + 1);
+    EXPECT_EQ(upgrade.CurrentLevel(), 2);
     EXPECT_EQ(store.GetInt("UpgradeLastSavedLevelKeyMerge"), 3);
+    SaveData::SetCurrentLevel(2);
+    EXPECT_EQ(upgrade.CurrentLevel(), 1) << "back on the old game level the old purchase is gone too";
 }
 
 TEST_F(PelloUpgradeTest, ANonResettableLevelIgnoresTheGameLevel) {
