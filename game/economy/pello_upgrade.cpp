@@ -20,42 +20,6 @@ engine::KeyValueStore* LevelStore(const std::string& key) {
 
 }  // namespace
 
-template <class Source>
-void PelloUpgrade::Take(Source&& other) {
-    type = other.type;
-    currencyType = other.currencyType;
-    isUnlockable = other.isUnlockable;
-    isResetable = other.isResetable;
-    maxLevel = other.maxLevel;
-    availableAtLevel = other.availableAtLevel;
-    priceIncreaseType = other.priceIncreaseType;
-    upgradeBasePrice = other.upgradeBasePrice;
-    linearPriceIncrease = other.linearPriceIncrease;
-    exponentialPriceModifier = other.exponentialPriceModifier;
-    customPriceCurve = std::forward<Source>(other).customPriceCurve;
-    levelPrices = std::forward<Source>(other).levelPrices;
-    unlockPrice = other.unlockPrice;
-    properties = std::forward<Source>(other).properties;
-    BindProperties();
-}
-
-PelloUpgrade::PelloUpgrade(const PelloUpgrade& other) { Take(other); }
-PelloUpgrade::PelloUpgrade(PelloUpgrade&& other) noexcept { Take(std::move(other)); }
-
-PelloUpgrade& PelloUpgrade::operator=(const PelloUpgrade& other) {
-    if (this != &other) Take(other);
-    return *this;
-}
-
-PelloUpgrade& PelloUpgrade::operator=(PelloUpgrade&& other) noexcept {
-    if (this != &other) Take(std::move(other));
-    return *this;
-}
-
-void PelloUpgrade::BindProperties() {
-    for (PelloUpgradeProperty& property : properties) property.SetPelloUpgrade(this);
-}
-
 std::string PelloUpgrade::UpgradeTypeName(UpgradeType type) {
     switch (type) {
         case UpgradeType::Income: return "Income";
@@ -132,7 +96,7 @@ void PelloUpgrade::WriteLevel(int value) {
 double PelloUpgrade::GetPropertyCurrentValue(PelloUpgradeProperty::PropertyType propertyType) const {
     const auto found = std::find_if(properties.begin(), properties.end(),
                                     [&](const PelloUpgradeProperty& p) { return p.propertyType == propertyType; });
-    if (found != properties.end()) return found->CurrentValue();
+    if (found != properties.end()) return found->CurrentValue(*this);
     engine::Log::Error("The " + DataId() + " upgrade has no " + PelloUpgradeProperty::PropertyTypeName(propertyType) +
                        " property; its value reads 0");
     return 0.0;

@@ -47,15 +47,11 @@ public:
     std::vector<PelloUpgradeProperty> properties;
 
     PelloUpgrade() = default;
-    // Copies and moves point the properties at the new upgrade.
-    PelloUpgrade(const PelloUpgrade& other);
-    PelloUpgrade(PelloUpgrade&& other) noexcept;
-    PelloUpgrade& operator=(const PelloUpgrade& other);
-    PelloUpgrade& operator=(PelloUpgrade&& other) noexcept;
+    PelloUpgrade(const PelloUpgrade&) = default;
+    PelloUpgrade(PelloUpgrade&&) noexcept = default;
+    PelloUpgrade& operator=(const PelloUpgrade&) = default;
+    PelloUpgrade& operator=(PelloUpgrade&&) noexcept = default;
     virtual ~PelloUpgrade() = default;
-
-    // Makes this upgrade the owner of each of its properties; done whenever an asset is loaded.
-    void BindProperties();
 
     UpgradeType Type() const { return type; }
     bool IsUnlockable() const { return isUnlockable; }
@@ -88,8 +84,6 @@ public:
     double GetPropertyCurrentValue(PelloUpgradeProperty::PropertyType propertyType) const;
 
 private:
-    template <class Source>
-    void Take(Source&& other);
     void WriteLevel(int value);
     bool TutorialHoldsPrice() const;
 };

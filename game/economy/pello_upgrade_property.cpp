@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
 #include "game/economy/pello_upgrade.h"
 
 std::string PelloUpgradeProperty::PropertyTypeName(PropertyType type) {
@@ -14,13 +13,9 @@ std::string PelloUpgradeProperty::PropertyTypeName(PropertyType type) {
     return std::to_string(static_cast<int>(type));
 }
 
-double PelloUpgradeProperty::CurrentValue() const {
-    if (!pelloUpgrade) {
-        engine::Log::Error("PelloUpgradeProperty has no upgrade; its value reads 0");
-        return 0.0;
-    }
-    const int level = pelloUpgrade->CurrentLevel();
-    if (pelloUpgrade->isUnlockable && level == 0) return 0.0;
+double PelloUpgradeProperty::CurrentValue(const PelloUpgrade& owner) const {
+    const int level = owner.CurrentLevel();
+    if (owner.isUnlockable && level == 0) return 0.0;
     return CalculateCurrentPower(level);
 }
 

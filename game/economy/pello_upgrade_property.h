@@ -19,8 +19,6 @@ public:
         Custom = 2,
     };
 
-    // The upgrade this property belongs to; the upgrade sets it (and sets it again when copied).
-    const PelloUpgrade* pelloUpgrade = nullptr;
     PropertyType propertyType = PropertyType::Power;
     UpgradeIncreaseType valueIncreaseType = UpgradeIncreaseType::Linear;
     double linearValueIncrease = 0.0;
@@ -33,8 +31,7 @@ public:
     static std::string PropertyTypeName(PropertyType type);
 
     PropertyType Type() const { return propertyType; }
-    void SetPelloUpgrade(const PelloUpgrade* upgrade) { pelloUpgrade = upgrade; }
     // 0 while the owner is a locked unlockable upgrade; otherwise the value at the owner's level.
-    double CurrentValue() const;
+    double CurrentValue(const PelloUpgrade& owner) const;
     double CalculateCurrentPower(int currentLevel) const;
 };

@@ -44,7 +44,6 @@ PelloUpgrade ReadUpgrade(const AssetJson& in) {
     upgrade.unlockPrice = in.Field("unlockPrice").Double();
     const AssetJson properties = in.Field("properties");
     for (size_t i = 0; i < properties.Size(); ++i) upgrade.properties.push_back(ReadProperty(properties.At(i)));
-    upgrade.BindProperties();
     return upgrade;
 }
 

@@ -22,7 +22,6 @@ void UiPelloUpgradeButton::Start() {
 
 void UiPelloUpgradeButton::Initialize() {
     if (isInitialized) return;
-    upgrade = PelloUpgradeManager::GetUpgrade(upgradeType);
     CurrencyManager::OnCurrencyValueChanged.Subscribe(this, [this](std::optional<CurrencyType> type) {
         OnCurrencyValueChange(type);
     });
@@ -33,6 +32,7 @@ void UiPelloUpgradeButton::Initialize() {
 }
 
 void UiPelloUpgradeButton::Refresh() {
+    const PelloUpgrade* upgrade = Upgrade(upgradeType);
     if (!upgrade) return;
     if (!upgrade->IsAvailable()) {
         SetUnavailable();
@@ -76,15 +76,18 @@ void UiPelloUpgradeButton::UpdatePriceText(bool isOn, bool isMax) {
         priceText->text = "MAX";
         return;
     }
+    const PelloUpgrade* upgrade = Upgrade(upgradeType);
     const std::string price = upgrade ? PelloStringExtensions::AbbrivateNum(upgrade->CurrentPrice()) : "";
     priceText->text = (isOn ? currencyOnIcon : currencyOffIcon) + Format(priceTextFormat, price);
 }
 
 void UiPelloUpgradeButton::UpdateLevelText() {
+    const PelloUpgrade* upgrade = Upgrade(upgradeType);
     if (levelText && upgrade) levelText->text = Format(levelTextFormat, std::to_string(upgrade->CurrentLevel()));
 }
 
 void UiPelloUpgradeButton::CheckIfRemindToUpgrade() {
+    const PelloUpgrade* upgrade = Upgrade(upgradeType);
     if (!UpgradeReminderSc || !upgrade) return;
     const bool remind = upgrade->CanAfford() && upgrade->CanUpgrade() && upgrade->IsAvailable();
     UpgradeReminderSc->gameObject().SetActive(remind);
@@ -92,6 +95,7 @@ void UiPelloUpgradeButton::CheckIfRemindToUpgrade() {
 }
 
 void UiPelloUpgradeButton::OnCurrencyValueChange(std::optional<CurrencyType> type) {
+    const PelloUpgrade* upgrade = Upgrade(upgradeType);
     if (type && upgrade && *type == upgrade->currencyType) Refresh();
 }
 
@@ -102,7 +106,7 @@ void UiPelloUpgradeButton::OnUpgrade(PelloUpgrade::UpgradeType type) {
 // A tap is only taken while the button is interactable, so availability and the maximum were
 // tested by Refresh.
 void UiPelloUpgradeButton::OnButtonClick() {
-    if (upgrade) UpgradePurchase::Buy(*upgrade, OnUpgradeButtonPressed);
+    if (PelloUpgrade* upgrade = Upgrade(upgradeType)) UpgradePurchase::Buy(*upgrade, OnUpgradeButtonPressed);
 }
 
 void UiPelloUpgradeButton::Update() {

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/economy/currency_type.h"
 #include "game/economy/pello_upgrade.h"
+#include "game/economy/pello_upgrade_manager.h"
 
 class UiPelloUpgradeButtonAnimation;
 class UiPelloUpgradeReminderIndicator;
@@ -35,7 +36,6 @@ public:
     std::string priceTextFormat = "{0}";
     std::string currencyOnIcon, currencyOffIcon;
     bool isOpenable = true;
-    PelloUpgrade* upgrade = nullptr;
     bool isInitialized = false;
 
     // "{0}" in the format replaced by the value.
@@ -57,6 +57,8 @@ public:
     void Update() override;
 
 private:
+    // Looked up on every use: the manager owns its upgrades and may be gone.
+    static PelloUpgrade* Upgrade(PelloUpgrade::UpgradeType type) { return PelloUpgradeManager::GetUpgrade(type); }
     void SetUnavailable();
     void OnCurrencyValueChange(std::optional<CurrencyType> type);
     void OnUpgrade(PelloUpgrade::UpgradeType type);

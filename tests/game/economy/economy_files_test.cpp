@@ -47,9 +47,6 @@ TEST_F(EconomyFilesTest, ShippedFilesLoadWithEveryTypeAndPower) {
     LoadShipped();
     const auto* manager = PelloUpgradeManager::Instance();
     ASSERT_EQ(manager->upgrades.size(), 4u);
-    for (const PelloUpgrade& upgrade : manager->upgrades) {
-        for (const PelloUpgradeProperty& property : upgrade.properties) EXPECT_EQ(property.pelloUpgrade, &upgrade);
-    }
     EXPECT_GT(PelloUpgradeManager::GetPropertyValue(Type::Income, PropertyType::Power), 0.0);
     EXPECT_GT(PelloUpgradeManager::GetPropertyValue(Type::Speed, PropertyType::Power), 0.0);
     EXPECT_EQ(CurrencyManager::Instance()->DefaultCurrencyType, CurrencyType::Money);

@@ -63,7 +63,6 @@ TEST_F(PelloUpgradeTest, PropertyValueFollowsItsCurve) {
     exponential.exponentialValueModifier = 2;
     exponential.propertyType = PropertyType::PropertySecond;
     upgrade.properties = {linear, exponential};
-    upgrade.BindProperties();
     store.SetInt("Income", 4);
     EXPECT_DOUBLE_EQ(upgrade.GetPropertyCurrentValue(PropertyType::Power), 3.5);
     EXPECT_DOUBLE_EQ(upgrade.GetPropertyCurrentValue(PropertyType::PropertySecond), 80);
@@ -74,13 +73,11 @@ TEST_F(PelloUpgradeTest, PropertyValueFollowsItsCurve) {
     EXPECT_DOUBLE_EQ(custom.CalculateCurrentPower(2), 3.0);
 }
 
-TEST_F(PelloUpgradeTest, MissingPropertyAndMissingOwnerReadZeroWithAnError) {
+TEST_F(PelloUpgradeTest, AMissingPropertyReadsZeroWithAnError) {
     PelloUpgrade upgrade = Priced(Price::Fixed);
     engine::LogCapture log;
     EXPECT_EQ(upgrade.GetPropertyCurrentValue(PropertyType::Power), 0.0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The Income upgrade has no Power property; its value reads 0"));
-    EXPECT_EQ(Power(3, 1).CurrentValue(), 0.0);
-    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "has no upgrade"));
 }
 
 TEST_F(PelloUpgradeTest, TutorialHoldsLinearMinionAndMergeAtFive) {
@@ -111,7 +108,6 @@ TEST_F(PelloUpgradeTest, UnlockableStartsLockedAtZeroAndResetUnlocksIt) {
     upgrade.isUnlockable = true;
     upgrade.unlockPrice = 99;
     upgrade.properties = {Power(2, 1)};
-    upgrade.BindProperties();
     EXPECT_EQ(upgrade.CurrentLevel(), 0);
     EXPECT_EQ(upgrade.CurrentPrice(), 99.0);
     EXPECT_EQ(upgrade.GetPropertyCurrentValue(PropertyType::Power), 0.0);
@@ -178,15 +174,13 @@ TEST_F(PelloUpgradeTest, CopiesAndMovesOwnTheirProperties) {
     {
         PelloUpgrade original = Linear(Type::Speed, 1, 1);
         original.properties = {Power(2, 1)};
-        original.BindProperties();
         list.push_back(original);
         list.push_back(std::move(original));
     }
     // Growing the list moves its elements again.
     for (int i = 0; i < 8; ++i) list.push_back(list.front());
-    for (const PelloUpgrade& upgrade : list) EXPECT_EQ(upgrade.properties.front().pelloUpgrade, &upgrade);
     store.SetInt("Speed", 3);
-    EXPECT_EQ(list.back().GetPropertyCurrentValue(PropertyType::Power), 4.0);
+    for (const PelloUpgrade& upgrade : list) EXPECT_EQ(upgrade.GetPropertyCurrentValue(PropertyType::Power), 4.0);
 }
 
 TEST_F(PelloUpgradeTest, NoStoreReadsTheStartingLevelWithAnError) {

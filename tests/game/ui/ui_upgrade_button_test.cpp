@@ -74,6 +74,17 @@ TEST_F(UiUpgradeButtonTest, ATapOnABuyableCardPaysAndRaisesTheLevel) {
     EXPECT_EQ(Upgrade(Type::Speed).CurrentLevel(), 1) << "only the tapped card";
 }
 
+TEST_F(UiUpgradeButtonTest, ACardBuysFromTheUpgradeManagerThatIsThereNow) {
+    // The manager that the cards first read goes, and another one takes its place.
+    engine::DestroyImmediate(&PelloUpgradeManager::Instance()->gameObject());
+    std::vector<PelloUpgrade> upgrades{Linear(Type::Income, 4, 1)};
+    engine::GameObject::Create("Upgrades")->AddComponent<PelloUpgradeManager>(std::move(upgrades));
+    CurrencyManager::CurrencyAdd(4, CurrencyType::Money);
+    Tap(Centre(Type::Income));
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 0.0);
+    EXPECT_EQ(Upgrade(Type::Income).CurrentLevel(), 2);
+}
+
 TEST_F(UiUpgradeButtonTest, GreyedCardsTakeTheTapAndDoNothing) {
     CurrencyManager::CurrencyAdd(9, CurrencyType::Money);
     struct Case {
