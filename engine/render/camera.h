@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
