@@ -10,8 +10,6 @@ namespace engine {
 
 class Camera : public Behaviour {
 public:
-    ~Camera() override;
-
     // The first enabled camera, or null.
     static Camera* Main();
 

@@ -10,8 +10,6 @@ namespace engine {
 
 class Light : public Behaviour {
 public:
-    ~Light() override;
-
     // The first enabled light, or null; the renderer lights with this one.
     static Light* Sun();
 

@@ -22,8 +22,6 @@ public:
     static constexpr float kDefaultGrain = 0.035f;
 
     VoxelVolume();
-    ~VoxelVolume() override;
-
     static const std::vector<VoxelVolume*>& Visible();
 
     // Empties the grid and gives it a new size (every side positive, else std::invalid_argument).
