@@ -19,7 +19,7 @@
 #include "engine/platform/headless_platform.h"
 #include "engine/render/null_renderer.h"
 #include "engine/runtime/runtime.h"
-#include "engine/storage/sqlite_store.h"
+#include "engine/storage/sqlite/sqlite_store.h"
 #include "engine/time/time.h"
 #include "game/economy/economy_content.h"
 #include "game/framework/wait/pello_wait.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/sqlite_store.h"
+#include "engine/storage/sqlite/sqlite_store.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/color.h"
 #include "engine/particles/color_gradient.h"
-#include "engine/render/color.h"
 #include "engine/tween/animation_curve.h"
 
 namespace engine {

@@ -17,13 +17,8 @@ constexpr int kDefaultHeight = 1920;
 
 }  // namespace
 
-Camera::~Camera() {
-    ComponentRegistry<Camera>::Remove(this);
-}
-
 Camera* Camera::Main() {
-    const auto& cameras = ComponentRegistry<Camera>::Items();
-    return cameras.empty() ? nullptr : cameras.front();
+    return ComponentRegistry<Camera>::First();
 }
 
 void Camera::OnEnable() {

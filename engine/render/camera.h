@@ -4,14 +4,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 
 class Camera : public Behaviour {
 public:
-    ~Camera() override;
-
     // The first enabled camera, or null.
     static Camera* Main();
 

@@ -6,13 +6,8 @@
 
 namespace engine {
 
-Light::~Light() {
-    ComponentRegistry<Light>::Remove(this);
-}
-
 Light* Light::Sun() {
-    const auto& lights = ComponentRegistry<Light>::Items();
-    return lights.empty() ? nullptr : lights.front();
+    return ComponentRegistry<Light>::First();
 }
 
 glm::vec3 Light::Direction() const {

@@ -4,14 +4,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 
 class Light : public Behaviour {
 public:
-    ~Light() override;
-
     // The first enabled light, or null; the renderer lights with this one.
     static Light* Sun();
 

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/render/texture.h"
 
 namespace engine {

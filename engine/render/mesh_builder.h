@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/render/mesh.h"
 
 namespace engine {

@@ -5,10 +5,6 @@
 
 namespace engine {
 
-MeshRenderer::~MeshRenderer() {
-    ComponentRegistry<MeshRenderer>::Remove(this);
-}
-
 const std::vector<MeshRenderer*>& MeshRenderer::Visible() {
     return ComponentRegistry<MeshRenderer>::Items();
 }

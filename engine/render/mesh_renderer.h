@@ -11,8 +11,6 @@ namespace engine {
 
 class MeshRenderer : public Behaviour {
 public:
-    ~MeshRenderer() override;
-
     // Every renderer that draws this frame, in the order they were enabled.
     static const std::vector<MeshRenderer*>& Visible();
 

@@ -47,10 +47,6 @@ const std::shared_ptr<Material>& SharedMaterial(ParticleRenderer::Look look) {
 
 }  // namespace
 
-ParticleRenderer::~ParticleRenderer() {
-    ComponentRegistry<ParticleRenderer>::Remove(this);
-}
-
 const std::vector<ParticleRenderer*>& ParticleRenderer::Visible() {
     return ComponentRegistry<ParticleRenderer>::Items();
 }

@@ -23,7 +23,6 @@ public:
         Chip,
     };
 
-    ~ParticleRenderer() override;
     static const std::vector<ParticleRenderer*>& Visible();
 
     Look GetLook() const { return look_; }

@@ -1,7 +1,7 @@
 // Scene-wide lighting and fog: hemisphere ambient colours and linear fog.
 #pragma once
 
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 

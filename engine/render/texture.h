@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 

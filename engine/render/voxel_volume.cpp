@@ -20,10 +20,6 @@ std::string CellText(const glm::ivec3& c) {
 
 VoxelVolume::VoxelVolume() : material_(std::make_shared<Material>("Voxels")) {}
 
-VoxelVolume::~VoxelVolume() {
-    ComponentRegistry<VoxelVolume>::Remove(this);
-}
-
 const std::vector<VoxelVolume*>& VoxelVolume::Visible() {
     return ComponentRegistry<VoxelVolume>::Items();
 }

@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -22,8 +22,6 @@ public:
     static constexpr float kDefaultGrain = 0.035f;
 
     VoxelVolume();
-    ~VoxelVolume() override;
-
     static const std::vector<VoxelVolume*>& Visible();
 
     // Empties the grid and gives it a new size (every side positive, else std::invalid_argument).

@@ -49,8 +49,6 @@ float InOutPow(float t, int n) {
 }
 
 float Expo(Ease ease, float t) {
-    if (t <= 0.0f) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
     switch (ease) {
         case Ease::InExpo:
             return std::pow(2.0f, 10.0f * t - 10.0f);
@@ -91,24 +89,30 @@ float Back(Ease ease, float t) {
     }
 }
 
+// The wobble of the one-sided curves, and the in-out one's, half as long again.
+constexpr float kElasticAngle = 2.0f * kPi / 3.0f;
+constexpr float kInOutElasticAngle = 2.0f * kPi / 4.5f;
+
+// Both halves of an in-out elastic curve whose wobble is sin((20 t - shift) * angle).
+float InOutElastic(float t, float shift, float angle) {
+    return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - shift) * angle)) / 2.0f
+                    : std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - shift) * angle) / 2.0f + 1.0f;
+}
+
 float Elastic(Ease ease, float t) {
-    if (t <= 0.0f) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
-    constexpr float c4 = 2.0f * kPi / 3.0f;
-    constexpr float c5 = 2.0f * kPi / 4.5f;
     switch (ease) {
         case Ease::InElastic:
-            return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * c4);
+            return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElasticAngle);
         case Ease::OutElastic:
-            return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * c4) + 1.0f;
+            return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * kElasticAngle) + 1.0f;
         default:
-            return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) *
-                                std::sin((20.0f * t - 11.125f) * c5)) /
-                                  2.0f
-                            : std::pow(2.0f, -20.0f * t + 10.0f) *
-                                      std::sin((20.0f * t - 11.125f) * c5) / 2.0f +
-                                  1.0f;
+            return InOutElastic(t, 11.125f, kInOutElasticAngle);
     }
+}
+
+// The exponential and elastic formulas only come near their ends; the tweens clamp them there.
+bool ClampedAtTheEnds(Ease ease) {
+    return (ease >= Ease::InExpo && ease <= Ease::InOutExpo) || (ease >= Ease::InElastic && ease <= Ease::InOutElastic);
 }
 
 float Bounce(Ease ease, float t) {
@@ -136,6 +140,14 @@ static_assert(kNames.size() == static_cast<size_t>(Ease::InOutBounce) + 1);
 }  // namespace
 
 float EvaluateEase(Ease ease, float t) {
+    if (ClampedAtTheEnds(ease)) {
+        if (t <= 0.0f) return 0.0f;
+        if (t >= 1.0f) return 1.0f;
+    }
+    return EaseFormula(ease, t);
+}
+
+float EaseFormula(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear:
             return t;
@@ -191,6 +203,10 @@ float EvaluateEase(Ease ease, float t) {
             return Bounce(ease, t);
     }
     return t;
+}
+
+float InOutElasticSamePeriodFormula(float t) {
+    return InOutElastic(t, 10.75f, kElasticAngle);
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {

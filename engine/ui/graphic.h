@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/ui/ui_painter.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/ui/ui_texture.h"
 
 namespace engine {

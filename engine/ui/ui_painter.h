@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_node.h"

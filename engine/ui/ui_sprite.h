@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/render/gl/gl_functions.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_program.h"

@@ -1,138 +1,54 @@
-// The polynomial, sine, exponential, circular, elastic, back and bounce curves on progress.
-#include <cmath>
-
-#include "game/framework/easing/ease_constants.h"
+// The curves on progress: the engine's ease formulas, unclamped, with the elastic ends kept exact.
+#include "engine/tween/ease.h"
 #include "game/framework/easing/ease_helper.h"
 
-using namespace ease_constants;
+using engine::Ease;
+using engine::EaseFormula;
 
 namespace {
 
-float Pow2(float exponent) { return std::pow(2.0f, exponent); }
-
-float ElasticWave(float shifted) { return std::sin((shifted - kElasticShift) * kTwoPi / kElasticPeriod); }
+// At rest exactly at 0 and 1, yet not clamped beyond them.
+float Elastic(float t, float (*formula)(float)) {
+    if (t == 0.0f) return 0.0f;
+    if (t == 1.0f) return 1.0f;
+    return formula(t);
+}
 
 }  // namespace
 
-float EaseHelper::EaseInSine(float t) { return -std::cos(t * kHalfPi) + 1.0f; }
-float EaseHelper::EaseOutSine(float t) { return std::sin(t * kHalfPi); }
-float EaseHelper::EaseInOutSine(float t) { return -0.5f * (std::cos(kPi * t) - 1.0f); }
-
-float EaseHelper::EaseInQuad(float t) { return t * t; }
-float EaseHelper::EaseOutQuad(float t) { return -t * (t - 2.0f); }
-float EaseHelper::EaseInOutQuad(float t) {
-    const float e = 2.0f * t;
-    if (e < 1.0f) return 0.5f * e * e;
-    const float u = e - 1.0f;
-    return -0.5f * (u * (u - 2.0f) - 1.0f);
-}
-
-float EaseHelper::EaseInCubic(float t) { return t * t * t; }
-float EaseHelper::EaseOutCubic(float t) {
-    const float u = t - 1.0f;
-    return u * u * u + 1.0f;
-}
-float EaseHelper::EaseInOutCubic(float t) {
-    float e = 2.0f * t;
-    if (e < 1.0f) return 0.5f * e * e * e;
-    e -= 2.0f;
-    return 0.5f * (e * e * e + 2.0f);
-}
-
-float EaseHelper::EaseInQuart(float t) { return t * t * t * t; }
-float EaseHelper::EaseOutQuart(float t) {
-    const float u = t - 1.0f;
-    return -(u * u * u * u - 1.0f);
-}
-float EaseHelper::EaseInOutQuart(float t) {
-    float e = 2.0f * t;
-    if (e < 1.0f) return 0.5f * e * e * e * e;
-    e -= 2.0f;
-    return -0.5f * (e * e * e * e - 2.0f);
-}
-
-float EaseHelper::EaseInQuint(float t) { return t * t * t * t * t; }
-float EaseHelper::EaseOutQuint(float t) {
-    const float u = t - 1.0f;
-    return u * u * u * u * u + 1.0f;
-}
-float EaseHelper::EaseInOutQuint(float t) {
-    float e = 2.0f * t;
-    if (e < 1.0f) return 0.5f * e * e * e * e * e;
-    e -= 2.0f;
-    return 0.5f * (e * e * e * e * e + 2.0f);
-}
-
-// No special case at the ends: InExpo(0) is 2^-10 and OutExpo(1) is 1 - 2^-10.
-float EaseHelper::EaseInExpo(float t) { return Pow2(10.0f * (t - 1.0f)); }
-float EaseHelper::EaseOutExpo(float t) { return -Pow2(-10.0f * t) + 1.0f; }
-float EaseHelper::EaseInOutExpo(float t) {
-    const float e = 2.0f * t;
-    if (e < 1.0f) return 0.5f * Pow2(10.0f * (e - 1.0f));
-    return 0.5f * (-Pow2(-10.0f * (e - 1.0f)) + 2.0f);
-}
-
-float EaseHelper::EaseInCirc(float t) { return -(std::sqrt(1.0f - t * t) - 1.0f); }
-float EaseHelper::EaseOutCirc(float t) {
-    const float u = t - 1.0f;
-    return std::sqrt(1.0f - u * u);
-}
-float EaseHelper::EaseInOutCirc(float t) {
-    float e = 2.0f * t;
-    if (e < 1.0f) return -0.5f * (std::sqrt(1.0f - e * e) - 1.0f);
-    e -= 2.0f;
-    return 0.5f * (std::sqrt(1.0f - e * e) + 1.0f);
-}
+float EaseHelper::EaseInSine(float t) { return EaseFormula(Ease::InSine, t); }
+float EaseHelper::EaseOutSine(float t) { return EaseFormula(Ease::OutSine, t); }
+float EaseHelper::EaseInOutSine(float t) { return EaseFormula(Ease::InOutSine, t); }
+float EaseHelper::EaseInQuad(float t) { return EaseFormula(Ease::InQuad, t); }
+float EaseHelper::EaseOutQuad(float t) { return EaseFormula(Ease::OutQuad, t); }
+float EaseHelper::EaseInOutQuad(float t) { return EaseFormula(Ease::InOutQuad, t); }
+float EaseHelper::EaseInCubic(float t) { return EaseFormula(Ease::InCubic, t); }
+float EaseHelper::EaseOutCubic(float t) { return EaseFormula(Ease::OutCubic, t); }
+float EaseHelper::EaseInOutCubic(float t) { return EaseFormula(Ease::InOutCubic, t); }
+float EaseHelper::EaseInQuart(float t) { return EaseFormula(Ease::InQuart, t); }
+float EaseHelper::EaseOutQuart(float t) { return EaseFormula(Ease::OutQuart, t); }
+float EaseHelper::EaseInOutQuart(float t) { return EaseFormula(Ease::InOutQuart, t); }
+float EaseHelper::EaseInQuint(float t) { return EaseFormula(Ease::InQuint, t); }
+float EaseHelper::EaseOutQuint(float t) { return EaseFormula(Ease::OutQuint, t); }
+float EaseHelper::EaseInOutQuint(float t) { return EaseFormula(Ease::InOutQuint, t); }
+float EaseHelper::EaseInExpo(float t) { return EaseFormula(Ease::InExpo, t); }
+float EaseHelper::EaseOutExpo(float t) { return EaseFormula(Ease::OutExpo, t); }
+float EaseHelper::EaseInOutExpo(float t) { return EaseFormula(Ease::InOutExpo, t); }
+float EaseHelper::EaseInCirc(float t) { return EaseFormula(Ease::InCirc, t); }
+float EaseHelper::EaseOutCirc(float t) { return EaseFormula(Ease::OutCirc, t); }
+float EaseHelper::EaseInOutCirc(float t) { return EaseFormula(Ease::InOutCirc, t); }
+float EaseHelper::EaseInBack(float t) { return EaseFormula(Ease::InBack, t); }
+float EaseHelper::EaseOutBack(float t) { return EaseFormula(Ease::OutBack, t); }
+float EaseHelper::EaseInOutBack(float t) { return EaseFormula(Ease::InOutBack, t); }
+float EaseHelper::EaseInBounce(float t) { return EaseFormula(Ease::InBounce, t); }
+float EaseHelper::EaseOutBounce(float t) { return EaseFormula(Ease::OutBounce, t); }
+float EaseHelper::EaseInOutBounce(float t) { return EaseFormula(Ease::InOutBounce, t); }
 
 float EaseHelper::EaseInElastic(float t) {
-    if (t == 0.0f) return 0.0f;
-    if (t == 1.0f) return 1.0f;
-    const float u = t - 1.0f;
-    return -Pow2(10.0f * u) * ElasticWave(u);
+    return Elastic(t, [](float u) { return EaseFormula(Ease::InElastic, u); });
 }
 float EaseHelper::EaseOutElastic(float t) {
-    if (t == 0.0f) return 0.0f;
-    if (t == 1.0f) return 1.0f;
-    return Pow2(-10.0f * t) * ElasticWave(t) + 1.0f;
+    return Elastic(t, [](float u) { return EaseFormula(Ease::OutElastic, u); });
 }
-// Same period and shift as the one-sided curves, so the three feel alike.
-float EaseHelper::EaseInOutElastic(float t) {
-    if (t == 0.0f) return 0.0f;
-    const float e = 2.0f * t;
-    if (e == 2.0f) return 1.0f;
-    const float u = e - 1.0f;
-    if (e < 1.0f) return -0.5f * Pow2(10.0f * u) * ElasticWave(u);
-    return 0.5f * Pow2(-10.0f * u) * ElasticWave(u) + 1.0f;
-}
-
-float EaseHelper::EaseInBack(float t) { return t * t * (kBackPlusOne * t - kBack); }
-float EaseHelper::EaseOutBack(float t) {
-    const float u = t - 1.0f;
-    return u * u * (kBackPlusOne * u + kBack) + 1.0f;
-}
-float EaseHelper::EaseInOutBack(float t) {
-    float e = 2.0f * t;
-    if (e < 1.0f) return 0.5f * (e * e * (kBackInOutPlusOne * e - kBackInOut));
-    e -= 2.0f;
-    return 0.5f * (e * e * (kBackInOutPlusOne * e + kBackInOut) + 2.0f);
-}
-
-float EaseHelper::EaseOutBounce(float t) {
-    constexpr float k = 7.5625f;
-    if (t < 1.0f / 2.75f) return k * t * t;
-    if (t < 2.0f / 2.75f) {
-        const float u = t - 1.5f / 2.75f;
-        return k * u * u + 0.75f;
-    }
-    if (t < 2.5f / 2.75f) {
-        const float u = t - 2.25f / 2.75f;
-        return k * u * u + 0.9375f;
-    }
-    const float u = t - 2.625f / 2.75f;
-    return k * u * u + 0.984375f;
-}
-float EaseHelper::EaseInBounce(float t) { return 1.0f - EaseOutBounce(1.0f - t); }
-float EaseHelper::EaseInOutBounce(float t) {
-    if (t < 0.5f) return EaseInBounce(t * 2.0f) * 0.5f;
-    return EaseOutBounce(t * 2.0f - 1.0f) * 0.5f + 0.5f;
-}
+// Same period as the one-sided curves, so the three feel alike.
+float EaseHelper::EaseInOutElastic(float t) { return Elastic(t, engine::InOutElasticSamePeriodFormula); }

@@ -61,7 +61,9 @@ void PelloWait::Tick(Wait& w, Sequence* sequence) {
 
 void PelloWait::FireSteps(Wait& w) {
     const float elapsed = w.Duration - w.DurationLeft;
-    if (w.DoStep * w.CurrentStep > elapsed) return;
+    // Steps count from the start, except a lone step, which waits for the end.
+    const float nextStep = w.StepCount == 1 ? w.CurrentStep + 1.0f : w.CurrentStep;
+    if (w.DoStep * nextStep > elapsed) return;
     if (w.DoStep >= StepTimeDefault) {
         w.CurrentStep += 1.0f;
         Call(w.OnStepPlayAction);

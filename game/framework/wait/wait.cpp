@@ -24,7 +24,12 @@ std::shared_ptr<Wait> Wait::JustWait(float duration, int step) {
     wait->IsUseStep = true;
     wait->CurrentStep = 0.0f;
     wait->StepCount = step;
-    wait->DoStep = duration / static_cast<float>(step - 1);
+    // A single step has no span to share out: it falls at the end.
+    if (step > 1) {
+        wait->DoStep = duration / static_cast<float>(step - 1);
+    } else if (step == 1) {
+        wait->DoStep = duration;
+    }
     return wait;
 }
 

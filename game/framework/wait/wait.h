@@ -21,7 +21,8 @@ public:
 
     static std::shared_ptr<Wait> CreateWait(float duration, WaitUpdateAction onUpdate);
     static std::shared_ptr<Wait> JustWait(float duration);
-    // Steps fall at 0, duration / (step - 1), ... duration, both ends included.
+    // Steps fall at 0, duration / (step - 1), ... duration, both ends included; a single step
+    // falls at the end, and no steps (step < 1) leave the wait without any.
     static std::shared_ptr<Wait> JustWait(float duration, int step);
 
     std::shared_ptr<Wait> OnComplete(WaitAction onComplateAction);

@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/memory_store.h"
-#include "engine/storage/sqlite_store.h"
+#include "engine/storage/sqlite/sqlite_store.h"
 #include "storage_test_tools.h"
 
 namespace {

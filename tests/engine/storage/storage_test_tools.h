@@ -1,7 +1,6 @@
-// Shared by the storage tests: a throw-away folder, raw SQL on a save file, and a forked child.
+// Shared by the storage tests: a throw-away folder, file bytes, and a forked child.
 #pragma once
 
-#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,30 +33,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-// Runs fixed SQL on a file behind the store's back, to build files the store did not write.
-inline bool RunSql(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-              sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
-
-// The first column of the first row of a query, as text; empty when there is no row.
-inline std::string QueryText(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* query = nullptr;
-    std::string text;
-    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK &&
-        sqlite3_step(query) == SQLITE_ROW) {
-        text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-    }
-    sqlite3_finalize(query);
-    sqlite3_close(db);
-    return text;
-}
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/color.h"
 #include "engine/platform/sdl2/sdl_platform.h"
-#include "engine/render/color.h"
 #include "engine/render/gl/gl_renderer.h"
 
 // Opens the window offscreen, without vsync, and a renderer on it; a failure fails the test.

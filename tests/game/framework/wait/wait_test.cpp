@@ -97,6 +97,38 @@ TEST_F(WaitTest, StepsFallAtBothEndsAndEvenlyBetweenTheStepBeforeTheEnd) {
                                                "end@192"}));
 }
 
+struct StepCase {
+    const char* name;
+    float duration;
+    int steps;
+    std::vector<std::string> calls;  // frame of each step and of the end, 1/64 s a frame
+};
+
+class WaitStepCountTest : public WaitFixture, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(WaitStepCountTest, StepsSpreadFromStartToEndAndALoneStepWaitsForTheEnd) {
+    const StepCase& c = GetParam();
+    engine::LogCapture log;
+    std::vector<std::string> calls;
+    int frame = 0;
+    Wait::JustWait(c.duration, c.steps)
+        ->OnStepPlay([&] { calls.push_back("step@" + std::to_string(frame)); })
+        ->OnComplete([&] { calls.push_back("end@" + std::to_string(frame)); });
+    for (frame = 1; frame <= 100; ++frame) runtime.Frame(wait_test::kFrame);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "step sayısı belirlenmeli"), c.steps < 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, WaitStepCountTest,
+    ::testing::Values(StepCase{"One", 1.0f, 1, {"step@64", "end@64"}},
+                      StepCase{"OneShorterThanAFrame", 0.01f, 1, {"step@1", "end@1"}},
+                      StepCase{"Two", 1.0f, 2, {"step@1", "step@64", "end@64"}},
+                      StepCase{"Three", 1.0f, 3, {"step@1", "step@32", "step@64", "end@64"}},
+                      StepCase{"Five", 1.0f, 5, {"step@1", "step@16", "step@32", "step@48", "step@64", "end@64"}},
+                      StepCase{"None", 1.0f, 0, {"end@64"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WaitTest, StepsShorterThanADisplayFrameFireInBursts) {
     auto wait = Wait::JustWait(0.05f, 11);
     EXPECT_FLOAT_EQ(wait->DoStep, 0.005f);

@@ -1,5 +1,5 @@
 // The desktop save across restarts: values, kinds, deletes, and what reaches the file when.
-#include "engine/storage/sqlite_store.h"
+#include "engine/storage/sqlite/sqlite_store.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "storage_test_tools.h"
+#include "tests/engine/storage/sqlite/sqlite_test_tools.h"
+#include "tests/engine/storage/storage_test_tools.h"
 
 namespace {
 

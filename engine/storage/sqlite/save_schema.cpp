@@ -1,11 +1,11 @@
 // Schema checks run once at start-up, so they favour clear reasons over speed.
-#include "engine/storage/save_schema.h"
+#include "engine/storage/sqlite/save_schema.h"
 
 #include <sqlite3.h>
 
 #include <array>
 
-#include "engine/storage/sqlite_statement.h"
+#include "engine/storage/sqlite/sqlite_statement.h"
 
 namespace engine {
 namespace {

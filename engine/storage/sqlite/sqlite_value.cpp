@@ -1,6 +1,6 @@
 // Floats are kept as their 32-bit pattern in an integer: a REAL column would turn NaN into NULL,
 // and the pattern reads back bit for bit, NaN payloads and negative zero included.
-#include "engine/storage/sqlite_value.h"
+#include "engine/storage/sqlite/sqlite_value.h"
 
 #include <sqlite3.h>
 

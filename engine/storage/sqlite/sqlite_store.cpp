@@ -1,6 +1,6 @@
 // Opening, loading and frame commits of save.db. Keys and values come from outside (a save file
 // can be edited), so they only ever reach SQL as bound parameters.
-#include "engine/storage/sqlite_store.h"
+#include "engine/storage/sqlite/sqlite_store.h"
 
 #include <sqlite3.h>
 
@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/storage/file_aside.h"
-#include "engine/storage/save_schema.h"
-#include "engine/storage/sqlite_value.h"
+#include "engine/storage/sqlite/file_aside.h"
+#include "engine/storage/sqlite/save_schema.h"
+#include "engine/storage/sqlite/sqlite_value.h"
 
 namespace engine {
 

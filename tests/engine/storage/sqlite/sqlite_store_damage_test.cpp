@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "engine/storage/file_aside.h"
-#include "engine/storage/sqlite_store.h"
-#include "storage_test_tools.h"
+#include "engine/storage/sqlite/file_aside.h"
+#include "engine/storage/sqlite/sqlite_store.h"
+#include "tests/engine/storage/sqlite/sqlite_test_tools.h"
+#include "tests/engine/storage/storage_test_tools.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "engine/storage/sqlite_store.h"
-#include "storage_test_tools.h"
+#include "engine/storage/sqlite/sqlite_store.h"
+#include "tests/engine/storage/storage_test_tools.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Aside names carry the UTC time so that a player's support request can be matched to a log line.
-#include "engine/storage/file_aside.h"
+#include "engine/storage/sqlite/file_aside.h"
 
 #include <array>
 #include <system_error>

@@ -1,5 +1,5 @@
 // Thin RAII over sqlite3_stmt; text is passed with its length, so embedded zero bytes survive.
-#include "engine/storage/sqlite_statement.h"
+#include "engine/storage/sqlite/sqlite_statement.h"
 
 #include <sqlite3.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/storage/key_value_store.h"
-#include "engine/storage/sqlite_statement.h"
+#include "engine/storage/sqlite/sqlite_statement.h"
 
 namespace engine {
 
