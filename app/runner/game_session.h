@@ -13,7 +13,7 @@
 #include "engine/input/input_journal_recorder.h"
 #include "engine/physics/physics_world.h"
 #include "engine/runtime/runtime.h"
-#include "engine/storage/sqlite_store.h"
+#include "engine/storage/sqlite/sqlite_store.h"
 #include "game/autoplay/player_bot.h"
 #include "game/scenes/game_content.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 
 class EffectLabel : public engine::Behaviour {
 public:

@@ -8,7 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

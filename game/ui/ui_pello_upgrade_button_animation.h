@@ -8,7 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

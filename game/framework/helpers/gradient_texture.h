@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/render/color.h"
+#include "engine/core/color.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 

@@ -1,0 +1,70 @@
+// The source folders include each other in one direction only, the engine knows nothing of the
+// game, and platform headers stay in the backends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "include_graph.h"
+
+namespace {
+
+std::string Describe(const std::vector<std::string>& cycle, const FolderGraph& graph) {
+    std::string text;
+    for (size_t i = 0; i + 1 < cycle.size(); ++i) {
+        text += cycle[i] + " -> " + cycle[i + 1] + " (" + graph.at(cycle[i]).at(cycle[i + 1]) + ")\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(FolderDependencies, TheCycleFinderSeesLongAndShortCyclesAndNothingInATree) {
+    struct Case {
+        FolderGraph graph;
+        std::vector<std::string> cycle;
+    };
+    const Case cases[] = {
+        {{{"a", {{"b", "a.h"}}}, {"b", {{"c", "b.h"}}}}, {}},
+        {{{"a", {{"b", "a.h"}, {"c", "a.cpp"}}}, {"b", {{"c", "b.h"}}}}, {}},
+        {{{"a", {{"b", "a.h"}}}, {"b", {{"a", "b.h"}}}}, {"a", "b", "a"}},
+        {{{"a", {{"b", "a.h"}}}, {"b", {{"c", "b.h"}}}, {"c", {{"b", "c.h"}}}}, {"b", "c", "b"}},
+        {{{"x", {{"a", "x.h"}}}, {"a", {{"b", "a.h"}}}, {"b", {{"c", "b.h"}}}, {"c", {{"a", "c.h"}}}},
+         {"a", "b", "c", "a"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FindCycle(c.graph), c.cycle);
+}
+
+TEST(FolderDependencies, NoTwoFoldersIncludeEachOtherThroughAnyPath) {
+    const FolderGraph graph = ReadIncludeGraph(VC_SOURCE_DIR, {"engine", "game"});
+    ASSERT_TRUE(graph.count("game/site")) << "the source tree was not found under " << VC_SOURCE_DIR;
+    const std::vector<std::string> cycle = FindCycle(graph);
+    EXPECT_TRUE(cycle.empty()) << "folder cycle:\n" << Describe(cycle, graph);
+}
+
+TEST(FolderDependencies, TheEngineIncludesNoGameHeader) {
+    const FolderGraph graph = ReadIncludeGraph(VC_SOURCE_DIR, {"engine", "game"});
+    for (const auto& [from, edges] : graph) {
+        if (from.rfind("engine/", 0) != 0) continue;
+        for (const auto& [to, file] : edges) EXPECT_NE(to.rfind("game/", 0), 0u) << file << " includes " << to;
+    }
+}
+
+TEST(FolderDependencies, PlatformHeadersStayInTheirBackendFolders) {
+    namespace fs = std::filesystem;
+    const std::regex platformHeader(R"(^\s*#\s*include\s*<(SDL|GL/|GLES|EGL/|emscripten|sqlite3))");
+    const std::regex backend(R"(^(tests/)?engine/(platform/[^/]+|render/gl|storage/sqlite)/)");
+    for (const char* root : {"engine", "game", "app", "tools", "tests", "bench"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(VC_SOURCE_DIR) / root)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".h" && ext != ".cpp" && ext != ".c") continue;
+            const std::string file = fs::relative(entry.path(), VC_SOURCE_DIR).generic_string();
+            if (std::regex_search(file, backend)) continue;
+            std::ifstream in(entry.path());
+            std::string line;
+            while (std::getline(in, line)) EXPECT_FALSE(std::regex_search(line, platformHeader)) << file << ": " << line;
+        }
+    }
+}
