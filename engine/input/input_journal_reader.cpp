@@ -96,16 +96,20 @@ public:
 private:
     std::string AddFrame(int64_t number, const Words& words) {
         const int64_t due = static_cast<int64_t>(frames.size());
-        if (number != due)
+        if (number != due) {
             return "frame line of frame " + std::to_string(number) + " where frame " +
                    std::to_string(due) + " was due";
+        }
         JournalFrame frame;
         std::string problem = ParseFrame(words, frame);
         if (problem.empty()) frames.push_back(frame);
         return problem;
     }
     std::string AddEvent(int64_t number, const Words& words) {
-        const int64_t current = withFrames_ ? static_cast<int64_t>(frames.size()) - 1 : -1;
+        const int64_t current = static_cast<int64_t>(frames.size()) - 1;
+        if (withFrames_ && frames.empty()) {
+            return "event of frame " + std::to_string(number) + " before any frame line";
+        }
         if (withFrames_ && number != current) {
             return "event of frame " + std::to_string(number) +
                    " outside its frame (the last frame line is of frame " +
