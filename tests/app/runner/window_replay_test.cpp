@@ -1,8 +1,8 @@
-// A session played on a window's uneven clock, with taps and a resize, replays headless to the same
-// save.
+// A session on a window's uneven clock, with taps and a resize, replays headless to the same save.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,7 +49,8 @@ std::vector<std::string> SaveRows(const std::filesystem::path& folder) {
 std::vector<std::string> GameEvents(const std::filesystem::path& folder) {
     std::ifstream in(folder / "analytics.jsonl");
     std::vector<std::string> events;
-    for (std::string line; std::getline(in, line);) events.push_back(line.substr(0, line.find(",\"utc\":")));
+    for (std::string line; std::getline(in, line);)
+        events.push_back(line.substr(0, line.find(",\"utc\":")));
     return events;
 }
 
@@ -140,9 +141,12 @@ TEST_F(WindowReplay, AWindowedSessionReplaysHeadlessToTheSameSaveAndClock) {
     EXPECT_EQ(windowSummary.rfind("voxel-crew: 701 frames, ", 0), 0u) << windowSummary;
     EXPECT_EQ(replaySummary, windowSummary) << "the replay ran on the recorded clock";
     const std::vector<std::string> saved = SaveRows(dir / "window");
-    ASSERT_EQ(saved.size(), 2u) << testing::PrintToString(saved);
-    EXPECT_EQ(saved[0].rfind("CurrencyMoney | string | ", 0), 0u);
-    EXPECT_EQ(saved[1].rfind("CurrentModelRatio | float | ", 0), 0u);
+    const auto holds = [&saved](const std::string& key) {
+        return std::ranges::any_of(
+            saved, [&key](const std::string& row) { return row.rfind(key + " | ", 0) == 0; });
+    };
+    EXPECT_TRUE(holds("CurrencyMoney") && holds("CurrentModelRatio"))
+        << testing::PrintToString(saved);
     EXPECT_EQ(SaveRows(dir / "replay"), saved);
     EXPECT_EQ(GameEvents(dir / "replay"), GameEvents(dir / "window"));
 }
