@@ -35,8 +35,7 @@ function(vc_test name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE vc_flags ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE VC_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared"
-                                             VC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(${name} PRIVATE VC_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
 endfunction()
 

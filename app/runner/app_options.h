@@ -32,11 +32,12 @@ inline constexpr double kDefaultScreenshotSecond = 5.0;
 
 // Exit codes of the binary.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // bad content, an unusable save
-inline constexpr int kExitUsage = 2;    // unknown option or bad value
+inline constexpr int kExitFailure = 1;  // bad content or journal, an unusable save
+inline constexpr int kExitUsage = 2;    // unknown option, bad value, a path given that is unusable
 
 // Fills options from argv. Returns an exit code when the program should stop here (help printed:
-// 0; bad command line: 2, with the reason on err), nothing when the run should go on.
+// 0; bad command line: 2, with the reason on err), nothing when the run should go on. The folders
+// and files named are checked when the session opens them.
 std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options,
                                 std::ostream& out, std::ostream& err);
 

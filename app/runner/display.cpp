@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "engine/platform/headless_platform.h"
 #include "engine/platform/sdl2/sdl_platform.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/null_renderer.h"
@@ -18,7 +17,9 @@ std::unique_ptr<Display> Headless(const AppOptions& options) {
     auto display = std::make_unique<Display>();
     const int width = options.size ? options.size->x : 1080;
     const int height = options.size ? options.size->y : 1920;
-    display->platform = std::make_unique<engine::HeadlessPlatform>(width, height, kHeadlessDpi);
+    auto platform = std::make_unique<engine::HeadlessPlatform>(width, height, kHeadlessDpi);
+    display->headless = platform.get();
+    display->platform = std::move(platform);
     display->renderer = std::make_unique<engine::NullRenderer>();
     return display;
 }
@@ -32,7 +33,8 @@ std::unique_ptr<Display> WithGl(const AppOptions& options, std::string& error) {
     // A headless screenshot draws offscreen through Mesa: no X server needed.
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // Without a display SDL would quietly open an invisible window; say so instead.
-    if (!options.headless && !HasEnv("SDL_VIDEODRIVER") && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
+    if (!options.headless && !HasEnv("SDL_VIDEODRIVER") && !HasEnv("DISPLAY") &&
+        !HasEnv("WAYLAND_DISPLAY")) {
         error = "no display to open the window on (DISPLAY is not set); run with --headless";
         return nullptr;
     }
@@ -42,13 +44,16 @@ std::unique_ptr<Display> WithGl(const AppOptions& options, std::string& error) {
         window.height = options.size->y;
     }
     window.vsync = !options.headless;
-    // Mesa's software rasteriser halves its speed with multisampling; a headless picture goes without.
+    // Mesa's software rasteriser halves its speed with multisampling; a headless picture goes
+    // without.
     if (options.headless) window.samples = 0;
     auto platform = engine::SdlPlatform::Create(window, error);
     if (!platform) return nullptr;
-    auto renderer = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform->IsGles()}, error);
+    auto renderer = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress,
+                                               {platform->IsGles()}, error);
     if (!renderer) return nullptr;
-    auto ui = engine::UiGlRenderer::Create(&engine::SdlPlatform::GlProcAddress, platform->IsGles(), error);
+    auto ui = engine::UiGlRenderer::Create(&engine::SdlPlatform::GlProcAddress, platform->IsGles(),
+                                           error);
     if (!ui) return nullptr;
     auto display = std::make_unique<Display>();
     display->platform = std::move(platform);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/runner/app_options.h"
+#include "engine/platform/headless_platform.h"
 #include "engine/platform/platform.h"
 #include "engine/render/gl/ui_gl_renderer.h"
 #include "engine/render/renderer.h"
@@ -14,6 +15,8 @@ namespace app {
 
 struct Display {
     std::unique_ptr<engine::Platform> platform;
+    // The platform again when it is the headless one, whose screen a replay sets; not owned.
+    engine::HeadlessPlatform* headless = nullptr;
     std::unique_ptr<engine::Renderer> renderer;
     // The interface pass over the 3D frame; none in a headless run. Goes before the context.
     std::unique_ptr<engine::UiGlRenderer> ui;

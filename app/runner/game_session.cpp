@@ -1,6 +1,8 @@
 // The run: open the save, journals and display, wire the frame's phases, play, commit, report.
 #include "app/runner/game_session.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -12,11 +14,11 @@
 #include "engine/input/input.h"
 #include "engine/storage/data_folder.h"
 #include "engine/time/time.h"
-#include "game/minions/minion_file.h"
 #include "engine/ui/ui_fonts.h"
 #include "engine/ui/ui_raycaster.h"
 #include "game/camera_input/input_manager.h"
 #include "game/economy/economy_content.h"
+#include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
 
 namespace app {
@@ -28,87 +30,100 @@ constexpr double kHeadlessFrame = 1.0 / 30.0;
 constexpr const char* kVersionText = "v0.1";
 }  // namespace
 
-GameSession::GameSession(const AppOptions& options, std::ostream& out, std::ostream& err)
-    : options_(options), out_(out), err_(err) {}
+GameSession::GameSession(const AppOptions& options, std::ostream& out, std::ostream& err,
+                         std::unique_ptr<Display> display)
+    : options_(options), out_(out), err_(err), display_(std::move(display)) {}
 
 GameSession::~GameSession() { Close(); }
 
-bool GameSession::LoadContent() {
-    const std::filesystem::path assets = FindAssetsFolder();
-    if (assets.empty()) {
-        err_ << "voxel-crew: cannot find the game's assets folder (set VOXEL_CREW_ASSETS)\n";
-        return false;
+int GameSession::Open() {
+    // The command line's files and folders are checked first: content takes seconds to load.
+    for (const auto step :
+         {&GameSession::OpenJournals, &GameSession::CheckScreenshotFolder, &GameSession::OpenSave,
+          &GameSession::OpenDisplay, &GameSession::LoadContent}) {
+        if (const int code = (this->*step)(); code != kExitOk) return code;
     }
-    std::string error;
-    auto levels = LevelFile::LoadList(assets / "levels", error);
-    if (!levels) {
-        err_ << "voxel-crew: " << error << "\n";
-        return false;
-    }
-    auto minions = MinionFile::Load(assets / "data" / "minions.json", error);
-    if (!minions) {
-        err_ << "voxel-crew: " << error << "\n";
-        return false;
-    }
-    auto economy = EconomyContent::Load(assets / "data", error);
-    if (!economy) {
-        err_ << "voxel-crew: " << error << "\n";
-        return false;
-    }
-    if (!engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
-        err_ << "voxel-crew: " << error << "\n";
-        return false;
-    }
-    content_.levels = std::move(*levels);
-    content_.economy = std::move(*economy);
-    content_.minions = std::move(*minions);
-    content_.versionText = kVersionText;
-    return true;
+    return kExitOk;
 }
 
-bool GameSession::OpenSave() {
-    if (!options_.dataDir.empty() && !engine::DataFolder::SetPath(options_.dataDir)) {
-        err_ << "voxel-crew: --data-dir: cannot create " << options_.dataDir.string() << "\n";
-        return false;
-    }
-    std::string error;
-    store_ = engine::SqliteStore::Open(engine::DataFolder::Path(), &error);
-    if (!store_) {
-        err_ << "voxel-crew: " << error << "\n";
-        return false;
-    }
-    engine::KeyValueStore::SetCurrent(store_.get());
-    return true;
-}
-
-bool GameSession::OpenJournals() {
+int GameSession::OpenJournals() {
     std::string error;
     if (!options_.replay.empty()) {
         replay_.emplace();
         if (!replay_->Load(options_.replay, error)) {
             err_ << "voxel-crew: --replay: " << error << "\n";
-            return false;
+            return kExitFailure;
         }
     }
     if (!options_.record.empty()) {
         recorder_.emplace(options_.record);
         if (!recorder_->IsOpen()) {
             err_ << "voxel-crew: --record: cannot write " << options_.record.string() << "\n";
-            return false;
+            return kExitUsage;
         }
     }
-    return true;
+    return kExitOk;
 }
 
-bool GameSession::OpenDisplay() {
+int GameSession::CheckScreenshotFolder() {
+    if (options_.screenshot.empty()) return kExitOk;
+    std::error_code ec;
+    const std::filesystem::path folder =
+        std::filesystem::absolute(options_.screenshot, ec).parent_path();
+    const bool isFolder = std::filesystem::is_directory(folder, ec);
+    if (isFolder && ::access(folder.c_str(), W_OK) == 0) return kExitOk;
+    err_ << "voxel-crew: --screenshot: cannot write " << options_.screenshot.string() << ": "
+         << folder.string() << (isFolder ? " is not writable" : " is not a folder") << "\n";
+    return kExitUsage;
+}
+
+int GameSession::OpenSave() {
+    if (!options_.dataDir.empty() && !engine::DataFolder::SetPath(options_.dataDir)) {
+        err_ << "voxel-crew: --data-dir: cannot create " << options_.dataDir.string() << "\n";
+        return kExitUsage;
+    }
     std::string error;
-    display_ = Display::Open(options_, error);
+    store_ = engine::SqliteStore::Open(engine::DataFolder::Path(), &error);
+    if (!store_) {
+        err_ << "voxel-crew: " << error << "\n";
+        return kExitFailure;
+    }
+    engine::KeyValueStore::SetCurrent(store_.get());
+    return kExitOk;
+}
+
+int GameSession::OpenDisplay() {
+    std::string error;
+    if (!display_) display_ = Display::Open(options_, error);
     if (!display_) {
         err_ << "voxel-crew: " << error << "\n";
-        return false;
+        return kExitFailure;
     }
     engine::Platform::SetCurrent(display_->platform.get());
-    return true;
+    ReplayScreen();
+    return kExitOk;
+}
+
+int GameSession::LoadContent() {
+    const std::filesystem::path assets = FindAssetsFolder();
+    if (assets.empty()) {
+        err_ << "voxel-crew: cannot find the game's assets folder (set VOXEL_CREW_ASSETS)\n";
+        return kExitFailure;
+    }
+    std::string error;
+    auto levels = LevelFile::LoadList(assets / "levels", error);
+    auto minions =
+        levels ? MinionFile::Load(assets / "data" / "minions.json", error) : std::nullopt;
+    auto economy = minions ? EconomyContent::Load(assets / "data", error) : std::nullopt;
+    if (!economy || !engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
+        err_ << "voxel-crew: " << error << "\n";
+        return kExitFailure;
+    }
+    content_.levels = std::move(*levels);
+    content_.economy = std::move(*economy);
+    content_.minions = std::move(*minions);
+    content_.versionText = kVersionText;
+    return kExitOk;
 }
 
 void GameSession::Wire() {
@@ -128,25 +143,53 @@ void GameSession::Wire() {
 }
 
 void GameSession::StartBot() {
-    bot_ = PlayerBot::Create(options_.untilLevel.value_or(0), [this](const std::string& line) { out_ << line << "\n"; });
+    bot_ = PlayerBot::Create(options_.untilLevel.value_or(0),
+                             [this](const std::string& line) { out_ << line << "\n"; });
     bot_->finger.sink = [this](const engine::InputEvent& e) { botEvents_.push_back(e); };
 }
 
+const engine::JournalFrame* GameSession::RecordedFrame() const {
+    if (!replay_ || frame_ >= static_cast<int64_t>(replay_->Frames().size())) return nullptr;
+    return &replay_->Frames()[static_cast<size_t>(frame_)];
+}
+
+bool GameSession::ReplaysFrames() const { return replay_ && !replay_->Frames().empty(); }
+
+double GameSession::FrameSeconds(double measured) {
+    const engine::JournalFrame* recorded = RecordedFrame();
+    frameSeconds_ = recorded ? recorded->seconds : display_->fixedStep ? kHeadlessFrame : measured;
+    return frameSeconds_;
+}
+
+void GameSession::ReplayScreen() {
+    const engine::JournalFrame* recorded = RecordedFrame();
+    if (recorded && display_->headless) {
+        display_->headless->SetScreen(recorded->width, recorded->height, recorded->dpi);
+    }
+}
+
 void GameSession::ReadInput() {
+    engine::Platform& platform = *display_->platform;
     events_.clear();
     if (replay_) {
         events_ = replay_->EventsAt(frame_);
+        ReplayScreen();
     } else {
-        display_->platform->PollEvents(events_);
+        platform.PollEvents(events_);
     }
-    if (recorder_) recorder_->Record(frame_, events_);
+    // The screen after polling: a resize arrives with the events.
+    if (recorder_) {
+        recorder_->Record(
+            {frameSeconds_, platform.ScreenWidth(), platform.ScreenHeight(), platform.Dpi()},
+            events_);
+    }
     events_.insert(events_.end(), botEvents_.begin(), botEvents_.end());
     botEvents_.clear();
     for (const engine::InputEvent& e : events_) {
         quitAsked_ |= e.kind == engine::InputEvent::Kind::Quit;
         keyShotAsked_ |= e.kind == engine::InputEvent::Kind::Screenshot;
     }
-    engine::Input::BeginFrame(events_, display_->platform->ScreenHeight());
+    engine::Input::BeginFrame(events_, platform.ScreenHeight());
 }
 
 void GameSession::Render() {
@@ -180,6 +223,8 @@ bool GameSession::WriteScreenshot(const std::filesystem::path& file) {
 
 bool GameSession::Done(int64_t frames) const {
     if (quitAsked_ || (bot_ && bot_->Finished())) return true;
+    // A replay with frame times ends where its recording did.
+    if (ReplaysFrames() && !RecordedFrame()) return true;
     // A headless screenshot run ends once its picture is taken.
     if (options_.headless && screenshotTaken_) return true;
     return frames >= 0 && frame_ >= frames;
@@ -187,15 +232,16 @@ bool GameSession::Done(int64_t frames) const {
 
 void GameSession::Play() {
     std::optional<double> seconds = options_.gameSeconds;
-    // A headless screenshot run plays until its picture is taken, an autoplay run until its last level.
-    const bool openEnded = !options_.screenshot.empty() || options_.untilLevel;
+    // A headless screenshot run plays until its picture is taken, an autoplay run until its last
+    // level, a replay until its journal's last frame.
+    const bool openEnded = !options_.screenshot.empty() || options_.untilLevel || ReplaysFrames();
     if (!seconds && options_.headless && !openEnded) seconds = kDefaultHeadlessSeconds;
     const int64_t frames = seconds ? static_cast<int64_t>(std::ceil(*seconds * 30.0 - 1e-9)) : -1;
     engine::Platform& platform = *display_->platform;
     double last = platform.Now();
     while (!Done(frames)) {
         const double now = platform.Now();
-        runtime_->Frame(display_->fixedStep ? kHeadlessFrame : now - last);
+        runtime_->Frame(FrameSeconds(now - last));
         last = now;
         ++frame_;
         if (display_->paced) platform.WaitForNextFrame(engine::Time::TargetFrameRate());
@@ -205,12 +251,13 @@ void GameSession::Play() {
 void GameSession::Report(double wallSeconds) {
     char summary[160];
     std::snprintf(summary, sizeof summary, "voxel-crew: %lld frames, %.2f game s, %.2f wall s\n",
-                  static_cast<long long>(engine::Time::FrameCount()), engine::Time::Elapsed(), wallSeconds);
+                  static_cast<long long>(engine::Time::FrameCount()), engine::Time::Elapsed(),
+                  wallSeconds);
     out_ << summary;
 }
 
 int GameSession::Run() {
-    if (!LoadContent() || !OpenSave() || !OpenJournals() || !OpenDisplay()) return kExitFailure;
+    if (const int code = Open(); code != kExitOk) return code;
     Wire();
     const auto start = std::chrono::steady_clock::now();
     Play();
@@ -219,7 +266,8 @@ int GameSession::Run() {
     Close();
     if (!options_.screenshot.empty() && !screenshotTaken_) {
         err_ << "voxel-crew: the run ended before game second "
-             << options_.screenshotAt.value_or(kDefaultScreenshotSecond) << "; no screenshot taken\n";
+             << options_.screenshotAt.value_or(kDefaultScreenshotSecond)
+             << "; no screenshot taken\n";
         return kExitFailure;
     }
     return screenshotFailed_ ? kExitFailure : kExitOk;

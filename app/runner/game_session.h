@@ -21,19 +21,32 @@ namespace app {
 
 class GameSession {
 public:
-    GameSession(const AppOptions& options, std::ostream& out, std::ostream& err);
+    // A display given here is played on instead of the one the options ask for (tests drive a
+    // clock of their own through it).
+    GameSession(const AppOptions& options, std::ostream& out, std::ostream& err,
+                std::unique_ptr<Display> display = nullptr);
     ~GameSession();
 
     // Opens what the run needs, plays it and reports; the process exit code.
     int Run();
 
 private:
-    bool LoadContent();
-    bool OpenSave();
-    bool OpenJournals();
-    bool OpenDisplay();
+    // Each step returns kExitOk or the exit code of its failure, said on err.
+    int Open();
+    int OpenJournals();
+    int CheckScreenshotFolder();
+    int OpenSave();
+    int OpenDisplay();
+    int LoadContent();
     void Wire();
     void StartBot();
+    // The journal's record of this frame when replaying one with frame times; null otherwise.
+    const engine::JournalFrame* RecordedFrame() const;
+    bool ReplaysFrames() const;
+    // The real time of this frame: the journal's when replaying one that holds it.
+    double FrameSeconds(double measured);
+    // A headless replay reads each frame's input on the screen it was recorded on.
+    void ReplayScreen();
     void ReadInput();
     void Render();
     // F12 in a window: a PNG in the data folder's screenshots folder.
@@ -60,6 +73,7 @@ private:
     // Outlives the runtime: colliders leave it while the last scenes unload.
     std::unique_ptr<engine::PhysicsWorld> physics_;
     int64_t frame_ = 0;
+    double frameSeconds_ = 0.0;
     bool quitAsked_ = false;
     bool screenshotTaken_ = false;
     bool keyShotAsked_ = false;

@@ -1,4 +1,4 @@
-// Loads and checks an input journal, and hands its events out frame by frame for replay.
+// Loads and checks an input journal, and hands its frames and events out for replay.
 #pragma once
 
 #include <cstdint>
@@ -6,32 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/input_event.h"
+#include "engine/input/input_journal_format.h"
 
 namespace engine {
 
-struct JournalEntry {
-    int64_t frame = 0;
-    InputEvent event;
-
-    bool operator==(const JournalEntry&) const = default;
-};
-
 class InputJournalReader {
 public:
-    // Reads the whole file written by InputJournalRecorder. On bad input returns false, keeps no
-    // entries and sets error to "<file>:<line>: <what is wrong>" for the caller to report.
+    // Reads the whole file written by InputJournalRecorder, or one of the first version. On bad
+    // input returns false, keeps nothing and sets error to "<file>:<line>: <what is wrong>".
     bool Load(const std::filesystem::path& path, std::string& error);
 
     // In file order, frames never decreasing.
     const std::vector<JournalEntry>& Entries() const { return entries_; }
+    // Every frame played, indexed by frame number; empty for a first-version journal, which
+    // recorded no frame times.
+    const std::vector<JournalFrame>& Frames() const { return frames_; }
     // The events recorded at one frame, in recorded order; empty for a frame without input.
     std::vector<InputEvent> EventsAt(int64_t frame) const;
-    // The last frame with an event, or -1 for an empty journal.
-    int64_t LastFrame() const { return entries_.empty() ? -1 : entries_.back().frame; }
 
 private:
     std::vector<JournalEntry> entries_;
+    std::vector<JournalFrame> frames_;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Journal writing: one flushed line per event.
+// Journal writing: one flushed block of lines per frame.
 #include "engine/input/input_journal_recorder.h"
 
 #include <charconv>
@@ -9,9 +9,11 @@
 namespace engine {
 namespace {
 
-void AppendFloat(std::string& line, float value) {
+template <class T>
+void AppendNumber(std::string& line, T value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    line += ' ';
     line.append(buffer, result.ptr);
 }
 
@@ -23,30 +25,28 @@ InputJournalRecorder::InputJournalRecorder(const std::filesystem::path& path)
         Log::Error("Cannot create input journal " + path_.string());
         return;
     }
-    out_ << kHeader << '\n';
+    out_ << kInputJournalHeader << '\n';
     out_.flush();
     if (!out_) Fail("cannot be written");
 }
 
-void InputJournalRecorder::Record(int64_t frame, const std::vector<InputEvent>& events) {
-    if (!IsOpen() || events.empty()) return;
-    if (frame < lastFrame_) {
-        Log::Error("Input journal " + path_.string() + ": frame " + std::to_string(frame) +
-                   " comes after frame " + std::to_string(lastFrame_) + "; not recorded");
-        return;
-    }
-    lastFrame_ = frame;
-    std::string text;
+void InputJournalRecorder::Record(const JournalFrame& frame,
+                                  const std::vector<InputEvent>& events) {
+    if (!IsOpen()) return;
+    const std::string number = std::to_string(frames_++);
+    std::string text = number + " frame";
+    AppendNumber(text, frame.seconds);
+    AppendNumber(text, frame.width);
+    AppendNumber(text, frame.height);
+    AppendNumber(text, frame.dpi);
+    text += '\n';
     for (const InputEvent& event : events) {
-        text += std::to_string(frame);
+        text += number;
         text += ' ';
         text += InputEventKindName(event.kind);
-        text += ' ';
-        text += std::to_string(event.fingerId);
-        text += ' ';
-        AppendFloat(text, event.x);
-        text += ' ';
-        AppendFloat(text, event.y);
+        AppendNumber(text, event.fingerId);
+        AppendNumber(text, event.x);
+        AppendNumber(text, event.y);
         text += '\n';
     }
     out_ << text;

@@ -8,19 +8,25 @@
 
 namespace engine {
 
-HeadlessPlatform::HeadlessPlatform(int width, int height, float dpi)
-    : width_(width), height_(height), dpi_(dpi) {
+HeadlessPlatform::HeadlessPlatform(int width, int height, float dpi) {
+    SetScreen(width, height, dpi);
+}
+
+void HeadlessPlatform::SetScreen(int width, int height, float dpi) {
     if (width <= 0 || height <= 0 || !(dpi > 0.0f)) {
         throw std::invalid_argument("Headless screen needs a positive size and dpi, got " +
                                     std::to_string(width) + "x" + std::to_string(height) + " at " +
                                     std::to_string(dpi) + " dpi");
     }
+    width_ = width;
+    height_ = height;
+    dpi_ = dpi;
 }
 
 void HeadlessPlatform::Script(int64_t frame, const InputEvent& event) {
     if (frame < frame_) {
-        Log::Error("Headless input for frame " + std::to_string(frame) + " comes too late (now frame " +
-                   std::to_string(frame_) + "); dropped");
+        Log::Error("Headless input for frame " + std::to_string(frame) +
+                   " comes too late (now frame " + std::to_string(frame_) + "); dropped");
         return;
     }
     script_[frame].push_back(event);
@@ -35,6 +41,8 @@ void HeadlessPlatform::PollEvents(std::vector<InputEvent>& out) {
     script_.erase(script_.begin(), end);
 }
 
-void HeadlessPlatform::WaitForNextFrame(int /*targetFrameRate*/) { ++frame_; }
+void HeadlessPlatform::WaitForNextFrame(int /*targetFrameRate*/) {
+    ++frame_;
+}
 
 }  // namespace engine

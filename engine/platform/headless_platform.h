@@ -1,4 +1,5 @@
-// The platform for runs without a window: a virtual clock on a fixed 1/30 s step and scripted input.
+// The platform for runs without a window: a virtual clock on a fixed 1/30 s step and scripted
+// input.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,9 @@ public:
 
     // Throws std::invalid_argument unless width, height and dpi are positive.
     HeadlessPlatform(int width, int height, float dpi);
+
+    // Changes the screen as a resized window would; the same checks as the constructor.
+    void SetScreen(int width, int height, float dpi);
 
     // Queues an event that PollEvents delivers at the given frame (0 is the first). Events of one
     // frame come out in the order they were scripted; a frame already past is refused (logged).
@@ -43,9 +47,9 @@ public:
     void Vibrate(int milliseconds) override { vibrations_.push_back(milliseconds); }
 
 private:
-    int width_;
-    int height_;
-    float dpi_;
+    int width_ = 0;
+    int height_ = 0;
+    float dpi_ = 0.0f;
     int64_t frame_ = 0;
     bool touchSupported_ = true;
     bool mousePresent_ = false;

@@ -1,4 +1,4 @@
-// The real game scene booted on a shipped level and drawn offscreen by the GL renderer.
+// The real game scene booted on the first test level and drawn offscreen by the GL renderer.
 #pragma once
 
 #include <algorithm>
@@ -135,9 +135,11 @@ protected:
 
 private:
     static GameContent Content() {
-        const std::filesystem::path assets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
+        // The small test levels: the shipped ones take seconds to parse and are checked elsewhere.
+        const std::filesystem::path source(VC_SOURCE_DIR);
+        const std::filesystem::path assets = source / "assets";
         std::string error;
-        auto levels = LevelFile::LoadList(assets / "levels", error);
+        auto levels = LevelFile::LoadList(source / "tests" / "fixtures" / "levels", error);
         EXPECT_TRUE(levels) << error;
         auto economy = EconomyContent::Load(assets / "data", error);
         EXPECT_TRUE(economy) << error;

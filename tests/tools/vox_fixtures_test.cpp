@@ -7,17 +7,21 @@
 #include "tools/vox/default_palette.h"
 #include "tools/vox/vox_reader.h"
 #include "tools/vox/vox_scene.h"
+#include "tests/outside_fixtures_test.h"
 
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(VC_SHARED_DIR) / "fixtures" / "vox";
+class VoxFixtures : public OutsideFixturesTest {
+protected:
+    VoxFixtures() : OutsideFixturesTest("vox") {}
 
-vox::File Read(const char* name) {
-    std::string error;
-    auto file = vox::Reader::Load(kFixtures / name, error);
-    EXPECT_TRUE(file) << error;
-    return file ? *file : vox::File{};
-}
+    vox::File Read(const char* name) const {
+        std::string error;
+        auto file = vox::Reader::Load(Folder() / name, error);
+        EXPECT_TRUE(file) << error;
+        return file ? *file : vox::File{};
+    }
+};
 
 size_t TotalVoxels(const vox::File& f) {
     size_t n = 0;
@@ -46,7 +50,7 @@ struct Fact {
 
 }  // namespace
 
-TEST(VoxFixtures, CountsBoundsAndColourIndicesMatchTheReadme) {
+TEST_F(VoxFixtures, CountsBoundsAndColourIndicesMatchTheReadme) {
     const Fact facts[] = {
         {"Factory_Large_W.vox", 1, 20606, {40, 40, 40}, {0, 0, 0}, {39, 39, 39},
          {137, 169, 185, 189, 193, 197, 233, 241, 249}, true},
@@ -74,7 +78,7 @@ TEST(VoxFixtures, CountsBoundsAndColourIndicesMatchTheReadme) {
     }
 }
 
-TEST(VoxFixtures, PaletteColoursMatchTheReadme) {
+TEST_F(VoxFixtures, PaletteColoursMatchTheReadme) {
     // Without RGBA the default palette shows.
     const vox::File wall = Read("Wall_Straight_Huge_W.vox");
     EXPECT_EQ(wall.palette[141], Hex(0x660099));
@@ -103,7 +107,7 @@ TEST(VoxFixtures, PaletteColoursMatchTheReadme) {
     for (int i = 6; i < 256; ++i) EXPECT_EQ(idu.palette[size_t(i)], vox::Rgba{}) << "index " << i;
 }
 
-TEST(VoxFixtures, MultipleModelSceneIsPlacedPerInstance) {
+TEST_F(VoxFixtures, MultipleModelSceneIsPlacedPerInstance) {
     const vox::File f = Read("test_multiple_model_scene.vox");
     ASSERT_EQ(f.models.size(), 41u);
     EXPECT_EQ(TotalVoxels(f), 6053u);
@@ -130,7 +134,7 @@ TEST(VoxFixtures, MultipleModelSceneIsPlacedPerInstance) {
     EXPECT_EQ(f.placements[103].transform.translation, glm::ivec3(36, 86, 10));
 }
 
-TEST(VoxFixtures, EmptySceneReadsButMakesNoScene) {
+TEST_F(VoxFixtures, EmptySceneReadsButMakesNoScene) {
     const vox::File idu = Read("Idu_Template.vox");
     EXPECT_TRUE(idu.models.empty());
     EXPECT_TRUE(idu.hasSceneGraph);
@@ -140,9 +144,9 @@ TEST(VoxFixtures, EmptySceneReadsButMakesNoScene) {
     EXPECT_EQ(error, "Idu_Template.vox: the model holds no voxel");
 }
 
-TEST(VoxFixtures, SceneTurnsZUpIntoYUp) {
+TEST_F(VoxFixtures, SceneTurnsZUpIntoYUp) {
     std::string error;
-    auto scene = vox::SceneBuilder::Load(kFixtures / "Wall_Straight_Huge_W.vox", error);
+    auto scene = vox::SceneBuilder::Load(Folder() / "Wall_Straight_Huge_W.vox", error);
     ASSERT_TRUE(scene) << error;
     EXPECT_EQ(scene->voxels.size(), 24305u);
     EXPECT_EQ(scene->min, glm::ivec3(28, 0, 16));

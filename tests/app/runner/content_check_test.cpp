@@ -12,13 +12,15 @@
 namespace {
 
 const std::filesystem::path kAssets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
+// Broken copies start from the small test levels: the shipped ones take seconds to check.
+const std::filesystem::path kTestLevels = std::filesystem::path(VC_SOURCE_DIR) / "tests" / "fixtures" / "levels";
 
 class BrokenCopy : public ::testing::Test {
 protected:
     void SetUp() override {
         char pattern[] = "/tmp/vc-content-XXXXXX";
         dir = mkdtemp(pattern);
-        std::filesystem::copy(kAssets / "levels", dir / "levels");
+        std::filesystem::copy(kTestLevels, dir / "levels");
         std::filesystem::copy(kAssets / "data", dir / "data");
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -51,9 +53,10 @@ TEST_F(BrokenCopy, EachBadFileIsNamedAndTheOthersStillReported) {
 }
 
 TEST_F(BrokenCopy, ABrokenLevelFailsItselfAndTheList) {
-    Write("levels/small_house.json", "{}");
+    Write("levels/house.json", "{}");
     const std::string report = Check(app::kExitFailure);
-    EXPECT_NE(report.find("bad levels/small_house.json: "), std::string::npos) << report;
+    EXPECT_NE(report.find("bad levels/house.json: "), std::string::npos) << report;
+    EXPECT_NE(report.find("ok levels/tower.json: "), std::string::npos) << report;
     EXPECT_NE(report.find("bad levels/levels.json: "), std::string::npos) << report;
 }
 

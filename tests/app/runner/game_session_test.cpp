@@ -1,4 +1,7 @@
-// Headless runs end to end: frame count, the summary, the first level, the save and the input journal.
+// Headless runs end to end: frame count, the summary, the first level, the save and the input
+// journal.
+#include "app/runner/game_session.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/game_session.h"
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
+#include "tests/app/test_assets.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ protected:
         app::GameSession session(options, out, err);
         return session.Run();
     }
+    TestAssets assets;
     std::filesystem::path dir;
     app::AppOptions options;
     std::ostringstream out;
@@ -48,27 +52,65 @@ TEST_F(HeadlessRun, FiveGameSecondsAreOneHundredFiftyFrames) {
     EXPECT_TRUE(std::filesystem::exists(dir / "save.db"));
 }
 
-TEST_F(HeadlessRun, RecordedJournalReplays) {
+TEST_F(HeadlessRun, RecordedJournalReplaysToItsLastFrame) {
     options.gameSeconds = 1;
     options.record = dir / "journal.txt";
     ASSERT_EQ(Run(), app::kExitOk) << err.str();
     options.record.clear();
+    options.gameSeconds.reset();
     options.replay = dir / "journal.txt";
     EXPECT_EQ(Run(), app::kExitOk) << err.str();
+    EXPECT_EQ(out.str().rfind("voxel-crew: 30 frames, 1.00 game s, ", 0), 0u) << out.str();
 }
 
-TEST_F(HeadlessRun, BadJournalIsRefusedWithItsName) {
-    std::ofstream(dir / "bad.txt") << "not a journal\n";
-    options.replay = dir / "bad.txt";
-    EXPECT_EQ(Run(), app::kExitFailure);
-    EXPECT_NE(err.str().find("bad.txt:1"), std::string::npos) << err.str();
+TEST_F(HeadlessRun, FirstVersionJournalReplaysOnTheFixedStep) {
+    std::ofstream(dir / "old.txt")
+        << "voxel-crew input journal 1\n3 finger-down 0 540 900\n5 finger-up 0 540 900\n";
+    options.replay = dir / "old.txt";
+    options.gameSeconds = 1;
+    EXPECT_EQ(Run(), app::kExitOk) << err.str();
+    EXPECT_EQ(out.str().rfind("voxel-crew: 30 frames, 1.00 game s, ", 0), 0u) << out.str();
 }
 
-TEST_F(HeadlessRun, DataFolderThatCannotBeMadeIsRefused) {
+// Content takes seconds to load, so the files and folders named on the command line are checked
+// first: with content that cannot load, only the argument at fault is reported.
+TEST_F(HeadlessRun, UnusableFilesAndFoldersAreRefusedBeforeAnyContentLoads) {
+    std::filesystem::create_directories(dir / "broken" / "levels");
+    std::ofstream(dir / "broken" / "levels" / "levels.json") << "{";
+    setenv("VOXEL_CREW_ASSETS", (dir / "broken").c_str(), 1);
     std::ofstream(dir / "file") << "in the way\n";
-    options.dataDir = dir / "file" / "sub";
-    EXPECT_EQ(Run(), app::kExitFailure);
-    EXPECT_NE(err.str().find("--data-dir"), std::string::npos) << err.str();
+    std::ofstream(dir / "bad.txt") << "not a journal\n";
+    const struct {
+        void (*set)(app::AppOptions&, const std::filesystem::path&);
+        int code;
+        const char* mentions;
+    } cases[] = {
+        {[](app::AppOptions& o, const std::filesystem::path& d) { o.dataDir = d / "file" / "sub"; },
+         app::kExitUsage, "--data-dir: cannot create "},
+        {[](app::AppOptions& o, const std::filesystem::path& d) {
+             o.record = d / "missing" / "journal.txt";
+         },
+         app::kExitUsage, "--record: cannot write "},
+        {[](app::AppOptions& o, const std::filesystem::path& d) {
+             o.screenshot = d / "missing" / "shot.png";
+         },
+         app::kExitUsage, "/missing is not a folder"},
+        {[](app::AppOptions& o, const std::filesystem::path& d) {
+             o.screenshot = d / "file" / "shot.png";
+         },
+         app::kExitUsage, "--screenshot: cannot write "},
+        {[](app::AppOptions& o, const std::filesystem::path& d) { o.replay = d / "bad.txt"; },
+         app::kExitFailure, "--replay: "},
+    };
+    for (const auto& c : cases) {
+        options = {};
+        options.headless = true;
+        options.dataDir = dir;
+        c.set(options, dir);
+        EXPECT_EQ(Run(), c.code) << err.str();
+        EXPECT_NE(err.str().find(c.mentions), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find("levels.json"), std::string::npos) << err.str();
+    }
 }
 
 TEST_F(HeadlessRun, SecondCopyOnTheSameSaveIsRefused) {
@@ -84,7 +126,8 @@ TEST_F(HeadlessRun, TheFirstLevelIsPlayedAndItsProgressSaved) {
     options.gameSeconds = 30;
     ASSERT_EQ(Run(), app::kExitOk) << err.str();
     std::ifstream analytics(dir / "analytics.jsonl");
-    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const std::string events((std::istreambuf_iterator<char>(analytics)),
+                             std::istreambuf_iterator<char>());
     const auto menu = events.find("\"event\":\"main_menu_loaded\"");
     const auto started = events.find("\"event\":\"level_started\",\"level_number\":1");
     ASSERT_NE(menu, std::string::npos) << events;
@@ -113,9 +156,10 @@ TEST_F(HeadlessRun, TheBotPlaysBothTestLevelsAndStopsOnTheSecondLevelComplete) {
         levelEvents.push_back(line.substr(0, line.find(",\"frame\"")));
     }
     // The completion event is sent without its number.
-    EXPECT_EQ(levelEvents, (std::vector<std::string>{
-                               R"({"event":"level_started","level_number":1)", R"({"event":"level_completed")",
-                               R"({"event":"level_started","level_number":2)", R"({"event":"level_completed")"}));
+    EXPECT_EQ(levelEvents, (std::vector<std::string>{R"({"event":"level_started","level_number":1)",
+                                                     R"({"event":"level_completed")",
+                                                     R"({"event":"level_started","level_number":2)",
+                                                     R"({"event":"level_completed")"}));
 
     std::string error;
     auto save = engine::SqliteStore::Open(dir, &error);

@@ -8,8 +8,10 @@
 
 #include "app/runner/game_session.h"
 #include "engine/storage/data_folder.h"
+#include "tests/app/test_assets.h"
 
 TEST(HeadlessScreenshot, WritesThePngAtTheAskedSecondThenEnds) {
+    const TestAssets assets;
     char pattern[] = "/tmp/vc-shot-XXXXXX";
     const std::filesystem::path dir = mkdtemp(pattern);
     app::AppOptions options;
@@ -34,6 +36,7 @@ TEST(HeadlessScreenshot, WritesThePngAtTheAskedSecondThenEnds) {
 }
 
 TEST(HeadlessScreenshot, ARunTooShortForItsScreenshotFails) {
+    const TestAssets assets;
     char pattern[] = "/tmp/vc-shot-XXXXXX";
     const std::filesystem::path dir = mkdtemp(pattern);
     app::AppOptions options;

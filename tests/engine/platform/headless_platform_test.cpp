@@ -96,6 +96,16 @@ TEST(HeadlessPlatform, RefusesAScreenWithoutSize) {
     EXPECT_THROW(HeadlessPlatform(540, 960, 0.0f), std::invalid_argument);
 }
 
+TEST(HeadlessPlatform, ResizesLikeAWindowAndRefusesAScreenWithoutSize) {
+    HeadlessPlatform platform(540, 960, 160.0f);
+    platform.SetScreen(720, 1280, 96.0f);
+    EXPECT_EQ(platform.ScreenWidth(), 720);
+    EXPECT_EQ(platform.ScreenHeight(), 1280);
+    EXPECT_EQ(platform.Dpi(), 96.0f);
+    EXPECT_THROW(platform.SetScreen(720, 0, 96.0f), std::invalid_argument);
+    EXPECT_EQ(platform.ScreenHeight(), 1280) << "a refused screen leaves the last one";
+}
+
 TEST(Platform, CurrentIsWhatWasSet) {
     HeadlessPlatform platform(10, 10, 100.0f);
     Platform::SetCurrent(&platform);
