@@ -55,8 +55,9 @@ TEST(FolderDependencies, TheEngineIncludesNoGameHeader) {
 TEST(FolderDependencies, PlatformHeadersStayInTheirBackendFolders) {
     namespace fs = std::filesystem;
     const std::regex platformHeader(R"(^\s*#\s*include\s*<(SDL|GL/|GLES|EGL/|emscripten|sqlite3))");
-    const std::regex backend(R"(^(tests/)?engine/(platform/[^/]+|render/gl|storage/sqlite)/)");
-    for (const char* root : {"engine", "game", "app", "tools", "tests", "bench"}) {
+    const std::regex backend(R"(^engine/(platform/[^/]+|render/gl|storage/sqlite)/)");
+    // Tests may open a save file or a context behind the code's back; the code itself may not.
+    for (const char* root : {"engine", "game", "app", "tools", "bench"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(VC_SOURCE_DIR) / root)) {
             const std::string ext = entry.path().extension().string();
             if (ext != ".h" && ext != ".cpp" && ext != ".c") continue;

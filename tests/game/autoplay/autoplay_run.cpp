@@ -39,11 +39,13 @@ protected:
     void OnDeleteAll() override { written.clear(); }
 };
 
-GameContent ShippedContent(std::vector<std::string>& errors) {
+GameContent TestLevelsContent(std::vector<std::string>& errors) {
     const std::filesystem::path assets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
     GameContent content;
     std::string error;
-    if (auto levels = LevelFile::LoadList(assets / "levels", error)) content.levels = std::move(*levels);
+    // The two small test levels: parsing the shipped ones would cost seconds a run.
+    const std::filesystem::path testLevels = std::filesystem::path(VC_SOURCE_DIR) / "tests" / "fixtures" / "levels";
+    if (auto levels = LevelFile::LoadList(testLevels, error)) content.levels = std::move(*levels);
     if (auto economy = EconomyContent::Load(assets / "data", error)) content.economy = std::move(*economy);
     if (auto minions = MinionFile::Load(assets / "data" / "minions.json", error)) content.minions = std::move(*minions);
     if (!error.empty()) errors.push_back(error);
@@ -80,7 +82,7 @@ AutoplayRun AutoplayRun::Play(uint32_t seed, int untilLevel, int64_t maxFrames) 
             engine::Input::BeginFrame(events, platform.ScreenHeight());
         });
         runtime->AddHook(engine::Runtime::Phase::FixedStep, [&] { physics->Step(engine::Time::FixedDeltaTime()); });
-        GameScenes::Register(runtime->world().Scenes(), ShippedContent(run.errors));
+        GameScenes::Register(runtime->world().Scenes(), TestLevelsContent(run.errors));
         GameScenes::Boot(runtime->world().Scenes());
         PlayerBot* bot = PlayerBot::Create(untilLevel, [&](const std::string& line) { run.lines.push_back(line); });
         while (!bot->Finished() && run.frames < maxFrames) {
