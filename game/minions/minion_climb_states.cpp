@@ -12,56 +12,51 @@ void MinionController::AddClimbUpStates() {
     pelloStateMachine.CreatePelloState(States::ClimbUp)
         ->OnStart([this] {
             if (MinionAnimationController* anim = Anim()) anim->PlayClimbUp();
-            autoRotate = false;
+            motion.autoRotate = false;
             RotateToCenter(false);
         })
         .OnUpdate([this] { ClimbUpUpdate(); })
-        .OnEnd([this] { autoRotate = true; });
+        .OnEnd([this] { motion.autoRotate = true; });
 }
 
 void MinionController::MoveBuildingStart() {
     if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
     const LevelData* level = siteLevel.get();
     const int target = LevelData::PlatformFloorOf(FirstFloor());
-    const ClimbPath* path = level ? level->GetClimbPathUp(transform().Position(), currentPlatformFloor, target) : nullptr;
+    const ClimbPath* path =
+        level ? level->GetClimbPathUp(transform().Position(), scaffold.currentPlatformFloor, target)
+              : nullptr;
     if (!path) {
         engine::Log::Error("MinionController: no climb path up to platform floor " + std::to_string(target) +
                            "; walking to the block");
         SetCurrentState(States::MoveToPlace);
         return;
     }
-    climbPath = *path;
-    climbPaths.push_back(*path);
+    stateData.emplace<ClimbLeg>().climbPath = *path;
+    scaffold.climbPaths.push_back(*path);
     engine::Ref<MinionController> self = Self();
     MoveTo(path->StartPosition, moveSpeed()).OnComplete([self] {
-        if (MinionController* m = self.Get()) {
-            if (m->isBuildingFinished) {
-                m->FinishAndDance();
-            } else {
-                m->SetCurrentState(States::ClimbUp);
-            }
-        }
+        if (MinionController* m = self.Get()) m->Arrive(States::ClimbUp);
     });
 }
 
 void MinionController::ClimbUpUpdate() {
-    if (isAnimating) return;
-    isAnimating = true;
+    if (busy) return;
+    busy = true;
     if (isBuildingFinished) return;
+    const ClimbPath path = LegData<ClimbLeg>().climbPath;
     engine::Ref<MinionController> self = Self();
-    ClimbTo(climbPath.EndPosition.y).OnComplete([self] {
+    ClimbTo(path.EndPosition.y).OnComplete([self, path] {
         MinionController* m = self.Get();
         if (!m) return;
-        if (m->isBuildingFinished) {
-            m->FinishAndDance();
-            return;
+        if (!m->isBuildingFinished) {
+            m->scaffold.currentPlatformFloor = path.pathStartEndFloors.y;
+            m->busy = false;
         }
-        m->currentPlatformFloor = m->climbPath.pathStartEndFloors.y;
-        m->isAnimating = false;
         const VoxelPiece* first = m->FirstPiece();
         const float y = m->transform().Position().y;
         const float blockY = first ? first->FinalPos().y : y;
-        m->SetCurrentState(y < blockY - kClimbReach ? States::MoveBuilding : States::MoveToPlace);
+        m->Arrive(y < blockY - kClimbReach ? States::MoveBuilding : States::MoveToPlace);
     });
 }
 
@@ -69,36 +64,39 @@ void MinionController::AddClimbDownStates() {
     pelloStateMachine.CreatePelloState(States::MoveToEdge)
         ->OnStart([this] {
             if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
-            autoClimb = true;
+            motion.autoClimb = true;
         })
         .OnUpdate([this] { MoveToEdgeUpdate(); })
         .OnEnd([this] {
-            autoClimb = false;
-            isAnimating = false;
+            motion.autoClimb = false;
+            busy = false;
         });
     pelloStateMachine.CreatePelloState(States::ClimbDown)
         ->OnStart([this] {
             if (MinionAnimationController* anim = Anim()) anim->PlayClimbDown();
-            autoRotate = false;
+            motion.autoRotate = false;
             RotateToCenter(true);
-            isAnimating = false;
+            busy = false;
         })
         .OnUpdate([this] { ClimbDownUpdate(); })
         .OnEnd([this] {
-            autoRotate = true;
-            isAnimating = false;
+            motion.autoRotate = true;
+            busy = false;
         });
+}
+
+const ClimbPath* MinionController::PathDown(int platformFloor) const {
+    if (!scaffold.climbPaths.empty()) return &scaffold.climbPaths.back();
+    const LevelData* level = siteLevel.get();
+    return level ? level->GetClimbPathDown(transform().Position(), platformFloor) : nullptr;
 }
 
 // With no path found the minion stays and asks again next frame.
 void MinionController::MoveToEdgeUpdate() {
-    if (isAnimating) return;
-    const LevelData* level = climbPaths.empty() ? siteLevel.get() : nullptr;
-    const ClimbPath* path = !climbPaths.empty() ? &climbPaths.back()
-                            : level            ? level->GetClimbPathDown(transform().Position(), currentPlatformFloor + 1)
-                                               : nullptr;
+    if (busy) return;
+    const ClimbPath* path = PathDown(scaffold.currentPlatformFloor + 1);
     if (!path) return;
-    isAnimating = true;
+    busy = true;
     engine::Ref<MinionController> self = Self();
     MoveFlat(path->EndPosition, moveSpeed()).OnComplete([self] {
         if (MinionController* m = self.Get()) m->SetCurrentState(States::ClimbDown);
@@ -106,15 +104,12 @@ void MinionController::MoveToEdgeUpdate() {
 }
 
 void MinionController::ClimbDownUpdate() {
-    if (isAnimating) return;
-    const LevelData* level = climbPaths.empty() ? siteLevel.get() : nullptr;
-    const ClimbPath* found = !climbPaths.empty() ? &climbPaths.back()
-                             : level            ? level->GetClimbPathDown(transform().Position(), currentPlatformFloor)
-                                                : nullptr;
+    if (busy) return;
+    const ClimbPath* found = PathDown(scaffold.currentPlatformFloor);
     if (!found) return;
     const ClimbPath path = *found;
-    isAnimating = true;
-    if (!climbPaths.empty()) climbPaths.pop_back();
+    busy = true;
+    if (!scaffold.climbPaths.empty()) scaffold.climbPaths.pop_back();
     if (isBuildingFinished) {
         BuildingFinish(SpawnPoint());
         SetCurrentState(States::Dance);
@@ -128,8 +123,8 @@ void MinionController::ClimbDownUpdate() {
 }
 
 void MinionController::ClimbDownEnded(const ClimbPath& path) {
-    currentPlatformFloor = path.pathStartEndFloors.x;
-    if (!climbPaths.empty()) {
+    scaffold.currentPlatformFloor = path.pathStartEndFloors.x;
+    if (!scaffold.climbPaths.empty()) {
         SetCurrentState(States::MoveToEdge);
         return;
     }

@@ -29,9 +29,9 @@ void MinionController::Start() {
 }
 
 void MinionController::Update() {
-    if (!isMergeStarted) pelloStateMachine.RunMachine();
-    if (autoRotate) Turn();
-    if (autoClimb) AutoHeight();
+    if (!IsMachineStopped()) pelloStateMachine.RunMachine();
+    if (motion.autoRotate) Turn();
+    if (motion.autoClimb) AutoHeight();
 }
 
 // Created in the order of their numbers, as the machine requires.

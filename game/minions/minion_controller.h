@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -57,26 +58,60 @@ public:
     // The level in play, for its climb paths; set by the roster.
     std::shared_ptr<const LevelData> siteLevel;
     float levelMultiplier = 1.0f;
-    bool autoRotate = true;
-    bool autoClimb = false;
-    bool isAnimating = false;
-    // Copies of the paths climbed since the last pile visit, oldest first.
-    std::vector<ClimbPath> climbPaths;
-    int currentPlatformFloor = 0;
-    bool isMergeStarted = false;
-    bool isBuildingFinished = false;
-    bool IsMerging = false;
     States currentState = States::Intro;
     Pello::StateMachine::PelloStateMachine pelloStateMachine;
-    glm::vec3 pilePos{0.0f};
-    engine::Ref<BrickLine> currentBrickLine;
-    ClimbPath climbPath;
-    glm::vec3 finalPos{0.0f};
-    bool isOnTheGroundWhileDancing = false;
-    glm::vec3 lastPos{0.0f};
-    bool canAutoY = true;
-    bool isMovingToFinishPos = false;
 
+    // The work states' one busy notion: the current state's action (a walk, a climb, the wait for
+    // the next block) is under way, and the state's update waits for it.
+    bool busy = false;
+
+    // Data that a state sets up when it starts and the states after it in the same leg read; a
+    // new leg's start replaces it.
+    struct PileVisit {  // MoveToPile, TakeBlock
+        glm::vec3 pilePos{0.0f};
+        engine::Ref<BrickLine> currentBrickLine;
+    };
+    struct ClimbLeg {  // MoveBuilding, ClimbUp
+        ClimbPath climbPath;
+    };
+    struct PlaceWalk {  // MoveToPlace
+        glm::vec3 finalPos{0.0f};
+    };
+    struct DanceDrop {  // Dance
+        bool isOnTheGroundWhileDancing = false;
+    };
+    std::variant<std::monostate, PileVisit, ClimbLeg, PlaceWalk, DanceDrop> stateData;
+
+    // Where it stands on the scaffold, across the legs of one trip from the pile and back.
+    struct Scaffold {
+        int currentPlatformFloor = 0;
+        // Copies of the paths climbed since the last pile visit, oldest first.
+        std::vector<ClimbPath> climbPaths;
+    };
+    Scaffold scaffold;
+
+    // The moves that run beside the states, every frame.
+    struct Motion {
+        bool autoRotate = true;  // turn the visual to the way of travel
+        bool autoClimb = false;  // step up or down to what is underfoot
+        bool canAutoY = true;    // no height step is under way
+        glm::vec3 lastPos{0.0f};
+    };
+    Motion motion;
+
+    // How the minion leaves the work loop; the state machine stops for good once it has.
+    enum class Exit { None, FinishRun, MergeFlight, Merged };
+    Exit exit = Exit::None;
+    bool isBuildingFinished = false;
+
+    bool IsMerging() const { return exit == Exit::MergeFlight; }
+    bool IsMachineStopped() const { return exit != Exit::None; }
+    // The data of the leg under way; a leg that has not started reads as a fresh one.
+    template <class Leg>
+    Leg& LegData() {
+        if (!std::holds_alternative<Leg>(stateData)) stateData.emplace<Leg>();
+        return std::get<Leg>(stateData);
+    }
     int Level() const { return level; }
     const std::vector<engine::Ref<VoxelPiece>>& Pieces() const { return pieces; }
     States CurrentState() const { return currentState; }
@@ -113,13 +148,16 @@ private:
     void MoveBuildingStart();
     void ClimbUpUpdate();
     void PlaceStart();
+    // The newest path climbed, or else the level's way down from that platform floor.
+    const ClimbPath* PathDown(int platformFloor) const;
     void MoveToEdgeUpdate();
     void ClimbDownUpdate();
     void ClimbDownEnded(const ClimbPath& path);
     void DanceUpdate();
     engine::Routine AfterMergeRoutine();
-    // The finish run begun from a moving state that arrived after the building was completed.
-    void FinishAndDance();
+    // A walk or climb has arrived: on to `next`, or to the finish run when the building was
+    // completed on the way.
+    void Arrive(States next);
 
     // Horizontal offset only, so the auto-height steps add up with it.
     engine::Tween MoveFlat(const glm::vec3& target, float speed);

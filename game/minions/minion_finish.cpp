@@ -19,16 +19,18 @@ constexpr float kLandTime = 0.4f;
 void MinionController::AddDance() {
     pelloStateMachine.CreatePelloState(States::Dance)
         ->OnStart([this] {
-            autoRotate = true;
-            isAnimating = true;
+            stateData.emplace<DanceDrop>();
+            motion.autoRotate = true;
+            busy = true;
         })
         .OnUpdate([this] { DanceUpdate(); });
 }
 
 // A minion still up on the building drops to the ground before it runs off to dance.
 void MinionController::DanceUpdate() {
-    if (transform().Position().y <= 0.0f || isOnTheGroundWhileDancing) return;
-    isOnTheGroundWhileDancing = true;
+    DanceDrop& drop = LegData<DanceDrop>();
+    if (transform().Position().y <= 0.0f || drop.isOnTheGroundWhileDancing) return;
+    drop.isOnTheGroundWhileDancing = true;
     StopTweens();
     engine::Tweens::MoveY(&transform(), 0.0f, kDropTime);
     const glm::vec3 spawn = SpawnPoint();
@@ -40,7 +42,11 @@ void MinionController::DanceUpdate() {
     });
 }
 
-void MinionController::FinishAndDance() {
+void MinionController::Arrive(States next) {
+    if (!isBuildingFinished) {
+        SetCurrentState(next);
+        return;
+    }
     BuildingFinish(SpawnPoint());
     SetCurrentState(States::Dance);
 }
@@ -48,13 +54,13 @@ void MinionController::FinishAndDance() {
 void MinionController::BuildingFinish(const glm::vec3& spawnPoint) {
     isBuildingFinished = true;
     // Those two states bring the minion down first and finish on their own.
-    if (isMovingToFinishPos || currentState == States::MoveToEdge || currentState == States::ClimbDown) return;
+    const bool comingDown = currentState == States::MoveToEdge || currentState == States::ClimbDown;
+    if (exit == Exit::FinishRun || comingDown) return;
     SetCurrentState(States::MoveToEdge);
-    isMergeStarted = true;
-    autoRotate = true;
-    autoClimb = true;
-    canAutoY = false;
-    isMovingToFinishPos = true;
+    exit = Exit::FinishRun;
+    motion.autoRotate = true;
+    motion.autoClimb = true;
+    motion.canAutoY = false;
     StopTweens();
     if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
     engine::Ref<MinionController> self = Self();
@@ -67,14 +73,13 @@ void MinionController::BuildingFinish(const glm::vec3& spawnPoint) {
 }
 
 void MinionController::StartMerge(const glm::vec3& mergePoint) {
-    isMergeStarted = true;
-    IsMerging = true;
+    exit = Exit::MergeFlight;
     pieces.clear();
     StopTweens();
     engine::Ref<MinionController> self = Self();
     engine::Tweens::Move(&transform(), mergePoint, kMergeFlightTime).OnComplete([self] {
         if (MinionController* m = self.Get()) {
-            m->IsMerging = false;
+            m->exit = Exit::Merged;
             m->gameObject().SetActive(false);
         }
     });

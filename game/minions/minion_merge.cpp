@@ -17,7 +17,7 @@ void MinionManager::MergeMinions(int index) {
     std::vector<MinionController*> candidates;
     for (const auto& ref : currentMinions) {
         MinionController* minion = ref.Get();
-        if (minion && minion->Level() == index && !minion->IsMerging) candidates.push_back(minion);
+        if (minion && minion->Level() == index && !minion->IsMerging()) candidates.push_back(minion);
     }
     if (candidates.size() < 3) return;
     // The first two and the last.

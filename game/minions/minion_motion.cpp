@@ -46,11 +46,11 @@ void MinionController::StopTweens() {
 
 void MinionController::Turn() {
     const glm::vec3 here = Flat(transform().Position());
-    const glm::vec3 d = here - lastPos;
+    const glm::vec3 d = here - motion.lastPos;
     if (glm::length(d) > kTurnThreshold) {
         if (engine::Transform* v = visual.Get()) v->SetRotation(engine::LookRotation(d));
     }
-    lastPos = here;
+    motion.lastPos = here;
 }
 
 void MinionController::RotateToCenter(bool isDown) {
@@ -63,12 +63,12 @@ void MinionController::RotateToCenter(bool isDown) {
 
 void MinionController::AutoHeight() {
     const glm::vec3 here = transform().Position();
-    if (currentPlatformFloor == 0 && here.y < 0.0f && currentState == States::MoveToPile) {
+    if (scaffold.currentPlatformFloor == 0 && here.y < 0.0f && currentState == States::MoveToPile) {
         transform().SetPosition({here.x, 0.0f, here.z});
         return;
     }
-    if (!canAutoY) return;
-    canAutoY = false;
+    if (!motion.canAutoY) return;
+    motion.canAutoY = false;
     const glm::vec3 origin = here + glm::vec3(0.0f, kRayHeight, 0.0f);
     float height = 0.0f;
     float offset = 0.0f;
@@ -79,11 +79,11 @@ void MinionController::AutoHeight() {
     } else if (currentState == States::MoveToPile && HitHeight(origin, engine::Layers::kGround, height)) {
         offset = -here.y;
     } else {
-        canAutoY = true;
+        motion.canAutoY = true;
         return;
     }
     engine::Ref<MinionController> self = Self();
     engine::Tweens::BlendableMoveBy(&transform(), {0.0f, offset, 0.0f}, kStepTime).OnComplete([self] {
-        if (MinionController* m = self.Get()) m->canAutoY = true;
+        if (MinionController* m = self.Get()) m->motion.canAutoY = true;
     });
 }

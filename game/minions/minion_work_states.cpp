@@ -17,15 +17,15 @@ using States = MinionController::States;
 void MinionController::AddIntroAndWait() {
     pelloStateMachine.CreatePelloState(States::Intro)
         ->OnUpdate([this] { IntroUpdate(); })
-        .OnEnd([this] { isAnimating = false; });
+        .OnEnd([this] { busy = false; });
     pelloStateMachine.CreatePelloState(States::Wait)->OnStart([this] {
         if (MinionAnimationController* anim = Anim()) anim->PlayWait();
     });
 }
 
 void MinionController::IntroUpdate() {
-    if (GameManager::CurrentState() != GameStates::Gameplay || isAnimating) return;
-    isAnimating = true;
+    if (GameManager::CurrentState() != GameStates::Gameplay || busy) return;
+    busy = true;
     if (transform().Position().y > 1.0f) {
         StartRoutine(AfterMergeRoutine());
     } else if (SaveData::CurrentModelRatio() >= 1.0f) {
@@ -44,11 +44,11 @@ void MinionController::AddPileStates() {
             SetCurrentState(States::Dance);
             BuildingFinish(SpawnPoint());
         })
-        .OnEnd([this] { autoClimb = false; });
+        .OnEnd([this] { motion.autoClimb = false; });
     pelloStateMachine.CreatePelloState(States::TakeBlock)
         ->OnStart([this] {
             if (MinionAnimationController* anim = Anim()) anim->PlayWait();
-            climbPaths.clear();
+            scaffold.climbPaths.clear();
         })
         .OnUpdate([this] { TakeBlockUpdate(); });
 }
@@ -57,37 +57,38 @@ void MinionController::MoveToPileStart() {
     if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
     BrickManager* bricks = BrickManager::Instance();
     BrickLine* line = bricks ? bricks->GetBrickLine(transform().Position()) : nullptr;
-    currentBrickLine = line;
+    PileVisit& visit = stateData.emplace<PileVisit>();
+    visit.currentBrickLine = line;
     // Without a pile the blocks are taken where the minion stands.
-    pilePos = line ? line->transform().Position() : transform().Position();
-    autoClimb = true;
+    visit.pilePos = line ? line->transform().Position() : transform().Position();
+    motion.autoClimb = true;
     engine::Ref<MinionController> self = Self();
-    MoveFlat(pilePos, moveSpeed()).OnComplete([self] {
+    MoveFlat(visit.pilePos, moveSpeed()).OnComplete([self] {
         if (MinionController* m = self.Get()) m->SetCurrentState(m->isBuildingFinished ? States::Dance : States::TakeBlock);
     });
 }
 
 void MinionController::TakeBlockUpdate() {
-    if (isAnimating) return;
-    isAnimating = true;
+    if (busy) return;
+    busy = true;
     BuildingManager* building = BuildingManager::Instance();
     VoxelPiece* piece = building ? building->GiveVoxel() : nullptr;
     if (!piece) {
-        isAnimating = false;
+        busy = false;
         if (!pieces.empty()) SetCurrentState(States::MoveBuilding);
         return;
     }
-    if (BrickLine* line = currentBrickLine.Get()) line->RemoveLastBrick();
+    if (BrickLine* line = LegData<PileVisit>().currentBrickLine.Get()) line->RemoveLastBrick();
     pieces.emplace_back(piece);
     ShowStacks();
     if (static_cast<int>(pieces.size()) < stackLimit) {
         engine::Ref<MinionController> self = Self();
         Pello::WaitSystem::Wait::JustWait(1.0f)->OnComplete([self] {
-            if (MinionController* m = self.Get()) m->isAnimating = false;
+            if (MinionController* m = self.Get()) m->busy = false;
         });
         return;
     }
-    isAnimating = false;
+    busy = false;
     SetCurrentState(FirstFloor() <= kLastWalkedFloor ? States::MoveToPlace : States::MoveBuilding);
 }
 
@@ -95,24 +96,19 @@ void MinionController::TakeBlockUpdate() {
 void MinionController::AddPlaceStates() {
     pelloStateMachine.CreatePelloState(States::MoveToPlace)
         ->OnStart([this] { MoveToPlaceStart(); })
-        .OnEnd([this] { autoClimb = false; });
+        .OnEnd([this] { motion.autoClimb = false; });
     pelloStateMachine.CreatePelloState(States::Place)->OnStart([this] { PlaceStart(); });
 }
 
 void MinionController::MoveToPlaceStart() {
     if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
-    autoClimb = true;
+    motion.autoClimb = true;
     const VoxelPiece* first = FirstPiece();
-    finalPos = first ? first->FinalPos() : transform().Position();
+    PlaceWalk& walk = stateData.emplace<PlaceWalk>();
+    walk.finalPos = first ? first->FinalPos() : transform().Position();
     engine::Ref<MinionController> self = Self();
-    MoveFlat(finalPos, moveSpeed()).OnComplete([self] {
-        if (MinionController* m = self.Get()) {
-            if (m->isBuildingFinished) {
-                m->FinishAndDance();
-            } else {
-                m->SetCurrentState(States::Place);
-            }
-        }
+    MoveFlat(walk.finalPos, moveSpeed()).OnComplete([self] {
+        if (MinionController* m = self.Get()) m->Arrive(States::Place);
     });
 }
 

@@ -36,9 +36,9 @@ TEST_F(MinionFinish, WhileClimbingDownItFinishesTheDescentThenRunsToASpawnPoint)
     FinishBuilding();
     ASSERT_EQ(building->openedVoxelCount, kTowerVoxels);
     EXPECT_TRUE(m->isBuildingFinished);
-    EXPECT_FALSE(m->isMovingToFinishPos);
+    EXPECT_NE(m->exit, MinionController::Exit::FinishRun);
 
-    ASSERT_TRUE(Until([&] { return m->currentPlatformFloor == 0; }, 5.0f));
+    ASSERT_TRUE(Until([&] { return m->scaffold.currentPlatformFloor == 0; }, 5.0f));
     EXPECT_NEAR(m->transform().Position().y, 0.0f, 1e-4f);
     EXPECT_NEAR(glm::distance(Flat(*m), ladder), 0.0f, 1e-3f) << "came straight down the ladder";
     ASSERT_TRUE(Until([&] { return Dancing(*m); }, 5.0f));
@@ -52,8 +52,8 @@ TEST_F(MinionFinish, WhileWalkingToThePileItRunsToASpawnPointAtOnce) {
     ASSERT_TRUE(Until([&] { return Running(*m) == States::MoveToPile; }));
     Seconds(0.5f);
     Build(64);
-    EXPECT_TRUE(m->isMovingToFinishPos);
-    EXPECT_TRUE(m->isMergeStarted);
+    EXPECT_EQ(m->exit, MinionController::Exit::FinishRun);
+    EXPECT_TRUE(m->IsMachineStopped());
     const glm::vec2 from = Flat(*m);
     Frame();
     EXPECT_NEAR(glm::distance(Flat(*m), from), 20.0f / 30.0f, 0.05f) << "at the finish run's speed";

@@ -91,7 +91,7 @@ TEST_F(MinionRoster, MergingFiveTakesTheFirstTwoAndTheLastAndTheNewOneCarriesAll
     EXPECT_EQ(At(0), c);
     EXPECT_EQ(At(1), d);
     for (MinionController* merged : {a, b, e}) {
-        EXPECT_TRUE(merged->IsMerging);
+        EXPECT_TRUE(merged->IsMerging());
         EXPECT_TRUE(merged->pieces.empty());
     }
     Seconds(0.5f);

@@ -59,7 +59,7 @@ TEST_F(MinionWork, SpeedIsLevelFactorTimesSpeedPowerTimesGameLevel) {
 
     ASSERT_TRUE(Until([&] { return Running(*m) == States::MoveToPile; }));
     const glm::vec3 from = m->transform().Position();
-    const float distance = glm::length(glm::vec2(m->pilePos.x - from.x, m->pilePos.z - from.z));
+    const float distance = glm::length(glm::vec2(m->LegData<MinionController::PileVisit>().pilePos.x - from.x, m->LegData<MinionController::PileVisit>().pilePos.z - from.z));
     int frames = 0;
     while (Running(*m) == States::MoveToPile && frames < 600) {
         Frame();
@@ -96,7 +96,7 @@ TEST_F(MinionWork, AFloorThreeBlockIsWalkedTo) {
     MinionController* m = TakingBlocks(0);
     const auto seen = Track(m, [&] { return building->openedVoxelCount == 49; });
     EXPECT_EQ(seen, (std::vector<States>{States::TakeBlock, States::MoveToPlace, States::Place}));
-    EXPECT_EQ(m->currentPlatformFloor, 0);
+    EXPECT_EQ(m->scaffold.currentPlatformFloor, 0);
     EXPECT_TRUE(building->voxelFloors[3].VoxelPieces[0]->IsOpened);
 }
 
@@ -108,7 +108,7 @@ TEST_F(MinionWork, AFloorFourBlockIsClimbedTo) {
     const auto seen = Track(m, [&] { return building->openedVoxelCount == 65; });
     EXPECT_EQ(seen, (std::vector<States>{States::TakeBlock, States::MoveBuilding, States::ClimbUp, States::MoveToPlace,
                                          States::Place}));
-    EXPECT_EQ(m->currentPlatformFloor, 1);
+    EXPECT_EQ(m->scaffold.currentPlatformFloor, 1);
     EXPECT_TRUE(building->voxelFloors[4].VoxelPieces[0]->IsOpened);
 }
 
@@ -127,14 +127,14 @@ TEST_F(MinionWork, ClimbsDownEveryPathItClimbedNewestFirst) {
     Start(Tower(4, 4, 12));
     Build(128);
     MinionController* m = TakingBlocks(0);
-    std::vector<int> floors{m->currentPlatformFloor};
+    std::vector<int> floors{m->scaffold.currentPlatformFloor};
     std::vector<float> heights{0.0f};
     std::vector<glm::vec3> descentsFrom;
     for (int i = 0; i < 60 * 30 && Running(*m) != States::MoveToPile; ++i) {
         const States before = Running(*m);
         Frame();
-        if (m->currentPlatformFloor != floors.back()) {
-            floors.push_back(m->currentPlatformFloor);
+        if (m->scaffold.currentPlatformFloor != floors.back()) {
+            floors.push_back(m->scaffold.currentPlatformFloor);
             heights.push_back(m->transform().Position().y);
         }
         if (before != States::ClimbDown && Running(*m) == States::ClimbDown) descentsFrom.push_back(m->transform().Position());
@@ -145,7 +145,7 @@ TEST_F(MinionWork, ClimbsDownEveryPathItClimbedNewestFirst) {
     EXPECT_NEAR(descentsFrom[0].x, level->ClimbPaths[1].EndPosition.x, 0.05f);
     EXPECT_NEAR(descentsFrom[0].z, level->ClimbPaths[1].EndPosition.z, 0.05f);
     EXPECT_NEAR(descentsFrom[1].z, level->ClimbPaths[0].EndPosition.z, 0.05f);
-    EXPECT_TRUE(m->climbPaths.empty());
+    EXPECT_TRUE(m->scaffold.climbPaths.empty());
     // Each floor is reached at its deck's height: up 4, 8, down 4 and the ground.
     EXPECT_EQ(heights, (std::vector<float>{0.0f, 4.0f, 8.0f, 4.0f, 0.0f}));
 }
@@ -158,17 +158,17 @@ TEST_F(MinionWork, PlaceRunsTheNextStatesUpdateInItsOwnFrameAndItsStartOnTheNext
     const glm::vec3 at = taken[0]->FinalPos();
     MinionController* m = Spawn(0, {at.x, 4.0f, at.z}, [&](MinionController& minion) {
         minion.AddMergePieces(taken);
-        minion.currentPlatformFloor = 1;
+        minion.scaffold.currentPlatformFloor = 1;
         minion.currentState = States::MoveToPlace;
     });
     ASSERT_TRUE(Until([&] { return taken[0]->IsOpened; }, 2.0f));
     EXPECT_EQ(Running(*m), States::Place);
     EXPECT_EQ(m->CurrentState(), States::MoveToEdge);
-    EXPECT_TRUE(m->isAnimating) << "the edge walk was started by the update";
-    EXPECT_FALSE(m->autoClimb) << "the start has not run yet";
+    EXPECT_TRUE(m->busy) << "the edge walk was started by the update";
+    EXPECT_FALSE(m->motion.autoClimb) << "the start has not run yet";
     Frame();
     EXPECT_EQ(Running(*m), States::MoveToEdge);
-    EXPECT_TRUE(m->autoClimb);
+    EXPECT_TRUE(m->motion.autoClimb);
 }
 
 TEST_F(MinionWork, EachPlacedBlockPaysTheIncomeValueOnceAtLevelZero) { ExpectIncomePerBlock(0); }
