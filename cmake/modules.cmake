@@ -1,6 +1,11 @@
 # Helpers that give every library, test and benchmark the same flags and include root.
 add_library(vc_flags INTERFACE)
 target_compile_options(vc_flags INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 warns falsely about inlined string and vector copies in optimised builds (its bugs 105329
+# and 106199); the debug and sanitizer builds keep both warnings.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vc_flags INTERFACE $<$<CONFIG:Release>:-Wno-restrict -Wno-stringop-overflow>)
+endif()
 target_include_directories(vc_flags INTERFACE ${PROJECT_SOURCE_DIR})
 target_link_libraries(vc_flags INTERFACE glm::glm)
 # Degrees and radians stay explicit; glm must not guess.

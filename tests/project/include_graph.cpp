@@ -9,12 +9,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> LibraryFolders(const fs::path& sourceRoot, const std::vector<std::string>& roots) {
+std::set<std::string> LibraryFolders(const fs::path& sourceRoot,
+                                     const std::vector<std::string>& roots) {
     std::set<std::string> folders;
     for (const std::string& root : roots) {
         for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / root)) {
             if (entry.path().filename() == "CMakeLists.txt") {
-                folders.insert(fs::relative(entry.path().parent_path(), sourceRoot).generic_string());
+                folders.insert(
+                    fs::relative(entry.path().parent_path(), sourceRoot).generic_string());
             }
         }
     }
