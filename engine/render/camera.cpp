@@ -7,7 +7,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/platform/platform.h"
-#include "engine/render/component_registry.h"
+#include "engine/core/component_registry.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/render/light.h"
 
 #include "engine/core/transform.h"
-#include "engine/render/component_registry.h"
+#include "engine/core/component_registry.h"
 
 namespace engine {
 

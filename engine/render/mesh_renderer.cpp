@@ -1,7 +1,7 @@
 // Mesh renderer registration and its material instance.
 #include "engine/render/mesh_renderer.h"
 
-#include "engine/render/component_registry.h"
+#include "engine/core/component_registry.h"
 
 namespace engine {
 

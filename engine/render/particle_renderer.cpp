@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/render/component_registry.h"
+#include "engine/core/component_registry.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
-#include "engine/render/component_registry.h"
+#include "engine/core/component_registry.h"
 #include "engine/render/voxel_mesher.h"
 
 namespace engine {

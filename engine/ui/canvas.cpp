@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
@@ -28,11 +29,14 @@ glm::vec2 Canvas::ScreenSize() const {
     return referenceResolution;
 }
 
+void Canvas::OnEnable() { ComponentRegistry<Canvas>::Add(this); }
+
+void Canvas::OnDisable() { ComponentRegistry<Canvas>::Remove(this); }
+
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
     if (!World::Exists()) return roots;
-    for (Canvas* canvas : World::Current().FindObjectsOfType<Canvas>()) {
-        if (!canvas->Enabled()) continue;
+    for (Canvas* canvas : ComponentRegistry<Canvas>::Items()) {
         const Transform* parent = canvas->transform().Parent();
         if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;
         roots.push_back(canvas);

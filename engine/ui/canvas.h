@@ -27,8 +27,13 @@ public:
 
     // The current platform's screen in pixels; the reference resolution when there is none.
     glm::vec2 ScreenSize() const;
-    // Active, enabled canvases not inside another canvas, in draw order.
+    // Active, enabled canvases not inside another canvas, in draw order (sort order, then the
+    // order they were enabled in).
     static std::vector<Canvas*> RootCanvases();
+
+    // Listed while enabled, so finding the canvases never walks the scene.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -120,3 +120,20 @@ TEST_F(UiTest, NestedCanvasesDrawWithTheirRootInSortOrder) {
     EXPECT_EQ(roots[0], back);
     EXPECT_EQ(roots[1], front);
 }
+
+TEST_F(UiTest, RootCanvasesFollowEnablingDisablingAndDestroying) {
+    auto* first = engine::GameObject::Create("First")->AddComponent<engine::Canvas>();
+    auto* second = engine::GameObject::Create("Second")->AddComponent<engine::Canvas>();
+    auto* third = engine::GameObject::Create("Third")->AddComponent<engine::Canvas>();
+    using List = std::vector<engine::Canvas*>;
+    EXPECT_EQ(engine::Canvas::RootCanvases(), (List{first, second, third}));
+    first->gameObject().SetActive(false);
+    second->SetEnabled(false);
+    EXPECT_EQ(engine::Canvas::RootCanvases(), (List{third}));
+    // Back again, in the order they came back, behind the ones that stayed.
+    second->SetEnabled(true);
+    first->gameObject().SetActive(true);
+    EXPECT_EQ(engine::Canvas::RootCanvases(), (List{third, second, first}));
+    engine::DestroyImmediate(&third->gameObject());
+    EXPECT_EQ(engine::Canvas::RootCanvases(), (List{second, first}));
+}

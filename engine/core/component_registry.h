@@ -85,8 +85,10 @@ private:
                 if (const auto at = s.index.find(e.slot); at != s.index.end() && at->second == i) s.index.erase(at);
                 continue;
             }
-            s.entries[kept] = e;
-            s.index[e.slot] = kept;
+            if (kept != i) {
+                s.entries[kept] = e;
+                s.index[e.slot] = kept;
+            }
             s.items.push_back(item);
             ++kept;
         }

@@ -1,5 +1,5 @@
 // The registry's order through leaves and returns, and that a dead member is never handed out.
-#include "engine/render/component_registry.h"
+#include "engine/core/component_registry.h"
 
 #include <gtest/gtest.h>
 
