@@ -1,7 +1,7 @@
 // The list of labels that are up, kept as they come and go so drawing never searches the scene.
 #include "game/feedback/effect_label.h"
 
-#include "engine/render/component_registry.h"
+#include "engine/core/component_registry.h"
 
 EffectLabel::~EffectLabel() {
     engine::ComponentRegistry<EffectLabel>::Remove(this);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/random.h"
 
@@ -39,10 +40,15 @@ std::vector<const ClimbPath*> LevelData::Ranked(const glm::vec3& minionPos, int 
 
 const ClimbPath* LevelData::GetClimbPathUp(const glm::vec3& minionPos, int platformId,
                                            int endPlatformID) const {
-    std::vector<const ClimbPath*> candidates = Ranked(minionPos, platformId, endPlatformID);
-    for (int target = endPlatformID - 1; candidates.empty() && target >= 1; --target) {
-        candidates = Ranked(minionPos, platformId, target);
+    // The wanted floor, else the highest floor from 1 up that a path from here reaches.
+    std::optional<int> reached;
+    for (const ClimbPath& path : ClimbPaths) {
+        const int end = path.pathStartEndFloors.y;
+        if (path.pathStartEndFloors.x != platformId) continue;
+        if (end == endPlatformID || (end >= 1 && end < endPlatformID)) reached = std::max(reached.value_or(end), end);
     }
+    const std::vector<const ClimbPath*> candidates =
+        reached ? Ranked(minionPos, platformId, *reached) : std::vector<const ClimbPath*>{};
     if (candidates.empty()) return ClimbPaths.empty() ? nullptr : &ClimbPaths.front();
     const int count = static_cast<int>(candidates.size());
     const int m = count > 4 ? 4 : count - 1;
