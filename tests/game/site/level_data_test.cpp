@@ -48,6 +48,9 @@ TEST(ClimbPathUp, LowersTheTargetButNotToTheGroundThenFallsBackToTheFirstPath) {
     level.ClimbPaths = {Path(1, 2, 9), Path(0, 0, 5)};
     EXPECT_EQ(level.GetClimbPathUp({0, 0, 0}, 0, 3)->StartPosition.x, 9.0f);
     EXPECT_EQ(level.GetClimbPathUp({0, 0, 0}, 0, 0)->StartPosition.x, 5.0f);
+    // The highest floor below the wanted one that a path from here reaches, not any lower one.
+    level.ClimbPaths = {Path(0, 1, 1), Path(0, 4, 4), Path(1, 3, 7), Path(0, 2, 2)};
+    EXPECT_EQ(level.GetClimbPathUp({0, 0, 0}, 0, 3)->StartPosition.x, 2.0f);
 }
 
 TEST(ClimbPathUp, EqualDistancesKeepListOrderAndHeightDoesNotCount) {
