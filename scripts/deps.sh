@@ -1,7 +1,8 @@
 # Installs the Debian packages the build needs, only those that are missing; sourced by the entry scripts.
 vc_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
              libsqlite3-dev libglm-dev nlohmann-json3-dev libcli11-dev libstb-dev libsdl2-dev
-             libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-quicksand fonts-font-awesome)
+             libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-quicksand fonts-font-awesome
+             clang libclang-rt-14-dev)
 
 vc_install_missing() {
     local missing=()
@@ -17,3 +18,9 @@ vc_install_missing() {
 }
 
 vc_jobs() { nproc 2>/dev/null || echo 2; }
+
+# clang with its libFuzzer runtime (Debian recommends the runtime but does not pull it in).
+vc_has_libfuzzer() {
+    command -v clang++ >/dev/null 2>&1 || return 1
+    compgen -G "$(clang++ -print-runtime-dir)/libclang_rt.fuzzer*.a" >/dev/null
+}

@@ -1,6 +1,7 @@
 // Command-line parsing with CLI11; every value is checked before the game starts.
 #include "app/runner/app_options.h"
 
+#include <cmath>
 #include <ostream>
 #include <regex>
 
@@ -21,23 +22,43 @@ bool ParseSize(const std::string& text, std::optional<glm::ivec2>& size) {
     return true;
 }
 
+// CLI11's ranges let NaN through (no comparison fails for it), and a NaN length never ends a run.
+CLI::Validator Seconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0.0;
+            if (!CLI::detail::lexical_cast(text, value) || !std::isfinite(value) || value < 0.0 || value > 1e7) {
+                return "'" + text + "' is not a number of seconds from 0 to 1e7";
+            }
+            return "";
+        },
+        "SECONDS");
+}
+
+// An empty path would mean the current folder, or for --data-dir the player's own folder.
+CLI::Validator NotEmpty() {
+    return CLI::Validator([](std::string& text) { return text.empty() ? "must not be empty" : std::string(); }, "PATH");
+}
+
 void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
     cli.add_flag("--headless", o.headless, "Run without a window (null renderer)");
     cli.add_flag("--check-content", o.checkContent, "Check every level and data file, one line each, and exit");
     auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "A player bot taps and buys");
     cli.add_option("--seed", o.seed, "Seed of the random generator (0 to 4294967295)");
-    cli.add_option("--data-dir", o.dataDir, "Folder for the save, data files, analytics and journals");
+    cli.add_option("--data-dir", o.dataDir, "Folder for the save, data files, analytics and journals")
+        ->check(NotEmpty());
     cli.add_option("--until-level", o.untilLevel, "With --autoplay: stop on the level-complete screen of level N")
         ->check(CLI::PositiveNumber)
         ->needs(autoplay);
     cli.add_option("--game-seconds", o.gameSeconds, "Stop after this many seconds of play (30 frames each)")
-        ->check(CLI::Range(0.0, 1e7));
-    auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG of the screen to FILE");
+        ->check(Seconds());
+    auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG of the screen to FILE")->check(NotEmpty());
     cli.add_option("--screenshot-at", o.screenshotAt, "Game second of the screenshot (default 5)")
-        ->check(CLI::Range(0.0, 1e7))
+        ->check(Seconds())
         ->needs(shot);
-    auto* record = cli.add_option("--record", o.record, "Record every input event to FILE");
+    auto* record = cli.add_option("--record", o.record, "Record every input event to FILE")->check(NotEmpty());
     cli.add_option("--replay", o.replay, "Replay the input events of FILE")
+        ->check(NotEmpty())
         ->check(CLI::ExistingFile)
         ->excludes(record);
     cli.add_option("--size", size, "Window size, WxH (default 540x960; headless screen 1080x1920)");

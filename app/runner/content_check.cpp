@@ -5,12 +5,14 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/runner/app_options.h"
 #include "game/economy/currency_file.h"
+#include "game/economy/economy_content.h"
 #include "game/economy/upgrade_file.h"
 #include "game/minions/minion_file.h"
 #include "game/site/level_file.h"
@@ -55,11 +57,18 @@ std::optional<std::string> CheckMinions(const std::filesystem::path& file, std::
 
 const std::map<std::string, Checker>& DataCheckers() {
     static const std::map<std::string, Checker> checkers = {
-        {"currencies.json", CheckCurrencies},
+        {EconomyContent::kCurrencyFile, CheckCurrencies},
         {"minions.json", CheckMinions},
-        {"upgrades.json", CheckUpgrades},
+        {EconomyContent::kUpgradeFile, CheckUpgrades},
     };
     return checkers;
+}
+
+// What the game loads at start; the level files it names are checked with the list.
+std::vector<std::string> RequiredFiles() {
+    std::vector<std::string> files = {"levels/levels.json"};
+    for (const auto& [name, checker] : DataCheckers()) files.push_back("data/" + name);
+    return files;
 }
 
 std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& folder) {
@@ -88,11 +97,11 @@ int CheckContent(const std::filesystem::path& assets, std::ostream& out) {
         return kExitFailure;
     }
     bool allGood = true;
-    int files = 0;
+    std::set<std::string> seen;
     for (const char* folder : {"levels", "data"}) {
         for (const auto& file : JsonFiles(assets / folder)) {
-            ++files;
             const std::string shown = std::filesystem::path(folder) / file.filename();
+            seen.insert(shown);
             std::string error;
             const Checker checker = CheckerFor(file);
             const auto summary = checker ? checker(file, error) : std::nullopt;
@@ -105,8 +114,9 @@ int CheckContent(const std::filesystem::path& assets, std::ostream& out) {
             }
         }
     }
-    if (files == 0) {
-        out << "bad " << assets.string() << ": no content files\n";
+    for (const std::string& needed : RequiredFiles()) {
+        if (seen.count(needed) != 0) continue;
+        out << "bad " << needed << ": is missing; the game cannot start without it\n";
         allGood = false;
     }
     return allGood ? kExitOk : kExitFailure;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -75,7 +76,28 @@ float AssetJson::Float() const {
     return static_cast<float>(v);
 }
 
-KeyframeCurve AssetJson::Curve() const {
+std::string AssetJson::OutOfRange(double value, double lo, double hi) {
+    if (value >= lo && value <= hi) return "";
+    char text[96];
+    std::snprintf(text, sizeof text, "%g is not in %g to %g", value, lo, hi);
+    return text;
+}
+
+double AssetJson::Double(double lo, double hi) const {
+    const double v = Double();
+    if (std::string why = OutOfRange(v, lo, hi); !why.empty()) throw AssetFieldError(path_, why);
+    return v;
+}
+
+float AssetJson::Float(float lo, float hi) const { return static_cast<float>(Double(lo, hi)); }
+
+int AssetJson::Int(int lo, int hi) const {
+    const int v = Int();
+    if (std::string why = OutOfRange(v, lo, hi); !why.empty()) throw AssetFieldError(path_, why);
+    return v;
+}
+
+KeyframeCurve AssetJson::Curve(float lo, float hi) const {
     KeyframeCurve curve;
     for (size_t i = 0; i < Size(); ++i) {
         const AssetJson key = At(i);
@@ -85,7 +107,7 @@ KeyframeCurve AssetJson::Curve() const {
         if (!curve.keys.empty() && !(t > curve.keys.back().time)) {
             throw AssetFieldError(time.Path(), "must be later than the key before it");
         }
-        curve.keys.push_back({t, key.Field("value").Float()});
+        curve.keys.push_back({t, key.Field("value").Float(lo, hi)});
     }
     return curve;
 }

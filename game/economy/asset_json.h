@@ -31,12 +31,19 @@ public:
     // A number a float can hold.
     float Float() const;
     int Int() const;
+    // The same, refused outside lo..hi with both ends named.
+    double Double(double lo, double hi) const;
+    float Float(float lo, float hi) const;
+    int Int(int lo, int hi) const;
     bool Bool() const;
     std::string Text() const;
     // The position of the text among names; the enumerations read this way count from 0 in order.
     int Choice(std::initializer_list<const char*> names) const;
-    // A list of {"time", "value"} keys in strictly increasing time.
-    KeyframeCurve Curve() const;
+    // A list of {"time", "value"} keys in strictly increasing time, each value in lo..hi.
+    KeyframeCurve Curve(float lo, float hi) const;
+
+    // "is not in lo to hi" for a value outside the range, empty for one inside; level files use it too.
+    static std::string OutOfRange(double value, double lo, double hi);
 
     // The file's text, or nothing with error = "<file>: cannot be read".
     static std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error);

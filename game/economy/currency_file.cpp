@@ -5,6 +5,9 @@
 
 namespace {
 
+// Shipped at 0; a start amount above the dearest price would buy the whole game at once.
+constexpr double kMostStartAmount = 1e30;
+
 CurrencyType ReadType(const AssetJson& in) { return static_cast<CurrencyType>(in.Choice({"Money", "Coin", "Diamond"})); }
 
 Currency ReadCurrency(const AssetJson& in) {
@@ -16,7 +19,7 @@ Currency ReadCurrency(const AssetJson& in) {
     currency.CurrencyFlowObjectTemplate = in.Field("CurrencyFlowObjectTemplate").Text();
     currency.CurrencyFlowParticleTemplate = in.Field("CurrencyFlowParticleTemplate").Text();
     currency.addStartAmount = in.Field("addStartAmount").Bool();
-    currency.startAmount = in.Field("startAmount").Double();
+    currency.startAmount = in.Field("startAmount").Double(0.0, kMostStartAmount);
     return currency;
 }
 

@@ -8,6 +8,16 @@ namespace {
 using PropertyType = PelloUpgradeProperty::PropertyType;
 using UpgradeType = PelloUpgrade::UpgradeType;
 
+// The shipped upgrades stop at level 300 and cost at least 3; a price must stay above 0 so that
+// buying spends money, and a modifier below 1 would make later levels cheaper.
+constexpr int kMostLevels = 10000;
+constexpr double kLeastPrice = 0.01;
+constexpr double kMostPrice = 1e30;
+constexpr double kMostModifier = 10.0;
+// A property's start and step: income per block and crew speed, shipped at 8 and 0.4.
+constexpr double kLeastValue = 0.01;
+constexpr double kMostValue = 1e6;
+
 PelloUpgradeProperty ReadProperty(const AssetJson& in) {
     in.OnlyKeys({"propertyType", "valueIncreaseType", "linearValueIncrease", "exponentialValueModifier",
                  "customValueCurve", "upgradeBaseValue"});
@@ -15,10 +25,10 @@ PelloUpgradeProperty ReadProperty(const AssetJson& in) {
     property.propertyType = static_cast<PropertyType>(in.Field("propertyType").Choice({"Power", "PropertySecond"}));
     property.valueIncreaseType = static_cast<PelloUpgradeProperty::UpgradeIncreaseType>(
         in.Field("valueIncreaseType").Choice({"Linear", "Exponential", "Custom"}));
-    property.linearValueIncrease = in.Field("linearValueIncrease").Double();
-    property.exponentialValueModifier = in.Field("exponentialValueModifier").Double();
-    property.customValueCurve = in.Field("customValueCurve").Curve();
-    property.upgradeBaseValue = in.Field("upgradeBaseValue").Double();
+    property.linearValueIncrease = in.Field("linearValueIncrease").Double(0.0, kMostValue);
+    property.exponentialValueModifier = in.Field("exponentialValueModifier").Double(1.0, kMostModifier);
+    property.customValueCurve = in.Field("customValueCurve").Curve(kLeastValue, kMostPrice);
+    property.upgradeBaseValue = in.Field("upgradeBaseValue").Double(kLeastValue, kMostValue);
     return property;
 }
 
@@ -31,17 +41,18 @@ PelloUpgrade ReadUpgrade(const AssetJson& in) {
     upgrade.currencyType = static_cast<CurrencyType>(in.Field("currencyType").Choice({"Money", "Coin", "Diamond"}));
     upgrade.isUnlockable = in.Field("isUnlockable").Bool();
     upgrade.isResetable = in.Field("isResetable").Bool();
-    upgrade.maxLevel = in.Field("maxLevel").Int();
-    upgrade.availableAtLevel = in.Field("availableAtLevel").Int();
+    upgrade.maxLevel = in.Field("maxLevel").Int(1, kMostLevels);
+    upgrade.availableAtLevel = in.Field("availableAtLevel").Int(0, kMostLevels);
     upgrade.priceIncreaseType = static_cast<PelloUpgrade::PriceIncreaseType>(
         in.Field("priceIncreaseType").Choice({"Linear", "Exponential", "Selected", "Fixed", "Custom"}));
-    upgrade.upgradeBasePrice = in.Field("upgradeBasePrice").Double();
-    upgrade.linearPriceIncrease = in.Field("linearPriceIncrease").Double();
-    upgrade.exponentialPriceModifier = in.Field("exponentialPriceModifier").Double();
-    upgrade.customPriceCurve = in.Field("customPriceCurve").Curve();
+    upgrade.upgradeBasePrice = in.Field("upgradeBasePrice").Double(kLeastPrice, kMostPrice);
+    upgrade.linearPriceIncrease = in.Field("linearPriceIncrease").Double(0.0, kMostPrice);
+    upgrade.exponentialPriceModifier = in.Field("exponentialPriceModifier").Double(1.0, kMostModifier);
+    upgrade.customPriceCurve = in.Field("customPriceCurve").Curve(kLeastPrice, kMostPrice);
     const AssetJson prices = in.Field("levelPrices");
-    for (size_t i = 0; i < prices.Size(); ++i) upgrade.levelPrices.push_back(prices.At(i).Double());
-    upgrade.unlockPrice = in.Field("unlockPrice").Double();
+    for (size_t i = 0; i < prices.Size(); ++i) upgrade.levelPrices.push_back(prices.At(i).Double(kLeastPrice, kMostPrice));
+    // Only an unlockable upgrade charges it, and then it must cost something.
+    upgrade.unlockPrice = in.Field("unlockPrice").Double(upgrade.isUnlockable ? kLeastPrice : 0.0, kMostPrice);
     const AssetJson properties = in.Field("properties");
     for (size_t i = 0; i < properties.Size(); ++i) upgrade.properties.push_back(ReadProperty(properties.At(i)));
     return upgrade;

@@ -7,13 +7,19 @@
 
 namespace {
 
+// Shipped: stacks of 2 to 48 blocks on 2 to 108 slots, speeds 1 to 36 times the base; every slot
+// is an object of the stack visual, and a far faster minion would pass its targets in one frame.
+constexpr int kMostStack = 1000;
+constexpr float kLeastSpeed = 0.1f;
+constexpr float kMostSpeed = 100.0f;
+
 MinionLevel ReadLevel(const AssetJson& in) {
     in.OnlyKeys({"level", "stackLimit", "speedMultiplier", "stackSlots"});
     MinionLevel level;
     level.level = in.Field("level").Int();
-    level.stackLimit = in.Field("stackLimit").Int();
-    level.speedMultiplier = in.Field("speedMultiplier").Float();
-    level.stackSlots = in.Field("stackSlots").Int();
+    level.stackLimit = in.Field("stackLimit").Int(1, kMostStack);
+    level.speedMultiplier = in.Field("speedMultiplier").Float(kLeastSpeed, kMostSpeed);
+    level.stackSlots = in.Field("stackSlots").Int(1, kMostStack);
     return level;
 }
 
@@ -32,8 +38,6 @@ std::string CheckLevel(const MinionLevel& level, size_t index, int mostCarried) 
         return at + ".level: must equal its place in the list (" + std::to_string(index) + "), not " +
                std::to_string(level.level);
     }
-    if (level.stackLimit < 1) return at + ".stackLimit: must be at least 1, not " + std::to_string(level.stackLimit);
-    if (!(level.speedMultiplier > 0.0f)) return at + ".speedMultiplier: must be above 0";
     if (level.stackSlots < mostCarried) {
         const std::string why = index == 0 || mostCarried == level.stackLimit
                                     ? "the stack limit of " + std::to_string(level.stackLimit)

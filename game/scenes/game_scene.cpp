@@ -3,6 +3,7 @@
 #include "game/scenes/game_scene.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -34,6 +35,7 @@ constexpr float kCameraFov = 30.0f;
 constexpr float kReferenceAspect = 1080.0f / 1920.0f;
 // Side by side behind the building; a level opens the first BrickAreaAmount of them.
 constexpr float kBrickAreaX[] = {0.0f, -14.0f, 14.0f};
+static_assert(std::size(kBrickAreaX) == SiteTemplates::kBrickAreas);
 
 VirtualCamera* AddVirtualCamera(const char* name, engine::Transform& pivot, const glm::vec3& localPos,
                                 const glm::vec3& localEuler, bool withNoise) {

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "game/economy/asset_json.h"
 
 LevelJson LevelJson::Field(const char* key) const {
     if (!value_.is_object()) throw LevelFieldError(path_, "must be an object");
@@ -33,6 +36,7 @@ float LevelJson::Float() const {
     if (!value_.is_number()) throw LevelFieldError(path_, "must be a number");
     const double v = value_.get<double>();
     if (!std::isfinite(v)) throw LevelFieldError(path_, "must be a finite number");
+    if (std::fabs(v) > std::numeric_limits<float>::max()) throw LevelFieldError(path_, "is too large");
     return static_cast<float>(v);
 }
 
@@ -66,6 +70,10 @@ std::vector<float> LevelJson::Numbers(size_t count) const {
 
 glm::vec3 LevelJson::Vec3() const {
     const auto n = Numbers(3);
+    for (size_t i = 0; i < n.size(); ++i) {
+        const std::string why = AssetJson::OutOfRange(n[i], -kMostCoordinate, kMostCoordinate);
+        if (!why.empty()) throw LevelFieldError(path_ + "[" + std::to_string(i) + "]", why);
+    }
     return {n[0], n[1], n[2]};
 }
 

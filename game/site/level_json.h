@@ -15,6 +15,10 @@ public:
 
 class LevelJson {
 public:
+    // Positions, angles and scales lie within this much of the origin; the shipped levels stay
+    // within 260, and the rest of the game works in floats.
+    static constexpr float kMostCoordinate = 4096.0f;
+
     LevelJson(const nlohmann::json& value, std::string path) : value_(value), path_(std::move(path)) {}
 
     const std::string& Path() const { return path_; }
@@ -29,6 +33,7 @@ public:
     int Int() const;
     bool Bool() const;
     std::string Text() const;
+    // Each part within kMostCoordinate.
     glm::vec3 Vec3() const;
     glm::vec4 Color() const;
     glm::ivec2 IntPair() const;

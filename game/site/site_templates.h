@@ -20,6 +20,8 @@ public:
     // An area with kBrickAreaLines lines, each with its side piece.
     static constexpr const char* kBrickArea = "BrickArea";
     static constexpr int kBrickAreaLines = 8;
+    // The game scene lays this many areas out side by side; a level opens some of them.
+    static constexpr int kBrickAreas = 3;
     static constexpr const char* kGround = "Ground";
 
     static void Register(engine::TemplateLibrary& templates);

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the fuzz targets with clang and runs each for RUNS inputs (default one million), seeded
-# with the .vox fixtures, the shipped models and the levels. Crashes land in tests/fixtures/fuzz/.
+# Builds the fuzz targets with clang and runs each for RUNS inputs (default one million; test.sh
+# runs a few thousand), seeded with the .vox fixtures, the shipped models and the levels. Crashes
+# land in tests/fixtures/fuzz/.
 # Usage: [FUZZ_BUILD_DIR=DIR] [VOXEL_CREW_FIXTURES=DIR] tools/fuzz/run.sh [RUNS]   (run from the
 # repository root; the .vox fixtures are taken from DIR/vox, by default ../shared/fixtures/vox)
 set -e

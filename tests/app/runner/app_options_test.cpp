@@ -55,10 +55,28 @@ TEST(AppOptions, BadCommandLinesExitWithTwoAndNameTheArgument) {
         {{"--screenshot-at", "3"}, "--screenshot"},
         {{"--replay", "/nonexistent/journal"}, "--replay"},
         {{"--record", "a", "--replay", "/"}, "--re"},
+        {{"--game-seconds", "nan"}, "--game-seconds"},
+        {{"--game-seconds", "inf"}, "--game-seconds"},
+        {{"--game-seconds", "-inf"}, "--game-seconds"},
+        {{"--game-seconds", "1e400"}, "--game-seconds"},
+        {{"--screenshot", "a.png", "--screenshot-at", "nan"}, "--screenshot-at"},
+        {{"--screenshot", "a.png", "--screenshot-at", "-0.5"}, "--screenshot-at"},
+        {{"--seed", "nan"}, "--seed"},
+        {{"--seed", "4294967296"}, "--seed"},
+        {{"--seed", "1.5"}, "--seed"},
+        {{"--autoplay", "--until-level", "-1"}, "--until-level"},
+        {{"--autoplay", "--until-level", "nan"}, "--until-level"},
+        {{"--autoplay", "--until-level", "inf"}, "--until-level"},
+        {{"--size", "-540x960"}, "--size"},
+        {{"--size", "nanxinf"}, "--size"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--record", ""}, "--record"},
+        {{"--replay", ""}, "--replay"},
+        {{"--screenshot", ""}, "--screenshot"},
     };
     for (const auto& c : cases) {
         const Parsed p = Parse(c.args);
-        EXPECT_EQ(p.code, app::kExitUsage) << c.args[0];
+        EXPECT_EQ(p.code, app::kExitUsage) << c.args[0] << " " << c.args.back();
         EXPECT_NE(p.err.find(c.mentions), std::string::npos) << p.err;
     }
 }

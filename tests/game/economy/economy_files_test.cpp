@@ -118,8 +118,33 @@ TEST_F(EconomyFilesTest, UpgradeFaultsAreRefusedNamingTheField) {
          "bad.json: upgrades[1].customPriceCurve[1].time: must be later than the key before it"},
         {"curve value too large",
          [](auto& j) { j["upgrades"][1]["customPriceCurve"] = nlohmann::json::parse(R"([{"time":1,"value":1e300}])"); },
-         "bad.json: upgrades[1].customPriceCurve[0].value: is too large"},
+         "bad.json: upgrades[1].customPriceCurve[0].value: 1e+300 is not in 0.01 to 1e+30"},
         {"not a list", [](auto& j) { j["upgrades"] = nlohmann::json::object(); }, "bad.json: upgrades: must be a list"},
+        {"max level below 0", [](auto& j) { j["upgrades"][0]["maxLevel"] = -1; },
+         "bad.json: upgrades[0].maxLevel: -1 is not in 1 to 10000"},
+        {"available below level 0", [](auto& j) { j["upgrades"][1]["availableAtLevel"] = -3; },
+         "bad.json: upgrades[1].availableAtLevel: -3 is not in 0 to 10000"},
+        {"free base price", [](auto& j) { j["upgrades"][3]["upgradeBasePrice"] = 0; },
+         "bad.json: upgrades[3].upgradeBasePrice: 0 is not in 0.01 to 1e+30"},
+        {"negative price step", [](auto& j) { j["upgrades"][3]["linearPriceIncrease"] = -100; },
+         "bad.json: upgrades[3].linearPriceIncrease: -100 is not in 0 to 1e+30"},
+        {"prices that fall", [](auto& j) { j["upgrades"][0]["exponentialPriceModifier"] = 0.5; },
+         "bad.json: upgrades[0].exponentialPriceModifier: 0.5 is not in 1 to 10"},
+        {"negative listed price", [](auto& j) { j["upgrades"][2]["levelPrices"] = {5, -1}; },
+         "bad.json: upgrades[2].levelPrices[1]: -1 is not in 0.01 to 1e+30"},
+        {"free curve price",
+         [](auto& j) { j["upgrades"][2]["customPriceCurve"] = nlohmann::json::parse(R"([{"time":1,"value":0}])"); },
+         "bad.json: upgrades[2].customPriceCurve[0].value: 0 is not in 0.01 to 1e+30"},
+        {"free unlock",
+         [](auto& j) {
+             j["upgrades"][1]["isUnlockable"] = true;
+             j["upgrades"][1]["unlockPrice"] = 0;
+         },
+         "bad.json: upgrades[1].unlockPrice: 0 is not in 0.01 to 1e+30"},
+        {"zero income", [](auto& j) { j["upgrades"][0]["properties"][0]["upgradeBaseValue"] = 0; },
+         "bad.json: upgrades[0].properties[0].upgradeBaseValue: 0 is not in 0.01 to 1e+06"},
+        {"huge speed step", [](auto& j) { j["upgrades"][1]["properties"][0]["linearValueIncrease"] = 1e30; },
+         "bad.json: upgrades[1].properties[0].linearValueIncrease: 1e+30 is not in 0 to 1e+06"},
     };
     for (const auto& c : cases) {
         nlohmann::json file = Shipped("upgrades.json");
@@ -145,6 +170,8 @@ TEST_F(EconomyFilesTest, CurrencyFaultsAreRefusedNamingTheField) {
          "bad.json: allCurrencies[0].startAmount: must be a number"},
         {"runtime field", [](auto& j) { j["allCurrencies"][0]["SessionAmount"] = 3; },
          "bad.json: allCurrencies[0].SessionAmount: is not a known field"},
+        {"negative start", [](auto& j) { j["allCurrencies"][2]["startAmount"] = -5; },
+         "bad.json: allCurrencies[2].startAmount: -5 is not in 0 to 1e+30"},
     };
     for (const auto& c : cases) {
         nlohmann::json file = Shipped("currencies.json");

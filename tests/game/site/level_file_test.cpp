@@ -65,6 +65,33 @@ TEST(LevelFile, EachContentFaultIsRefusedNamingTheField) {
         {"whole number past 64 bits", [](auto& j) { j["LineAmount"] = UINT64_MAX; }, "bad.json: LineAmount: is out of range"},
         {"bad part type", [](auto& j) { j["PlatformFloors"][0]["Parts"][0]["PartType"] = 7; },
          "bad.json: PlatformFloors[0].Parts[0].PartType: must be 0 (Normal) to 3 (WoodColon)"},
+        {"voxel far away", [](auto& j) { j["VoxelFloors"][0]["VoxelDatas"][0]["Position"][0] = 1e30; },
+         "bad.json: VoxelFloors[0].VoxelDatas[0].Position[0]: 1e+30 is not in -4096 to 4096"},
+        {"number past float", [](auto& j) { j["BrickDistance"] = 1e39; }, "bad.json: BrickDistance: is too large"},
+        {"model wider than the volume",
+         [](auto& j) {
+             j["VoxelFloors"][0]["VoxelDatas"][0]["Position"] = {-4000.0, 0.5, -4000.0};
+             j["VoxelFloors"][0]["VoxelDatas"][1]["Position"] = {4000.0, 0.5, 4000.0};
+         },
+         "bad.json: VoxelFloors: the model spans 8001 x 10 x 8001 cells, more than the building's 1.67772e+07"},
+        {"camera far away", [](auto& j) { j["CamLocalPos"] = {0, 14, -5000}; },
+         "bad.json: CamLocalPos[2]: -5000 is not in -4096 to 4096"},
+        {"narrow view", [](auto& j) { j["Fov"] = 2; }, "bad.json: Fov: 2 is not in 10 to 90 (or 0 for the scene's own)"},
+        {"wide view", [](auto& j) { j["Fov"] = 179; }, "bad.json: Fov: 179 is not in 10 to 90 (or 0 for the scene's own)"},
+        {"no brick lines", [](auto& j) { j["LineAmount"] = 0; }, "bad.json: LineAmount: 0 is not in 1 to 8"},
+        {"more lines than an area has", [](auto& j) { j["LineAmount"] = 9; }, "bad.json: LineAmount: 9 is not in 1 to 8"},
+        {"more brick areas than the scene has", [](auto& j) { j["BrickAreaAmount"] = 4; },
+         "bad.json: BrickAreaAmount: 4 is not in 1 to 3"},
+        {"pile inside the building", [](auto& j) { j["BrickDistance"] = -30; },
+         "bad.json: BrickDistance: -30 is not in 10 to 200"},
+        {"platform below the ground", [](auto& j) { j["PlatformFloors"][1]["Height"] = -8; },
+         "bad.json: PlatformFloors[1].Height: -8 is not in 0 to 4096"},
+        {"path past the top platform", [](auto& j) { j["ClimbPaths"][3]["pathStartEndFloors"] = {1, 3}; },
+         "bad.json: ClimbPaths[3].pathStartEndFloors end: 3 is not in 1 to 2"},
+        {"path down", [](auto& j) { j["ClimbPaths"][2]["pathStartEndFloors"] = {2, 1}; },
+         "bad.json: ClimbPaths[2].pathStartEndFloors start: 2 is not in 0 to 0"},
+        {"path from below the ground", [](auto& j) { j["ClimbPaths"][0]["pathStartEndFloors"] = {-1, 1}; },
+         "bad.json: ClimbPaths[0].pathStartEndFloors start: -1 is not in 0 to 0"},
     };
     for (const auto& c : cases) {
         nlohmann::json level = Tower();
