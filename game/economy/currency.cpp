@@ -1,6 +1,8 @@
 // Stored balance and start grant of one currency, through the typed preference store.
 #include "game/economy/currency.h"
 
+#include <limits>
+
 #include "game/framework/storage/prefs_store.h"
 
 using Pello::Data::PrefsStore;
@@ -9,7 +11,10 @@ std::string Currency::AmountKey() const { return "Currency" + CurrencyTypeName(C
 
 std::string Currency::AmountStartKey() const { return AmountKey() + "isStart"; }
 
-double Currency::Amount() const { return PrefsStore::GetDouble(AmountKey(), 0.0); }
+// A balance is never negative, and a NaN or an infinity would stop every purchase or give them all away.
+double Currency::Amount() const {
+    return PrefsStore::GetDoubleWithin(AmountKey(), 0.0, 0.0, std::numeric_limits<double>::max());
+}
 
 void Currency::SetAmount(double value) const { PrefsStore::SetDouble(AmountKey(), value); }
 

@@ -21,7 +21,7 @@ public:
     // "CurrencyMoney", and "CurrencyMoneyisStart" for the flag of the start grant.
     std::string AmountKey() const;
     std::string AmountStartKey() const;
-    // The stored balance (0 when none is stored yet); setting it raises no event.
+    // The stored balance (0 when none is stored yet), finite and not negative; setting it raises no event.
     double Amount() const;
     void SetAmount(double value) const;
 

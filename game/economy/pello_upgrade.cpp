@@ -8,6 +8,9 @@
 #include "game/economy/currency_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/tutorial_presence.h"
+#include "game/framework/storage/prefs_store.h"
+
+using Pello::Data::PrefsStore;
 
 namespace {
 
@@ -45,7 +48,7 @@ double PelloUpgrade::CurrentPrice() const {
 
 double PelloUpgrade::CalculateCurrentPrice() const {
     const int level = CurrentLevel();
-    const int steps = std::max(level - 1, 0);
+    const int steps = std::max(level, 1) - 1;
     switch (priceIncreaseType) {
         case PriceIncreaseType::Linear:
             return TutorialHoldsPrice() ? kTutorialPrice : upgradeBasePrice + linearPriceIncrease * steps;
@@ -76,11 +79,12 @@ int PelloUpgrade::CurrentLevel() const {
     const std::string key = DataId();
     engine::KeyValueStore* store = LevelStore(key);
     if (!store) return StartingLevel();
-    // A reading never writes: the stale entry stays until the next purchase or reset replaces it.
-    if (isResetable && store->GetInt(UpgradeLastSavedLevelKey + key, 0) != SaveData::CurrentLevel()) {
+    // A stale entry stays until the next purchase or reset replaces it.
+    if (isResetable && PrefsStore::GetInt(UpgradeLastSavedLevelKey + key, 0) != SaveData::CurrentLevel()) {
         return StartingLevel();
     }
-    return store->GetInt(key, StartingLevel());
+    // Prices and values are only defined from the starting level up to maxLevel.
+    return PrefsStore::GetIntWithin(key, StartingLevel(), StartingLevel(), std::max(maxLevel, StartingLevel()));
 }
 
 void PelloUpgrade::SetCurrentLevel(int value) { WriteLevel(value); }

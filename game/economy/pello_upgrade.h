@@ -69,7 +69,8 @@ public:
     virtual double CurrentPrice() const;
 
     // The level in the platform store, or the starting level; a resettable upgrade read on another
-    // game level than it was last bought on reads as its starting level.
+    // game level than it was last bought on reads as its starting level. A saved level outside
+    // StartingLevel()..maxLevel is logged and replaced by the nearest of the two.
     int CurrentLevel() const;
     void SetCurrentLevel(int value);
     void ResetLevel() { SetCurrentLevel(1); }

@@ -20,7 +20,7 @@ double PelloUpgradeProperty::CurrentValue(const PelloUpgrade& owner) const {
 }
 
 double PelloUpgradeProperty::CalculateCurrentPower(int currentLevel) const {
-    const int steps = std::max(currentLevel - 1, 0);
+    const int steps = std::max(currentLevel, 1) - 1;
     switch (valueIncreaseType) {
         case UpgradeIncreaseType::Linear: return upgradeBaseValue + linearValueIncrease * steps;
         case UpgradeIncreaseType::Exponential: {

@@ -5,11 +5,13 @@
 
 using Pello::Data::PrefsStore;
 
-int SaveData::CurrentLevel() { return PrefsStore::GetInt(kCurrentLevel, 0); }
+int SaveData::CurrentLevel() { return PrefsStore::GetIntWithin(kCurrentLevel, 0, 0, kMaxLevel); }
 void SaveData::SetCurrentLevel(int value) { PrefsStore::SetInt(kCurrentLevel, value); }
 float SaveData::CurrentModelRatio() { return PrefsStore::GetFloat(kCurrentModelRatio, 0.0f); }
 void SaveData::SetCurrentModelRatio(float value) { PrefsStore::SetFloat(kCurrentModelRatio, value); }
-int SaveData::CurrentModelId() { return PrefsStore::GetInt(kCurrentModelId, 0); }
+int SaveData::CurrentModelId() {
+    return PrefsStore::GetIntWithin(kCurrentModelId, 0, 0, std::numeric_limits<int>::max());
+}
 void SaveData::SetCurrentModelId(int value) { PrefsStore::SetInt(kCurrentModelId, value); }
 
 bool SaveData::TutorialCompleted() { return PrefsStore::GetBool(kTutorialCompleted, false); }

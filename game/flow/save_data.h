@@ -1,6 +1,8 @@
 // The keys of the game's own progress; every read and write goes straight to the preference store.
 #pragma once
 
+#include <limits>
+
 class SaveData {
 public:
     SaveData() = delete;
@@ -15,10 +17,13 @@ public:
     static constexpr const char* kTutorialTapTapCompleted = "TutorialTapTapCompleted";
     static constexpr const char* kTimeScaleChangeable = "TimeScaleChangeable";
 
-    // Levels finished so far, counted from 0.
+    // One below the int range, so that the level after the saved one can always be counted.
+    static constexpr int kMaxLevel = std::numeric_limits<int>::max() - 1;
+
+    // Levels finished so far, counted from 0, at most kMaxLevel.
     static int CurrentLevel();
     static void SetCurrentLevel(int value);
-    // Placed voxels over all voxels of the current model.
+    // Placed voxels over all voxels of the current model; the building checks what it reads.
     static float CurrentModelRatio();
     static void SetCurrentModelRatio(float value);
     static int CurrentModelId();

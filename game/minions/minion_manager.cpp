@@ -1,12 +1,14 @@
 // The roster: creating minions, the saved counts per level, spawn points and the finish run.
 #include "game/minions/minion_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "game/economy/pello_upgrade_manager.h"
 #include "game/framework/storage/prefs_store.h"
 #include "game/minions/minion_controller.h"
 #include "game/site/building_manager.h"
@@ -88,9 +90,18 @@ void MinionManager::CreateMinion(int level) {
     minion->transform().SetPosition(GetSpawnPoint());
 }
 
+// Each hire is one level of the Minion upgrade and a merge only shrinks the crew, so its maxLevel
+// bounds the crew; with no such upgrade nobody is hired and the starting minion is all there is.
+int MinionManager::CrewLimit() {
+    const PelloUpgrade* hire = PelloUpgradeManager::GetUpgrade(PelloUpgrade::UpgradeType::Minion);
+    return hire ? std::max(hire->maxLevel, 1) : 1;
+}
+
 void MinionManager::LoadMinions() {
+    int room = CrewLimit();
     for (int i = 0; i < LevelCount(); ++i) {
-        const int count = PrefsStore::GetInt(MinionLevelKey(i), i == 0 ? 1 : 0);
+        const int count = PrefsStore::GetIntWithin(MinionLevelKey(i), i == 0 ? 1 : 0, 0, room);
+        room -= count;
         for (int n = 0; n < count; ++n) CreateMinion(i);
     }
 }

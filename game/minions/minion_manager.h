@@ -32,7 +32,10 @@ public:
     // "minionLevel0", "minionLevel1", ...: how many minions of that level the player has.
     static std::string MinionLevelKey(int level);
 
-    // Restores the saved crew for this level and follows its building to the end phase.
+    // The most minions a crew can have, all levels together.
+    static int CrewLimit();
+    // Restores the saved crew for this level, counts beyond CrewLimit logged and cut, and follows
+    // its building to the end phase.
     void Init(const std::shared_ptr<const LevelData>& level);
     int CurrentMinionCount() const { return static_cast<int>(currentMinions.size()); }
     // A level-0 minion, stored at once.

@@ -48,7 +48,8 @@ std::string UiHud::MoneyText(double amount) {
 }
 
 std::string UiHud::LevelText(int savedLevel) {
-    return "Level " + std::to_string(savedLevel + 1);
+    // Counted in 64 bits: the level after the last int still has a number.
+    return "Level " + std::to_string(static_cast<long long>(savedLevel) + 1);
 }
 
 void UiHud::Awake() {

@@ -6,7 +6,8 @@
 #include "game/minions/minion_manager.h"
 
 bool UpgradePurchase::Buy(PelloUpgrade& upgrade, const std::function<void()>& onUpgradeButtonPressed) {
-    if (!upgrade.CanAfford()) return false;
+    // A level past the maximum would not be kept, so it is not sold.
+    if (!upgrade.CanUpgrade() || !upgrade.CanAfford()) return false;
     CurrencyManager::CurrencyAdd(-upgrade.CurrentPrice(), upgrade.currencyType);
     upgrade.SetCurrentLevel(upgrade.CurrentLevel() + 1);
     RunAction(upgrade.type);

@@ -7,10 +7,10 @@
 
 class UpgradePurchase {
 public:
-    // Nothing happens (false) when the price is above the balance. Otherwise pays the current
-    // price, raises the level by one, runs the type's action (Minion: a new minion; Merge: a
-    // merge of the crew), runs onUpgradeButtonPressed if given and raises
-    // PelloUpgradeManager::OnUpgrade. Availability and the maximum level are the button's to test.
+    // Nothing happens (false) at the maximum level or when the price is above the balance.
+    // Otherwise pays the current price, raises the level by one, runs the type's action (Minion: a
+    // new minion; Merge: a merge of the crew), runs onUpgradeButtonPressed if given and raises
+    // PelloUpgradeManager::OnUpgrade. Availability is the button's to test.
     static bool Buy(PelloUpgrade& upgrade, const std::function<void()>& onUpgradeButtonPressed = {});
 
 private:

@@ -1,6 +1,8 @@
 // Reads and writes of the platform store on behalf of the typed store.
 #include "game/framework/storage/prefs_backend.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
 
@@ -18,6 +20,26 @@ bool Reported(bool written, const std::string& key) {
     return written;
 }
 
+std::string KindName(engine::ValueKind kind) {
+    switch (kind) {
+        case engine::ValueKind::Int: return "an int";
+        case engine::ValueKind::Float: return "a float";
+        case engine::ValueKind::String: return "a text";
+    }
+    return "a value of unknown kind";
+}
+
+// The store reads a value of another kind as the default without a word; this says so, once, since
+// the caller then writes the default over it.
+bool HoldsOtherKind(const engine::KeyValueStore& store, const std::string& key, engine::ValueKind kept,
+                    const std::string& defaultShown) {
+    const std::optional<engine::ValueKind> kind = store.KindOf(key);
+    if (!kind || *kind == kept) return false;
+    engine::Log::Error("Preference " + key + " holds " + KindName(*kind) + " where " + KindName(kept) +
+                       " is kept; using " + defaultShown + " instead");
+    return true;
+}
+
 }  // namespace
 
 bool PrefsBackend::HasKey(const std::string& key) {
@@ -26,18 +48,30 @@ bool PrefsBackend::HasKey(const std::string& key) {
 }
 
 std::int32_t PrefsBackend::GetInt(const std::string& key, std::int32_t defaultValue) {
-    const engine::KeyValueStore* store = StoreFor(key);
-    return store != nullptr ? store->GetInt(key, defaultValue) : defaultValue;
+    engine::KeyValueStore* store = StoreFor(key);
+    if (store == nullptr) return defaultValue;
+    if (HoldsOtherKind(*store, key, engine::ValueKind::Int, std::to_string(defaultValue))) {
+        Reported(store->SetInt(key, defaultValue), key);
+    }
+    return store->GetInt(key, defaultValue);
 }
 
 float PrefsBackend::GetFloat(const std::string& key, float defaultValue) {
-    const engine::KeyValueStore* store = StoreFor(key);
-    return store != nullptr ? store->GetFloat(key, defaultValue) : defaultValue;
+    engine::KeyValueStore* store = StoreFor(key);
+    if (store == nullptr) return defaultValue;
+    if (HoldsOtherKind(*store, key, engine::ValueKind::Float, std::to_string(defaultValue))) {
+        Reported(store->SetFloat(key, defaultValue), key);
+    }
+    return store->GetFloat(key, defaultValue);
 }
 
 std::string PrefsBackend::GetString(const std::string& key, const std::string& defaultValue) {
-    const engine::KeyValueStore* store = StoreFor(key);
-    return store != nullptr ? store->GetString(key, defaultValue) : defaultValue;
+    engine::KeyValueStore* store = StoreFor(key);
+    if (store == nullptr) return defaultValue;
+    if (HoldsOtherKind(*store, key, engine::ValueKind::String, "\"" + defaultValue + "\"")) {
+        Reported(store->SetString(key, defaultValue), key);
+    }
+    return store->GetString(key, defaultValue);
 }
 
 bool PrefsBackend::SetInt(const std::string& key, std::int32_t value) {

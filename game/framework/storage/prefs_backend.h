@@ -1,4 +1,4 @@
-// The typed store's one door to the platform key-value store: no store and refused writes are logged.
+// The typed store's one door to the platform store: no store, refused writes, values of other kinds logged.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@ public:
     PrefsBackend() = delete;
 
     static bool HasKey(const std::string& key);
+    // A value of another kind under the key is logged and replaced by defaultValue.
     static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue);
     static float GetFloat(const std::string& key, float defaultValue);
     static std::string GetString(const std::string& key, const std::string& defaultValue);

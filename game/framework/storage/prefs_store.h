@@ -36,6 +36,13 @@ public:
     static float GetFloat(const std::string& key);
     static float GetFloat(const std::string& key, float defaultValue);
 
+    // Checked reads of saved numbers. A value below low or above high is clamped into low..high; a NaN
+    // or an infinity gives defaultValue. The replacement is written over the bad value and logged once,
+    // naming the key, the bad value and the replacement. A missing key gives defaultValue.
+    static std::int32_t GetIntWithin(const std::string& key, std::int32_t defaultValue, std::int32_t low,
+                                     std::int32_t high);
+    static double GetDoubleWithin(const std::string& key, double defaultValue, double low, double high);
+
     static bool SetBool(const std::string& name, bool value);
     // Only a stored 1 reads as true.
     static bool GetBool(const std::string& name);
@@ -49,7 +56,7 @@ public:
     static void SplitLong(std::int64_t input, std::int32_t& lowBits, std::int32_t& highBits);
 
     static bool SetDouble(const std::string& key, double value);
-    // Text that no culture reads as a number is logged and gives defaultReturn.
+    // Text that no culture reads as a number is logged and replaced by defaultReturn.
     static double GetDouble(const std::string& key, double defaultReturn);
 
     static bool SetTimestamp(const std::string& timestampKey, Timestamp time);

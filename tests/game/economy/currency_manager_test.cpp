@@ -1,8 +1,9 @@
-// Balances: start grants, immediate and announced changes, both events, text storage, voxel pay.
+// Balances: start grants, immediate and announced changes, both events, text storage, hostile saves, voxel pay.
 #include "game/economy/currency_manager.h"
 
 #include "economy_fixture.h"
 #include "game/economy/money_manager.h"
+#include "game/ui/upgrade_purchase.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(CurrencyManagerTest, AnnouncedGainsAreOnlyAnnounced) {
     EXPECT_EQ(CurrencyManager::GetSessionAmount(CurrencyType::Money), 50.0);
 }
 
-TEST_F(CurrencyManagerTest, BalancesAreStoredAsTextAndMayGoNegative) {
+TEST_F(CurrencyManagerTest, BalancesAreStoredAsTextAndReadNeverNegative) {
     MakeCurrencyManager();
     CurrencyManager::CurrencyAdd(0.1, CurrencyType::Diamond);
     CurrencyManager::CurrencyAdd(0.2, CurrencyType::Diamond);
@@ -98,6 +99,40 @@ TEST_F(CurrencyManagerTest, BalancesAreStoredAsTextAndMayGoNegative) {
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Diamond), 0.1 + 0.2) << "no digits are lost";
     CurrencyManager::CurrencyAdd(-1e20, CurrencyType::Coin);
     EXPECT_EQ(store.GetString("CurrencyCoin"), "-1e+20");
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Coin), 0.0);
+}
+
+TEST_F(CurrencyManagerTest, AHostileSavedBalanceIsReplacedOnceAndBuyingWorksAgain) {
+    const struct {
+        const char* saved;
+        const char* line;
+    } cases[] = {
+        {"NaN", "Saved CurrencyMoney is nan, outside 0..1.7976931348623157e+308; using 0 instead"},
+        {"-Infinity", "Saved CurrencyMoney is -inf, outside 0..1.7976931348623157e+308; using 0 instead"},
+        {"Infinity", "Saved CurrencyMoney is inf, outside 0..1.7976931348623157e+308; using 0 instead"},
+        {"-250", "Saved CurrencyMoney is -250, outside 0..1.7976931348623157e+308; using 0 instead"},
+    };
+    MakeCurrencyManager();
+    MakeUpgradeManager({Linear(PelloUpgrade::UpgradeType::Income, 10, 0)});
+    PelloUpgrade& income = *PelloUpgradeManager::GetUpgrade(PelloUpgrade::UpgradeType::Income);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        store.SetString("CurrencyMoney", c.saved);
+        store.SetString("CurrencyCoin", "12");
+        store.SetInt("Income", 1);
+        engine::LogCapture log;
+        EXPECT_FALSE(income.CanAfford());
+        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 0.0);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.line)) << log.Lines()[0].text;
+        EXPECT_EQ(store.GetString("CurrencyMoney"), "0");
+        EXPECT_EQ(store.GetString("CurrencyCoin"), "12");
+
+        CurrencyManager::CurrencyAdd(15, CurrencyType::Money);
+        EXPECT_TRUE(UpgradePurchase::Buy(income));
+        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 5.0);
+        EXPECT_EQ(income.CurrentLevel(), 2);
+    }
 }
 
 TEST_F(CurrencyManagerTest, DefaultCurrencyAccessorsAndDirectWrites) {

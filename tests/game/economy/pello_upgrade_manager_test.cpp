@@ -89,7 +89,7 @@ TEST_F(PelloUpgradeManagerTest, PurchasePaysRaisesTheLevelAndAnnouncesInOrder) {
     EXPECT_EQ(income.CurrentLevel(), 3);
 }
 
-TEST_F(PelloUpgradeManagerTest, PurchaseIgnoresTheMaximumAndUnlocksAtTheUnlockPrice) {
+TEST_F(PelloUpgradeManagerTest, PurchaseStopsAtTheMaximumAndUnlocksAtTheUnlockPrice) {
     MakeManagers();
     CurrencyManager::CurrencyAdd(4, CurrencyType::Money);
     PelloUpgrade& minion = *PelloUpgradeManager::GetUpgrade(Type::Minion);
@@ -98,8 +98,9 @@ TEST_F(PelloUpgradeManagerTest, PurchaseIgnoresTheMaximumAndUnlocksAtTheUnlockPr
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 3.0);
     minion.maxLevel = 1;
     EXPECT_FALSE(minion.CanUpgrade());
-    EXPECT_TRUE(UpgradePurchase::Buy(minion)) << "the button, not the purchase, stops at the maximum";
-    EXPECT_EQ(minion.CurrentLevel(), 2);
+    EXPECT_FALSE(UpgradePurchase::Buy(minion));
+    EXPECT_EQ(minion.CurrentLevel(), 1);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 3.0);
 }
 
 TEST_F(PelloUpgradeManagerTest, TutorialMinionPurchasesCostFive) {

@@ -1,4 +1,6 @@
-// Upgrade assets: prices by curve, values by level, the tutorial price, locked, reset and copied upgrades.
+// Upgrade assets: prices by curve, values by level, the tutorial price, locked, reset, copied upgrades, hostile levels.
+#include <climits>
+
 #include "tests/game/flow/lessons_in_game.h"
 #include "game/economy/pello_upgrade.h"
 
@@ -192,3 +194,68 @@ TEST_F(PelloUpgradeTest, NoStoreReadsTheStartingLevelWithAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped Income curve: exponential price and value, the price loop runs once per level.
+PelloUpgrade ShippedIncome() {
+    PelloUpgrade upgrade = Priced(Price::Exponential);
+    upgrade.maxLevel = 150;
+    upgrade.upgradeBasePrice = 1000;
+    upgrade.exponentialPriceModifier = 1.3;
+    PelloUpgradeProperty power;
+    power.valueIncreaseType = Increase::Exponential;
+    power.upgradeBaseValue = 8;
+    power.exponentialValueModifier = 1.35;
+    upgrade.properties = {power};
+    return upgrade;
+}
+
+}  // namespace
+
+TEST_F(PelloUpgradeTest, AHostileSavedLevelIsClampedOnceToWhatTheContentAllows) {
+    const PelloUpgrade upgrade = ShippedIncome();
+    store.SetInt("Income", 150);
+    const double topPrice = upgrade.CurrentPrice();
+    const double topValue = upgrade.GetPropertyCurrentValue(PropertyType::Power);
+    store.SetInt("Income", 1);
+    const double firstPrice = upgrade.CurrentPrice();
+    const double firstValue = upgrade.GetPropertyCurrentValue(PropertyType::Power);
+    const struct {
+        int saved;
+        int kept;
+        double price;
+        double value;
+        const char* line;
+    } cases[] = {
+        {INT_MAX, 150, topPrice, topValue, "Saved Income is 2147483647, outside 1..150; using 150 instead"},
+        {151, 150, topPrice, topValue, "Saved Income is 151, outside 1..150; using 150 instead"},
+        {INT_MIN, 1, firstPrice, firstValue, "Saved Income is -2147483648, outside 1..150; using 1 instead"},
+        {0, 1, firstPrice, firstValue, "Saved Income is 0, outside 1..150; using 1 instead"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        store.SetInt("Income", c.saved);
+        store.SetInt("Speed", 4);
+        engine::LogCapture log;
+        EXPECT_EQ(upgrade.CurrentPrice(), c.price);
+        EXPECT_EQ(upgrade.GetPropertyCurrentValue(PropertyType::Power), c.value);
+        EXPECT_EQ(upgrade.CurrentLevel(), c.kept);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.line)) << log.Lines()[0].text;
+        EXPECT_EQ(store.GetInt("Income"), c.kept);
+        EXPECT_EQ(store.GetInt("Speed"), 4);
+    }
+}
+
+TEST_F(PelloUpgradeTest, AnUnlockableUpgradeKeepsItsLockedLevelAndAnyPowerLevelIsSafe) {
+    PelloUpgrade locked = ShippedIncome();
+    locked.isUnlockable = true;
+    locked.unlockPrice = 9;
+    store.SetInt("Income", INT_MIN);
+    engine::LogCapture log;
+    EXPECT_EQ(locked.CurrentPrice(), 9.0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Saved Income is -2147483648, outside 0..150; using 0 instead"));
+    const PelloUpgradeProperty& power = locked.properties[0];
+    EXPECT_EQ(power.CalculateCurrentPower(INT_MIN), power.CalculateCurrentPower(1));
+}

@@ -1,6 +1,9 @@
-// Saved progress: first-start defaults, the keys, and the stored forms of each kind.
+// Saved progress: first-start defaults, the keys, the stored forms of each kind, hostile levels.
+#include <climits>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/storage/memory_store.h"
 #include "game/flow/save_data.h"
 
@@ -63,4 +66,37 @@ TEST_F(SaveDataTest, NumbersKeepTheirKindsAndThe32BitRatio) {
     EXPECT_EQ(SaveData::CurrentModelRatio(), 13.0f / 22.0f);
     EXPECT_EQ(SaveData::CurrentLevel(), 7);
     EXPECT_EQ(SaveData::CurrentModelId(), 2);
+}
+
+TEST_F(SaveDataTest, AHostileLevelIsReplacedOnceAndTheOtherKeysKept) {
+    const struct {
+        const char* name;
+        void (*save)(engine::KeyValueStore&);
+        int kept;
+        const char* line;
+    } cases[] = {
+        {"the last int", [](engine::KeyValueStore& s) { s.SetInt("CurrentLevel", INT_MAX); }, SaveData::kMaxLevel,
+         "Saved CurrentLevel is 2147483647, outside 0..2147483646; using 2147483646 instead"},
+        {"the first int", [](engine::KeyValueStore& s) { s.SetInt("CurrentLevel", INT_MIN); }, 0,
+         "Saved CurrentLevel is -2147483648, outside 0..2147483646; using 0 instead"},
+        {"negative", [](engine::KeyValueStore& s) { s.SetInt("CurrentLevel", -1); }, 0,
+         "Saved CurrentLevel is -1, outside 0..2147483646; using 0 instead"},
+        {"a text", [](engine::KeyValueStore& s) { s.SetString("CurrentLevel", "4"); }, 0,
+         "Preference CurrentLevel holds a text where an int is kept; using 0 instead"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.DeleteAll();
+        SaveData::SetTutorialCompleted(true);
+        SaveData::SetCurrentModelRatio(0.5f);
+        c.save(store);
+        engine::LogCapture log;
+        EXPECT_EQ(SaveData::CurrentLevel(), c.kept);
+        EXPECT_EQ(SaveData::CurrentLevel(), c.kept);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.line)) << log.Lines()[0].text;
+        EXPECT_EQ(store.GetInt("CurrentLevel", -7), c.kept);
+        EXPECT_TRUE(SaveData::TutorialCompleted());
+        EXPECT_EQ(SaveData::CurrentModelRatio(), 0.5f);
+    }
 }

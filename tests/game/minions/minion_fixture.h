@@ -129,7 +129,8 @@ protected:
             engine::GameObject::Create("Upgrades")
                 ->AddComponent<PelloUpgradeManager>(std::vector<PelloUpgrade>{
                     Upgrade(PelloUpgrade::UpgradeType::Income, kIncome),
-                    Upgrade(PelloUpgrade::UpgradeType::Speed, speedPower)});
+                    Upgrade(PelloUpgrade::UpgradeType::Speed, speedPower),
+                    Upgrade(PelloUpgrade::UpgradeType::Minion, 1.0)});
             engine::GameObject::Create("Game")->AddComponent<GameManager>();
             engine::GameObject::Create("Site")->AddComponent<LevelManager>();
             bricks = engine::GameObject::Create("Bricks")->AddComponent<BrickManager>();

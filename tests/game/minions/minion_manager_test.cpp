@@ -1,4 +1,6 @@
-// The roster: restoring the saved crew, adding, merging three into one, resets and spawn points.
+// The roster: restoring the saved crew, hostile counts, adding, merging three into one, resets, spawn points.
+#include <climits>
+#include <string>
 #include <vector>
 
 #include "engine/core/type_name.h"
@@ -155,6 +157,58 @@ TEST_F(MinionRoster, SpawnPointsLieOnTheGroundInsideTheCornersWhicheverComesFirs
         for (int i = 0; i < 200; ++i) EXPECT_TRUE(InSpawnArea(crew->GetSpawnPoint()));
     }
 }
+
+}  // namespace
+}  // namespace miniontest
+
+namespace miniontest {
+namespace {
+
+struct HostileCrew {
+    const char* name;
+    std::vector<int> saved;
+    std::vector<int> stored;
+    std::vector<std::string> lines;
+};
+
+class HostileCrewRoster : public MinionRoster, public ::testing::WithParamInterface<HostileCrew> {};
+
+// The fixture's Minion upgrade stops at level 10, so no crew is ever larger than ten.
+TEST_P(HostileCrewRoster, CountsBeyondTheCrewLimitAreCutWithOneLineEach) {
+    const HostileCrew& c = GetParam();
+    int i = 0;
+    for (int count : c.saved) PrefsStore::SetInt(MinionManager::MinionLevelKey(i++), count);
+    SaveData::SetCurrentLevel(3);
+    engine::LogCapture log;
+    Start(Tower(4, 4, 4));
+    EXPECT_EQ(MinionManager::CrewLimit(), 10);
+    EXPECT_EQ(Stored(), c.stored);
+    int total = 0;
+    for (int count : c.stored) total += count;
+    EXPECT_EQ(crew->CurrentMinionCount(), total);
+    // The scene's own missing singletons log too; only the save's lines are of interest here.
+    std::vector<std::string> saveLines;
+    for (const engine::LogLine& line : log.Lines()) {
+        if (line.level == engine::LogLevel::Error && line.text.starts_with("Saved ")) saveLines.push_back(line.text);
+    }
+    EXPECT_EQ(saveLines, c.lines);
+    EXPECT_EQ(SaveData::CurrentLevel(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, HostileCrewRoster,
+    ::testing::Values(
+        HostileCrew{"AHundredThousand", {100000, 0, 0, 0}, {10, 0, 0, 0},
+                    {"Saved minionLevel0 is 100000, outside 0..10; using 10 instead"}},
+        HostileCrew{"TheLastInt", {INT_MAX, 0, 0, INT_MAX}, {10, 0, 0, 0},
+                    {"Saved minionLevel0 is 2147483647, outside 0..10; using 10 instead",
+                     "Saved minionLevel3 is 2147483647, outside 0..0; using 0 instead"}},
+        HostileCrew{"Negative", {-5, 2, 0, 0}, {0, 2, 0, 0},
+                    {"Saved minionLevel0 is -5, outside 0..10; using 0 instead"}},
+        HostileCrew{"TooManyTogether", {6, 6, 1, 0}, {6, 4, 0, 0},
+                    {"Saved minionLevel1 is 6, outside 0..4; using 4 instead",
+                     "Saved minionLevel2 is 1, outside 0..0; using 0 instead"}}),
+    [](const ::testing::TestParamInfo<HostileCrew>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace miniontest

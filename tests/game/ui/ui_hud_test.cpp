@@ -1,4 +1,6 @@
 // The top bar: abbreviated balance with its coin, the level label, fitted pills, touches.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -52,6 +54,7 @@ TEST_F(UiHudTest, TextsAbbreviateTheBalanceAndCountLevelsFromOne) {
     EXPECT_EQ(UiHud::MoneyText(123456789), "<sprite=0>123m");
     EXPECT_EQ(UiHud::LevelText(0), "Level 1");
     EXPECT_EQ(UiHud::LevelText(41), "Level 42");
+    EXPECT_EQ(UiHud::LevelText(INT_MAX), "Level 2147483648");
 }
 
 TEST_F(UiHudTest, BalanceFollowsMoneyChangesOnly) {

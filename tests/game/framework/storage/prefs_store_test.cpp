@@ -178,15 +178,18 @@ TEST_F(PrefsStoreTest, OlderSavesInTheLocaleStillRead) {
     EXPECT_EQ(Errors(), 0);
 }
 
-TEST_F(PrefsStoreTest, UnreadableDoubleIsLoggedAndGivesTheDefault) {
+TEST_F(PrefsStoreTest, UnreadableDoubleIsLoggedOnceAndReplacedByTheDefault) {
     engine::Culture::SetCurrent("de-DE");
     for (const char* text : {"abc", "", "1,5x", "12 34", "--1"}) {
         log.Clear();
         store.SetString("d", text);
         EXPECT_EQ(PrefsStore::GetDouble("d", 8.5), 8.5) << text;
-        EXPECT_TRUE(log.Contains(LogLevel::Error,
-                                 std::string("Cannot read a number from preference d: \"") + text + "\""))
+        EXPECT_EQ(PrefsStore::GetDouble("d", 8.5), 8.5) << text;
+        EXPECT_EQ(log.Lines().size(), 1u) << text;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Cannot read a number from preference d: \"") + text +
+                                                      "\"; using 8.5 instead"))
             << text;
+        EXPECT_EQ(store.GetString("d"), "8.5") << text;
     }
 }
 
