@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -26,7 +27,7 @@ constexpr const char* kGameSecondsCap = "3600";
 
 // One run killed after killAfter; the save it leaves must be sound and at least as far as last.
 void RunAndKill(const std::filesystem::path& folder, unsigned seed,
-                std::chrono::milliseconds killAfter, Progress& last) {
+                std::chrono::milliseconds killAfter, std::optional<Progress>& last) {
     const std::filesystem::path data = folder / "data";
     GameProcess game({"--headless", "--autoplay", "--data-dir", data.string(), "--seed",
                       std::to_string(seed), "--game-seconds", kGameSecondsCap},
@@ -40,7 +41,7 @@ void RunAndKill(const std::filesystem::path& folder, unsigned seed,
     const std::filesystem::path save = data / "save.db";
     // A slow start (a sanitized build) may be killed before it made a save; a later one may not.
     if (!std::filesystem::exists(save)) {
-        ASSERT_EQ(last.level + last.ratio, 0.0) << "the save is gone";
+        ASSERT_FALSE(last) << "the save is gone";
         return;
     }
     ASSERT_EQ(reliability::IntegrityCheck(save), "ok");
@@ -48,7 +49,7 @@ void RunAndKill(const std::filesystem::path& folder, unsigned seed,
     const auto rows = reliability::ReadSave(save, &error);
     ASSERT_TRUE(error.empty()) << error;
     const Progress now = reliability::ReadProgress(rows);
-    EXPECT_EQ(reliability::StepBack(last, now), "");
+    EXPECT_EQ(reliability::StepBack(last.value_or(Progress{}), now), "");
     last = now;
 }
 
@@ -57,7 +58,7 @@ TEST(SaveUnderKills, EveryKillLeavesASoundSaveThatNeverGoesBack) {
     storage_test::TempFolder folder;
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> killAfterMs(200, 2000);
-    Progress last;
+    std::optional<Progress> last;
     const int kills = KillCount();
     for (int kill = 1; kill <= kills && !HasFatalFailure(); ++kill) {
         const int ms = killAfterMs(random);
@@ -65,7 +66,8 @@ TEST(SaveUnderKills, EveryKillLeavesASoundSaveThatNeverGoesBack) {
                      std::to_string(ms) + " ms");
         RunAndKill(folder.Path(), random(), std::chrono::milliseconds(ms), last);
     }
-    EXPECT_GT(last.level, 0) << "the runs should have finished a level between them";
+    ASSERT_TRUE(last) << "no run made a save";
+    EXPECT_GT(last->level, 0) << "the runs should have finished a level between them";
 }
 
 }  // namespace
