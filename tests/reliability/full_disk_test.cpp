@@ -78,10 +78,11 @@ GameRun Play(const std::filesystem::path& data, const std::filesystem::path& out
         {"--headless", "--autoplay", "--data-dir", data.string(), "--game-seconds", seconds}, output);
     if (!game.Started()) return {};
     const auto end = game.WaitFor(std::chrono::seconds(60));
-    return {end ? *end : game.Kill(), game.Errors()};
+    if (!end) return {game.Kill(), "still running after 60 s; killed\n" + game.Errors()};
+    return {*end, game.Errors()};
 }
 
-// The save must be sound and no behind before; returns how far it got.
+// The save must be sound and not behind before; returns how far it got.
 Progress CheckSave(const std::filesystem::path& data, const Progress& before) {
     const std::filesystem::path save = data / "save.db";
     EXPECT_EQ(reliability::IntegrityCheck(save), "ok");

@@ -87,7 +87,7 @@ TEST_P(HostileValue, TheGamePlaysOnAndKeepsTheOtherKeys) {
         folder.Path());
     ASSERT_TRUE(game.Started());
     const auto end = game.WaitFor(std::chrono::seconds(60));
-    ASSERT_TRUE(end) << "still running after 60 s\n" << game.Kill().Describe();
+    ASSERT_TRUE(end) << "still running after 60 s; it is killed";
     ASSERT_EQ(end->exitCode, 0) << end->Describe() << "\n" << game.Errors();
 
     const std::filesystem::path save = data / engine::SqliteStore::kFileName;
