@@ -1,0 +1,73 @@
+// The save under SIGKILLs at random moments of autoplay: sound after every kill, never behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "tests/app/test_assets.h"
+#include "tests/engine/storage/storage_test_tools.h"
+#include "tests/reliability/game_process.h"
+#include "tests/reliability/save_file.h"
+
+namespace {
+
+using reliability::GameProcess;
+using reliability::Progress;
+
+// Set to 1 for the long form; ctest runs the short one.
+int KillCount() {
+    const char* longForm = std::getenv("VOXEL_CREW_LONG_RELIABILITY");
+    return longForm && std::string(longForm) == "1" ? 200 : 20;
+}
+
+// A cap far past the latest kill, so a run the kill misses still ends.
+constexpr const char* kGameSecondsCap = "3600";
+
+// One run killed after killAfter; the save it leaves must be sound and at least as far as last.
+void RunAndKill(const std::filesystem::path& folder, unsigned seed,
+                std::chrono::milliseconds killAfter, std::optional<Progress>& last) {
+    const std::filesystem::path data = folder / "data";
+    GameProcess game({"--headless", "--autoplay", "--data-dir", data.string(), "--seed",
+                      std::to_string(seed), "--game-seconds", kGameSecondsCap},
+                     folder);
+    ASSERT_TRUE(game.Started());
+    if (auto end = game.WaitFor(killAfter)) {
+        ASSERT_EQ(end->exitCode, 0) << end->Describe() << "\n" << game.Errors();
+    } else {
+        game.Kill();
+    }
+    const std::filesystem::path save = data / "save.db";
+    // A slow start (a sanitized build) may be killed before it made a save; a later one may not.
+    if (!std::filesystem::exists(save)) {
+        ASSERT_FALSE(last) << "the save is gone";
+        return;
+    }
+    ASSERT_EQ(reliability::IntegrityCheck(save), "ok");
+    std::string error;
+    const auto rows = reliability::ReadSave(save, &error);
+    ASSERT_TRUE(error.empty()) << error;
+    const Progress now = reliability::ReadProgress(rows);
+    EXPECT_EQ(reliability::StepBack(last.value_or(Progress{}), now), "");
+    last = now;
+}
+
+TEST(SaveUnderKills, EveryKillLeavesASoundSaveThatNeverGoesBack) {
+    TestAssets assets;
+    storage_test::TempFolder folder;
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> killAfterMs(200, 2000);
+    std::optional<Progress> last;
+    const int kills = KillCount();
+    for (int kill = 1; kill <= kills && !HasFatalFailure(); ++kill) {
+        const int ms = killAfterMs(random);
+        SCOPED_TRACE("kill " + std::to_string(kill) + " of " + std::to_string(kills) + ", after " +
+                     std::to_string(ms) + " ms");
+        RunAndKill(folder.Path(), random(), std::chrono::milliseconds(ms), last);
+    }
+    ASSERT_TRUE(last) << "no run made a save";
+    EXPECT_GT(last->level, 0) << "the runs should have finished a level between them";
+}
+
+}  // namespace
