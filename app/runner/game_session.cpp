@@ -135,7 +135,13 @@ void GameSession::Wire() {
     runtime_->AddHook(engine::Runtime::Phase::FixedStep,
                       [this] { physics_->Step(engine::Time::FixedDeltaTime()); });
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
-    runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { store_->Commit(); });
+    // The player hears once, plainly, when progress stops being saved; the store logs why.
+    runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this, told = false]() mutable {
+        store_->Commit();
+        const std::optional<std::string> problem = store_->SaveProblem();
+        if (problem && !told) err_ << "voxel-crew: " << *problem << "\n";
+        told = problem.has_value();
+    });
     InputManager::SetOverInterfaceTest(&engine::UiRaycaster::IsOverInterface);
     GameScenes::Register(runtime_->world().Scenes(), std::move(content_));
     GameScenes::Boot(runtime_->world().Scenes());

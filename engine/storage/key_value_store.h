@@ -37,6 +37,11 @@ public:
     // Makes every write since the last commit durable; called once at the end of each frame.
     virtual void Commit() {}
 
+    // While the backend cannot keep the writes (a full disk, a file that turned read-only), the
+    // sentence the player is to be shown, such as "Progress cannot be saved: the disk is full";
+    // nothing while saving works. The writes stay in memory and are kept once saving works again.
+    virtual std::optional<std::string> SaveProblem() const { return std::nullopt; }
+
     // The store the game uses; set by whoever boots the engine (tests install a memory store).
     static KeyValueStore* Current();
     static void SetCurrent(KeyValueStore* store);

@@ -13,6 +13,7 @@
 #include "game/ui/ui_effect_labels.h"
 #include "game/ui/ui_interface.h"
 #include "game/ui/ui_money_labels.h"
+#include "game/ui/ui_save_notice.h"
 
 void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode,
                            const EconomyContent& economy) {
@@ -32,4 +33,6 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     engine::GameObject::Create("WorldLabels")->AddComponent<UiEffectLabels>()->worldLabels = true;
     // Panels by game state and the loading blackout, kept across reloads.
     UiInterface::Build();
+    // Over them all, while progress cannot be saved.
+    engine::GameObject::Create("SaveNotice")->AddComponent<UiSaveNotice>();
 }

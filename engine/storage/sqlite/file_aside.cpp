@@ -47,8 +47,9 @@ bool RenameTo(const std::filesystem::path& from, const std::filesystem::path& to
 
 }  // namespace
 
-std::filesystem::path AsideName(const std::filesystem::path& file, std::time_t now) {
-    const std::filesystem::path base = WithSuffix(file, ".corrupt-" + UtcStamp(now));
+std::filesystem::path AsideName(const std::filesystem::path& file, std::time_t now,
+                                const std::string& label) {
+    const std::filesystem::path base = WithSuffix(file, "." + label + "-" + UtcStamp(now));
     std::filesystem::path name = base;
     for (int copy = 2; Taken(name); ++copy) {
         name = base;
@@ -69,6 +70,12 @@ bool MoveAside(const std::filesystem::path& file, std::time_t now, std::filesyst
         if (!RenameTo(from, WithSuffix(*movedTo, companion), error)) return false;
     }
     return true;
+}
+
+bool MoveLogAside(const std::filesystem::path& log, std::time_t now, std::filesystem::path* movedTo,
+                  std::string* error) {
+    *movedTo = AsideName(log, now, "foreign");
+    return RenameTo(log, *movedTo, error);
 }
 
 }  // namespace engine

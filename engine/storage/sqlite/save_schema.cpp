@@ -40,10 +40,11 @@ bool Run(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// The journal first: a new file written in rollback mode would leave a "-journal" beside it.
 SaveSchema::Check Create(sqlite3* db, std::string* why) {
     const std::string version = "PRAGMA user_version = " + std::to_string(SaveSchema::kVersion);
-    if (Run(db, "BEGIN IMMEDIATE") && Run(db, kCreate) && Run(db, version.c_str()) &&
-        Run(db, "COMMIT")) {
+    if (Query(db, "PRAGMA journal_mode = WAL") && Run(db, "BEGIN IMMEDIATE") && Run(db, kCreate) &&
+        Run(db, version.c_str()) && Run(db, "COMMIT")) {
         return SaveSchema::Check::Ready;
     }
     SaveSchema::Check fault = Fault(db, why);
@@ -96,8 +97,11 @@ SaveSchema::Check SaveSchema::Prepare(sqlite3* db, std::string* why) {
     Check layout = CheckLayout(db, why);
     if (layout != Check::Ready) return layout;
     // WAL with NORMAL sync: each commit survives a crash of the game, and a power cut leaves
-    // the file sound, at worst missing the last frames.
-    if (!Query(db, "PRAGMA journal_mode = WAL") || !Run(db, "PRAGMA synchronous = NORMAL")) {
+    // the file sound, at worst missing the last frames. The store empties the log by its own
+    // checkpoints; a log restarted without one is cut back to the limit.
+    const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(kLogLimitBytes);
+    if (!Query(db, "PRAGMA journal_mode = WAL") || !Run(db, "PRAGMA synchronous = NORMAL") ||
+        !Query(db, limit.c_str())) {
         return Fault(db, why);
     }
     return Check::Ready;

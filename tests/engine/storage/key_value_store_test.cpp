@@ -79,6 +79,12 @@ TEST_P(StoreRules, DeleteKeyRemovesOnlyThatKey) {
     EXPECT_EQ(store_->GetInt("b"), 2);
 }
 
+TEST_P(StoreRules, AWorkingBackendHasNoSaveProblem) {
+    store_->SetInt("CurrentLevel", 2);
+    store_->Commit();
+    EXPECT_EQ(store_->SaveProblem(), std::nullopt);
+}
+
 TEST_P(StoreRules, DeleteAllThenWriteKeepsOnlyTheNewWrite) {
     store_->SetInt("a", 1);
     store_->SetString("b", "x");

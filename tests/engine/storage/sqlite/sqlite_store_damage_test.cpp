@@ -103,6 +103,7 @@ TEST(DamagedSave, AnEmptyFileIsANewSaveNotADamagedOne) {
     auto store = SqliteStore::Open(folder.Path(), &error);
     ASSERT_NE(store, nullptr) << error;
     EXPECT_TRUE(log.Lines().empty());
+    store.reset();  // the running game's lock keeps every other connection out
     EXPECT_EQ(storage_test::QueryText(SaveIn(folder.Path()), "PRAGMA user_version"), "1");
 }
 

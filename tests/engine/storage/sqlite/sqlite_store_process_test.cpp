@@ -1,13 +1,18 @@
-// The save against other processes: a killed game keeps its committed frames, and two running
-// copies never share one save.
+// The save against other processes: a killed game keeps its committed frames, two running copies
+// never share one save whatever files are deleted, and a save that cannot be written is refused.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/storage/sqlite/sqlite_store.h"
+#include "tests/engine/storage/sqlite/sqlite_test_tools.h"
 #include "tests/engine/storage/storage_test_tools.h"
 
 namespace {
@@ -88,6 +93,105 @@ TEST(SqliteStoreProcess, SecondCopyIsRefusedWhileTheFirstRuns) {
         return store && store->GetInt("owner") == 1 ? 0 : 1;
     });
     EXPECT_EQ(opened, 0);
+}
+
+// The lock lives in the database file itself: deleting the files beside it lets no second copy in.
+TEST(SqliteStoreProcess, SecondCopyIsRefusedWhateverFilesBesideTheSaveAreDeleted) {
+    storage_test::TempFolder folder;
+    std::string error;
+    auto first = SqliteStore::Open(folder.Path(), &error);
+    ASSERT_NE(first, nullptr) << error;
+    first->SetInt("owner", 1);
+    first->Commit();
+    for (const char* beside : {"save.db.lock", "save.db-shm"}) {
+        std::filesystem::remove(folder / beside);
+    }
+
+    const std::string expected = InUseMessage(folder.Path());
+    const int refused = storage_test::RunInChild([&] {
+        std::string childError;
+        if (SqliteStore::Open(folder.Path(), &childError)) return 1;
+        return childError == expected ? 0 : 2;
+    });
+    EXPECT_EQ(refused, 0) << "1: opened, 2: another message";
+    first->SetInt("owner", 2);
+    first->Close();
+    auto store = SqliteStore::Open(folder.Path(), &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->GetInt("owner"), 2);
+}
+
+TEST(SqliteStoreProcess, AStrayLockFileOfAnOlderBuildDoesNotBlockAStart) {
+    storage_test::TempFolder folder;
+    storage_test::WriteBytes(folder / "save.db.lock", "");
+    std::string error;
+    auto store = SqliteStore::Open(folder.Path(), &error);
+    ASSERT_NE(store, nullptr) << error;
+    store->SetInt("started", 1);
+    store->Close();
+    store = SqliteStore::Open(folder.Path(), &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->GetInt("started"), 1);
+}
+
+// Playing a whole session unsaved is worse than not starting: a save that cannot be written is
+// refused at start, with the file named.
+TEST(SqliteStoreProcess, AReadOnlySaveFileIsRefusedAtStart) {
+    storage_test::TempFolder folder;
+    {
+        std::string error;
+        auto store = SqliteStore::Open(folder.Path(), &error);
+        ASSERT_NE(store, nullptr) << error;
+        store->SetInt("CurrentLevel", 3);
+    }
+    const auto save = folder / SqliteStore::kFileName;
+    namespace fs = std::filesystem;
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(save, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string bytes = storage_test::ReadBytes(save);
+
+    const int refused = storage_test::RunWithoutRoot([&] {
+        std::string error;
+        if (SqliteStore::Open(folder.Path(), &error)) return 1;
+        const bool clear = error.find(save.string()) != std::string::npos &&
+                           error.find("read-only") != std::string::npos;
+        if (!clear) std::fprintf(stderr, "message: %s\n", error.c_str());
+        return clear ? 0 : 2;
+    });
+    if (refused == storage_test::kCannotDropRoot) GTEST_SKIP() << "cannot run as nobody";
+    EXPECT_EQ(refused, 0) << "1: opened, 2: a message that does not name the file as read-only";
+    EXPECT_EQ(storage_test::ReadBytes(save), bytes);
+    EXPECT_EQ(storage_test::NamesIn(folder.Path()), std::vector<std::string>{"save.db"});
+}
+
+TEST(SqliteStoreProcess, AReadOnlySaveFolderIsRefusedAtStart) {
+    namespace fs = std::filesystem;
+    for (const bool withSave : {true, false}) {
+        SCOPED_TRACE(withSave ? "a save in it" : "no save yet");
+        storage_test::TempFolder folder;
+        if (withSave) {
+            std::string error;
+            auto store = SqliteStore::Open(folder.Path(), &error);
+            ASSERT_NE(store, nullptr) << error;
+            store->SetInt("CurrentLevel", 3);
+            store->Close();
+            fs::permissions(folder / SqliteStore::kFileName, fs::perms::all);
+        }
+        fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                           fs::perms::group_read | fs::perms::group_exec |
+                                           fs::perms::others_read | fs::perms::others_exec);
+        const std::string save = (folder / SqliteStore::kFileName).string();
+        const int refused = storage_test::RunWithoutRoot([&] {
+            std::string error;
+            if (SqliteStore::Open(folder.Path(), &error)) return 1;
+            const bool clear = error.find(save) != std::string::npos;
+            if (!clear) std::fprintf(stderr, "message: %s\n", error.c_str());
+            return clear ? 0 : 2;
+        });
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        if (refused == storage_test::kCannotDropRoot) GTEST_SKIP() << "cannot run as nobody";
+        EXPECT_EQ(refused, 0) << "1: opened, 2: a message that does not name the save";
+    }
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "tests/engine/storage/sqlite/full_disk_vfs.h"
 #include "tests/engine/storage/sqlite/sqlite_test_tools.h"
 #include "tests/engine/storage/storage_test_tools.h"
 
@@ -143,11 +146,11 @@ TEST_F(SqliteStoreTest, ClosedStoreRefusesWritesButStillReads) {
 }
 
 TEST_F(SqliteStoreTest, FailedCommitIsLoggedOnceAndRetriedNextFrame) {
+    // Declared first: the failing disk outlives the store on it.
+    storage_test::FullDiskVfs disk;
     auto store = Open();
-    // Another writer on the file, past our lock, makes our transactions fail for a while.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((folder_ / SqliteStore::kFileName).c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_NE(store, nullptr);
+    disk.FailWritesWith(SQLITE_IOERR_WRITE);
 
     engine::LogCapture log;
     store->SetInt("frame", 1);
@@ -160,8 +163,7 @@ TEST_F(SqliteStoreTest, FailedCommitIsLoggedOnceAndRetriedNextFrame) {
                                       "Could not save to " + (folder_ / "save.db").string()));
     EXPECT_EQ(store->GetInt("frame"), 2);
 
-    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+    disk.FailWritesWith(SQLITE_OK);
     store->Commit();
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Info, "works again"));
     store.reset();
@@ -209,8 +211,7 @@ TEST_F(SqliteStoreTest, SaveOfANewerVersionIsRefusedAndLeftAlone) {
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
     EXPECT_NE(error.find("newer version"), std::string::npos) << error;
     EXPECT_EQ(storage_test::ReadBytes(file), bytes);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 2)
-        << "only the save and its lock file";
+    EXPECT_EQ(storage_test::NamesIn(folder_.Path()), std::vector<std::string>{"save.db"});
 }
 
 }  // namespace

@@ -1,10 +1,20 @@
-// Shared by the SQLite save tests: raw SQL on a save file, behind the store's back.
+// Shared by the SQLite save tests: raw SQL on a save file behind the store's back, a game that
+// dies without closing its save, a look at the folder, and a run without root's rights.
 #pragma once
 
+#include <grp.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/storage/sqlite/sqlite_store.h"
+#include "tests/engine/storage/storage_test_tools.h"
 
 namespace storage_test {
 
@@ -30,6 +40,55 @@ inline std::string QueryText(const std::filesystem::path& file, const std::strin
     sqlite3_finalize(query);
     sqlite3_close(db);
     return text;
+}
+
+// Plays in a child process that then dies without closing the save, as a killed game does: no
+// commit at close, no checkpoint, the log left beside the file. Returns 0, or 2 when the save
+// could not be opened.
+inline int PlayThenDie(const std::filesystem::path& folder,
+                       const std::function<void(engine::SqliteStore&)>& play) {
+    return RunInChild([&] {
+        std::string error;
+        std::unique_ptr<engine::SqliteStore> store = engine::SqliteStore::Open(folder, &error);
+        if (!store) return 2;
+        play(*store);
+        ::_exit(0);
+    });
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The names in a folder that start with prefix.
+inline std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& folder,
+                                                            const std::string& prefix) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string& name : NamesIn(folder)) {
+        if (name.starts_with(prefix)) files.push_back(folder / name);
+    }
+    return files;
+}
+
+// The exit code of body run in a child process as a user whom file modes bind: "nobody" when the
+// tests run as root, who may write to read-only files; kCannotDropRoot when that fails.
+constexpr int kCannotDropRoot = 77;
+inline int RunWithoutRoot(const std::function<int()>& body) {
+    return RunInChild([&] {
+        if (::geteuid() == 0) {
+            const gid_t nobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+                return kCannotDropRoot;
+            }
+        }
+        return body();
+    });
 }
 
 }  // namespace storage_test
