@@ -42,12 +42,7 @@ void ExpectBusyFrame(const SqliteStore& store, int frame) {
 
 class SqliteStoreFullDisk : public testing::Test {
 protected:
-    std::unique_ptr<SqliteStore> Open() {
-        std::string error;
-        auto store = SqliteStore::Open(folder_.Path(), &error);
-        EXPECT_NE(store, nullptr) << error;
-        return store;
-    }
+    std::unique_ptr<SqliteStore> Open() { return storage_test::OpenOrFail(folder_.Path()); }
     std::filesystem::path Save() const { return folder_ / SqliteStore::kFileName; }
     std::uintmax_t LogSize() const {
         std::error_code missing;

@@ -24,6 +24,28 @@ std::string InUseMessage(const std::filesystem::path& folder) {
            " is in use by another running copy of the game";
 }
 
+// The first copy of the game, with one frame committed.
+std::unique_ptr<SqliteStore> OpenFirstCopy(const std::filesystem::path& folder) {
+    std::string error;
+    auto first = SqliteStore::Open(folder, &error);
+    EXPECT_NE(first, nullptr) << error;
+    if (first) {
+        first->SetInt("owner", 1);
+        first->Commit();
+    }
+    return first;
+}
+
+// 0 when a second process is refused with the in-use message; 1 when it opened, 2 for another message.
+int SecondCopyInAChild(const std::filesystem::path& folder) {
+    const std::string expected = InUseMessage(folder);
+    return storage_test::RunInChild([&] {
+        std::string childError;
+        if (SqliteStore::Open(folder, &childError)) return 1;
+        return childError == expected ? 0 : 2;
+    });
+}
+
 TEST(SqliteStoreProcess, KillRightAfterACommitKeepsThatFrameOnly) {
     storage_test::TempFolder folder;
     int ready[2];
@@ -67,23 +89,14 @@ TEST(SqliteStoreProcess, KillRightAfterACommitKeepsThatFrameOnly) {
 
 TEST(SqliteStoreProcess, SecondCopyIsRefusedWhileTheFirstRuns) {
     storage_test::TempFolder folder;
-    std::string error;
-    auto first = SqliteStore::Open(folder.Path(), &error);
-    ASSERT_NE(first, nullptr) << error;
-    first->SetInt("owner", 1);
-    first->Commit();
-
-    const std::string expected = InUseMessage(folder.Path());
-    const int refused = storage_test::RunInChild([&] {
-        std::string childError;
-        if (SqliteStore::Open(folder.Path(), &childError)) return 1;
-        return childError == expected ? 0 : 2;
-    });
-    EXPECT_EQ(refused, 0) << "1: opened, 2: another message";
+    auto first = OpenFirstCopy(folder.Path());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SecondCopyInAChild(folder.Path()), 0) << "1: opened, 2: another message";
 
     // In one process too: each open takes the lock through a new file description.
+    std::string error;
     EXPECT_EQ(SqliteStore::Open(folder.Path(), &error), nullptr);
-    EXPECT_EQ(error, expected);
+    EXPECT_EQ(error, InUseMessage(folder.Path()));
     EXPECT_EQ(first->GetInt("owner"), 1);
 
     first->Close();
@@ -98,24 +111,15 @@ TEST(SqliteStoreProcess, SecondCopyIsRefusedWhileTheFirstRuns) {
 // The lock lives in the database file itself: deleting the files beside it lets no second copy in.
 TEST(SqliteStoreProcess, SecondCopyIsRefusedWhateverFilesBesideTheSaveAreDeleted) {
     storage_test::TempFolder folder;
-    std::string error;
-    auto first = SqliteStore::Open(folder.Path(), &error);
-    ASSERT_NE(first, nullptr) << error;
-    first->SetInt("owner", 1);
-    first->Commit();
+    auto first = OpenFirstCopy(folder.Path());
+    ASSERT_NE(first, nullptr);
     for (const char* beside : {"save.db.lock", "save.db-shm"}) {
         std::filesystem::remove(folder / beside);
     }
-
-    const std::string expected = InUseMessage(folder.Path());
-    const int refused = storage_test::RunInChild([&] {
-        std::string childError;
-        if (SqliteStore::Open(folder.Path(), &childError)) return 1;
-        return childError == expected ? 0 : 2;
-    });
-    EXPECT_EQ(refused, 0) << "1: opened, 2: another message";
+    EXPECT_EQ(SecondCopyInAChild(folder.Path()), 0) << "1: opened, 2: another message";
     first->SetInt("owner", 2);
     first->Close();
+    std::string error;
     auto store = SqliteStore::Open(folder.Path(), &error);
     ASSERT_NE(store, nullptr) << error;
     EXPECT_EQ(store->GetInt("owner"), 2);

@@ -24,12 +24,7 @@ using engine::ValueKind;
 
 class SqliteStoreTest : public testing::Test {
 protected:
-    std::unique_ptr<SqliteStore> Open() {
-        std::string error;
-        auto store = SqliteStore::Open(folder_.Path(), &error);
-        EXPECT_NE(store, nullptr) << error;
-        return store;
-    }
+    std::unique_ptr<SqliteStore> Open() { return storage_test::OpenOrFail(folder_.Path()); }
 
     storage_test::TempFolder folder_;
 };

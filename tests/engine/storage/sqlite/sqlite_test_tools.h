@@ -3,6 +3,7 @@
 #pragma once
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -17,6 +18,14 @@
 #include "tests/engine/storage/storage_test_tools.h"
 
 namespace storage_test {
+
+// The save in that folder, or null after a test failure naming the store's error.
+inline std::unique_ptr<engine::SqliteStore> OpenOrFail(const std::filesystem::path& folder) {
+    std::string error;
+    auto store = engine::SqliteStore::Open(folder, &error);
+    EXPECT_NE(store, nullptr) << error;
+    return store;
+}
 
 // Runs fixed SQL on a file behind the store's back, to build files the store did not write.
 inline bool RunSql(const std::filesystem::path& file, const std::string& sql) {
