@@ -35,7 +35,7 @@ void UiSaveNotice::Awake() {
 void UiSaveNotice::LateUpdate() {
     const engine::KeyValueStore* store = engine::KeyValueStore::Current();
     const std::optional<std::string> problem = store ? store->SaveProblem() : std::nullopt;
-    if (problem && label_) label_->text = *problem;
+    if (problem && label_ && label_->text != *problem) label_->text = *problem;
     if (pill_ && pill_->ActiveSelf() != problem.has_value()) pill_->SetActive(problem.has_value());
 }
 
