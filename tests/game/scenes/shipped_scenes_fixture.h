@@ -10,13 +10,15 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
+#include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
 #include "game/site/level_file.h"
 #include "tests/game/flow/flow_fixture.h"
 
 class ShippedScenesTest : public FlowTest {
 protected:
-    enum class Economy { None, Shipped };
+    // Crew: the shipped economy and the shipped minion levels.
+    enum class Economy { None, Shipped, Crew };
 
     void TearDown() override {
         CurrencyManager::OnCurrencyChange.Clear();
@@ -31,10 +33,15 @@ protected:
         ASSERT_TRUE(levels) << error;
         GameContent content;
         content.levels = std::move(*levels);
-        if (economy == Economy::Shipped) {
+        if (economy != Economy::None) {
             auto shipped = EconomyContent::Load(assets / "data", error);
             ASSERT_TRUE(shipped) << error;
             content.economy = std::move(*shipped);
+        }
+        if (economy == Economy::Crew) {
+            auto minions = MinionFile::Load(assets / "data/minions.json", error);
+            ASSERT_TRUE(minions) << error;
+            content.minions = std::move(*minions);
         }
         GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
         GameScenes::Boot(engine::World::Current().Scenes());
