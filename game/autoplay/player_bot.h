@@ -1,5 +1,5 @@
-// A player for unattended runs: taps for the speed-up, buys upgrades, taps through the end phase
-// and moves on to the next level, reporting each finished level.
+// A player for unattended runs: taps where the first-play lessons point, taps for the speed-up,
+// buys upgrades, taps through the end phase and moves on to the next level, reporting each one.
 #pragma once
 
 #include <functional>
@@ -20,6 +20,8 @@ public:
     static constexpr float kShopLookMin = 0.4f, kShopLookMax = 1.0f;
     static constexpr float kEndTapMin = 0.2f, kEndTapMax = 0.4f;
     static constexpr float kContinueDelay = 1.0f;
+    // From the hand showing to the bot's tap on it.
+    static constexpr float kHandTapMin = 0.6f, kHandTapMax = 1.2f;
 
     // Levels to finish; once that many reached the level-complete screen the bot stops there
     // and raises OnFinished. 0 plays on for ever.
@@ -42,6 +44,7 @@ private:
     void StartLevel(GameManager& game);
     void Play();
     void PlayBuilding();
+    void PlayTutorial();
     void PlayEndPhase();
     void CompleteLevel();
     void Report();
@@ -60,6 +63,7 @@ private:
     float speedTapTimer_ = 0.0f;
     float shopTimer_ = 0.0f;
     float endTapTimer_ = 0.0f;
+    float handTimer_ = 0.0f;
     int levelsFinished_ = 0;
     bool finished_ = false;
 };
