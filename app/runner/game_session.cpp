@@ -137,7 +137,7 @@ void GameSession::Wire() {
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
     // The player hears once, plainly, when progress stops being saved; the store logs why.
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this, told = false]() mutable {
-        store_->Commit();
+        store_->CommitFrame(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
         const std::optional<std::string> problem = store_->SaveProblem();
         if (problem && !told) err_ << "voxel-crew: " << *problem << "\n";
         told = problem.has_value();

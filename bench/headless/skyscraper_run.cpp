@@ -117,7 +117,11 @@ void SkyscraperRun::Boot() {
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] {
         Timed(Phase::Render, [this] { renderer_.Render(platform_.ScreenWidth(), platform_.ScreenHeight()); });
     });
-    runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { Timed(Phase::Commit, [this] { store_->Commit(); }); });
+    runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] {
+        Timed(Phase::Commit, [this] {
+            store_->CommitFrame(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+        });
+    });
     InputManager::SetOverInterfaceTest(&engine::UiRaycaster::IsOverInterface);
     GameScenes::Register(runtime_->world().Scenes(), ShippedContent());
     GameScenes::Boot(runtime_->world().Scenes());
