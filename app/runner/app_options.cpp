@@ -62,6 +62,9 @@ void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
         ->check(NotEmpty())
         ->check(CLI::ExistingFile)
         ->excludes(record);
+    cli.add_option("--play-vox", o.playVox, "Build FILE.vox (a MagicaVoxel model) as the level in play")
+        ->check(NotEmpty())
+        ->check(CLI::ExistingFile);
     cli.add_option("--size", size, "Window size, WxH (default 540x960; headless screen 1080x1920)");
 }
 

@@ -16,6 +16,7 @@
 #include "game/site/platform_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_main_menu.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -87,8 +88,24 @@ void PlayerBot::Play() {
 }
 
 void PlayerBot::PlayBuilding() {
+    if (!SaveData::TutorialCompleted()) {
+        PlayTutorial();
+        return;
+    }
     if (Due(speedTapTimer_, kSpeedTapMin, kSpeedTapMax)) finger.Down(TapPoint());
     if (Due(shopTimer_, kShopLookMin, kShopLookMax)) BotShopping::BuyOne();
+}
+
+// As a new player: a tap where the hand points, a moment after it shows; no shopping of its own.
+void PlayerBot::PlayTutorial() {
+    const TutorialManager* tutorial = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr;
+    const std::optional<glm::vec2> pointed = tutorial ? tutorial->PointedScreenPoint() : std::nullopt;
+    if (!pointed) {
+        handTimer_ = engine::Random::Range(kHandTapMin, kHandTapMax);
+        if (Due(speedTapTimer_, kSpeedTapMin, kSpeedTapMax)) finger.Down(TapPoint());
+        return;
+    }
+    if (Due(handTimer_, kHandTapMin, kHandTapMax)) finger.Down(*pointed);
 }
 
 // Each touch blows up one platform; the pace keeps to one touch per platform still standing.

@@ -1,5 +1,6 @@
-// A player for unattended runs: taps the start screen's button, taps for the speed-up, buys upgrades, taps through the end phase
-// and moves on to the next level, reporting each finished level.
+// A player for unattended runs: taps the start screen's button and where the first-play lessons
+// point, taps for the speed-up, buys upgrades, taps through the end phase and moves on to the
+// next level, reporting each one.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,8 @@ public:
     static constexpr float kEndTapMin = 0.2f, kEndTapMax = 0.4f;
     static constexpr float kContinueDelay = 1.0f;
     static constexpr float kStartMin = 0.4f, kStartMax = 0.9f;
+    // From the hand showing to the bot's tap on it.
+    static constexpr float kHandTapMin = 0.6f, kHandTapMax = 1.2f;
 
     // Levels to finish; once that many reached the level-complete screen the bot stops there
     // and raises OnFinished. 0 plays on for ever.
@@ -46,6 +49,7 @@ private:
     void PressStart();
     void Play();
     void PlayBuilding();
+    void PlayTutorial();
     void PlayEndPhase();
     void CompleteLevel();
     void Report();
@@ -67,6 +71,7 @@ private:
     float speedTapTimer_ = 0.0f;
     float shopTimer_ = 0.0f;
     float endTapTimer_ = 0.0f;
+    float handTimer_ = 0.0f;
     int levelsFinished_ = 0;
     bool finished_ = false;
 };

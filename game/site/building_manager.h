@@ -23,6 +23,8 @@ public:
     // Larger grids are refused as bad content rather than allocated.
     static constexpr long long kMaxVolumeCells = 1LL << 24;
     static constexpr int kPiecesPerFrame = 1000;
+    // Wait-system seconds from a placed voxel to the add-minion lesson's prompt.
+    static constexpr float kMinionLessonDelay = 2.0f;
 
     // Fired once, when the last voxel is placed.
     engine::Event<> OnBuildingFinish;

@@ -4,8 +4,8 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/flow/save_data.h"
+#include "game/flow/tutorial_hooks.h"
 #include "game/minions/minion_manager.h"
-#include "game/ui/tutorial_hooks.h"
 
 bool UpgradePurchase::Buy(PelloUpgrade& upgrade, const std::function<void()>& onUpgradeButtonPressed) {
     // A level past the maximum would not be kept, so it is not sold.
