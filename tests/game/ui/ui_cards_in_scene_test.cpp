@@ -39,6 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(UiCardsInScene, TheLevelLabelReadsTheLevelInPlayAfterContinue) {
+    SkipTutorial();
     ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::None));
     UntilGameplay();
     const UiHud* hud = engine::FindObjectOfType<UiHud>();
@@ -62,6 +63,7 @@ TEST_F(UiCardsInScene, TheLevelLabelReadsTheLevelInPlayAfterContinue) {
 }
 
 TEST_F(UiCardsInScene, TheMergeCardWithNoMergePossibleIsGreyAndQuiet) {
+    SkipTutorial();
     ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Crew));
     UntilGameplay();
     Seconds(1.6f);
@@ -82,6 +84,7 @@ TEST_F(UiCardsInScene, TheMergeCardWithNoMergePossibleIsGreyAndQuiet) {
 }
 
 TEST_F(UiCardsInScene, AMaxedCardKeepsMaxWhenTheBalanceFalls) {
+    SkipTutorial();
     ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
     UntilGameplay();
     Seconds(1.6f);
