@@ -7,6 +7,7 @@
 #include "game/ui/ui_game_sprites.h"
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_level_updater.h"
+#include "game/ui/ui_settings_menu.h"
 #include "game/ui/ui_style.h"
 #include "game/ui/ui_upgrade_row.h"
 
@@ -43,6 +44,7 @@ void UiInterface::BuildInGamePanel(engine::GameObject& canvas) {
     engine::GameObject& panel = UiStyle::Filling(canvas, "InGamePanel")->gameObject();
     // Money and level at the top.
     engine::GameObject::Create("Hud", &panel.transform())->AddComponent<UiHud>();
+    UiSettingsMenu::Build(panel);
     UiPelloUpgradePanel* upgrades = UiUpgradeRow::Build(panel);
     auto* base = panel.AddComponent<UiPanelBase>();
     base->appearStates = {GameStates::Gameplay};
