@@ -71,7 +71,7 @@ public:
     void SetCurrentFloorId(int value);
     VoxelFloor* currentFloor();
     engine::VoxelVolume* Volume() const { return volume_.Get(); }
-    // True once set-up has called GameStarted.
+    // True once set-up has told the game that the site is ready.
     bool IsSetUp() const { return isSetUp_; }
 
     void Update() override;

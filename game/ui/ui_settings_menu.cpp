@@ -17,7 +17,7 @@ const engine::Color kStrike{0.95f, 0.25f, 0.3f, 1.0f};
 }  // namespace
 
 SettingsUI* UiSettingsMenu::Build(engine::GameObject& panel) {
-    engine::GameObject& root = UiStyle::Element(panel, "Settings", {0.0f, 1.0f}, {kMargin, -kMargin},
+    engine::GameObject& root = UiStyle::Element(panel, "Settings", {1.0f, 1.0f}, {-kMargin, -kMargin},
                                                 {kSize, 4.0f * kSize + 3.0f * kGap})
                                    ->gameObject();
     auto* settings = root.AddComponent<SettingsUI>();

@@ -1,5 +1,5 @@
 // Builds the settings menu on the in-game panel as an editor would author it: the cog in the
-// top-left corner and its three round toggles below it.
+// top-right corner and its three round toggles below it.
 #pragma once
 
 #include "engine/core/game_object.h"

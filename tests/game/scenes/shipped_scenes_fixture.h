@@ -14,6 +14,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/site/level_file.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/game/start_screen.h"
 
 class ShippedScenesTest : public FlowTest {
 protected:
@@ -45,6 +46,7 @@ protected:
     void UntilGameplay() {
         for (int i = 0; i < 200; ++i) {
             if (GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay) break;
+            PressStartWhenReady();
             Frame();
         }
         ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);

@@ -15,6 +15,8 @@ protected:
         SaveData::SetTutorialCompleted(true);
         StartSession();
         ASSERT_TRUE(Until([] { return GameManager::CurrentState() == GameStates::Gameplay; }));
+        // The in-game panel clears the text as it appears.
+        RealSeconds(2.0f);
         text = UICommonText::Instance();
         ASSERT_NE(text, nullptr);
     }

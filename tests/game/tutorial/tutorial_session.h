@@ -32,6 +32,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/ui_common_text.h"
+#include "tests/game/start_screen.h"
 
 class TutorialSession : public ::testing::Test {
 protected:
@@ -70,6 +71,9 @@ protected:
         runtime->AddHook(engine::Runtime::Phase::FixedStep, [this] { physics->Step(engine::Time::FixedDeltaTime()); });
         GameScenes::Register(runtime->world().Scenes(), Content());
         GameScenes::Boot(runtime->world().Scenes());
+        // Every run opens on the start screen; its button is tapped once the cover has lifted.
+        ASSERT_TRUE(Until([] { return StartButtonTapPoint().has_value(); }, 10.0f)) << "no start button to tap";
+        TapAt(*StartButtonTapPoint());
     }
     void EndSession() {
         if (!runtime) return;
