@@ -15,6 +15,9 @@ struct AppOptions {
     bool headless = false;
     bool checkContent = false;
     bool autoplay = false;
+    // The developer-mode default while the save has none: the pause panel offers the level's
+    // test hooks (fail, complete).
+    bool devMode = false;
     uint32_t seed = 1;
     std::filesystem::path dataDir;  // empty: the per-user folder
     std::optional<int> untilLevel;

@@ -144,6 +144,7 @@ int GameSession::LoadContent() {
     content_.economy = std::move(*economy);
     content_.minions = std::move(*minions);
     content_.versionText = kVersionText;
+    content_.devMode = options_.devMode;
     content_.ownLevel = ownLevel_;
     return kExitOk;
 }

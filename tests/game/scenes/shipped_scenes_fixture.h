@@ -10,9 +10,11 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/save_data.h"
 #include "game/scenes/game_scenes.h"
 #include "game/site/level_file.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/game/start_screen.h"
 
 class ShippedScenesTest : public FlowTest {
 protected:
@@ -39,9 +41,12 @@ protected:
         GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
         GameScenes::Boot(engine::World::Current().Scenes());
     }
+    // A save past the first-play lessons, for the tests of the level itself.
+    static void SkipTutorial() { SaveData::SetTutorialCompleted(true); }
     void UntilGameplay() {
         for (int i = 0; i < 200; ++i) {
             if (GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay) break;
+            PressStartWhenReady();
             Frame();
         }
         ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
