@@ -1,5 +1,7 @@
 // Frame cost of the shipped levels fully built, with 40 and with 300 working minions, the real
 // interface and scaffolds, at 540 x 960; and the cost of placing one voxel on the largest.
+#include <time.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -45,7 +47,13 @@ void MaybeScreenshot(const RenderedGame& game, const benchmark::State& state, co
     game.Screenshot(std::string(folder) + "/" + name);
 }
 
-void Report(benchmark::State& state, const RenderedGame& game) {
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+void Report(benchmark::State& state, const RenderedGame& game, double cpuSeconds) {
     const engine::RenderStats& stats = game.Renderer().Stats();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["faces"] = ExposedFaces(*BuildingManager::Instance()->Volume());
@@ -53,6 +61,8 @@ void Report(benchmark::State& state, const RenderedGame& game) {
     state.counters["draw_calls"] = stats.drawCalls + game.UiDrawCalls();
     state.counters["shadow_draws"] = stats.shadowDrawCalls;
     state.counters["gl_errors"] = game.Renderer().LastFrameErrors();
+    // The rasteriser's threads included: what the frame costs a loaded machine.
+    state.counters["cpu_ms"] = 1e3 * cpuSeconds / static_cast<double>(state.iterations());
 }
 
 void FrameOf(benchmark::State& state, const std::string& level) {
@@ -60,8 +70,9 @@ void FrameOf(benchmark::State& state, const std::string& level) {
     game.WarmUp(kWarmUpFrames);
     game.Frame(true);
     MaybeScreenshot(game, state, level);
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) game.Frame(true);
-    Report(state, game);
+    Report(state, game, ProcessCpuSeconds() - cpuStart);
 }
 
 void BM_FrameSkyscraper(benchmark::State& state) { FrameOf(state, "skyscraper.json"); }
