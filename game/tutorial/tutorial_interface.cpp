@@ -14,10 +14,21 @@ constexpr char32_t kHand = 0xF25A;
 const engine::Color kShade{0.02f, 0.03f, 0.1f, 0.62f};
 const engine::Color kRing{1.0f, 0.84f, 0.2f, 1.0f};
 const engine::Color kHandFill{1.0f, 0.97f, 0.9f, 1.0f};
+const engine::Color kHandLine{0.1f, 0.1f, 0.24f, 1.0f};
 const engine::Color kRipple{1.0f, 1.0f, 1.0f, 0.55f};
-constexpr glm::vec2 kHandSize{230.0f, 230.0f};
+constexpr glm::vec2 kHandSize{300.0f, 300.0f};
 // The fingertip of the glyph, as a share of its square.
-constexpr glm::vec2 kFingertip{0.4f, 0.96f};
+constexpr glm::vec2 kFingertip{0.37f, 0.98f};
+// Pointing down from above, so the hand never leaves the screen over the bottom row.
+constexpr float kHandTurn = 180.0f;
+struct SkinPiece {
+    glm::vec2 at, size;
+    float radius;
+};
+// Shares of the glyph's square: the index finger, the fist and the thumb.
+constexpr SkinPiece kSkin[] = {{{0.29f, 0.4f}, {0.19f, 0.54f}, 0.09f},
+                               {{0.16f, 0.09f}, {0.69f, 0.46f}, 0.12f},
+                               {{0.1f, 0.25f}, {0.2f, 0.25f}, 0.1f}};
 
 }  // namespace
 
@@ -58,14 +69,21 @@ TutorialSpotlight* TutorialInterface::BuildSpotlight(engine::GameObject& canvas)
 engine::RectTransform* TutorialInterface::BuildHand(engine::GameObject& canvas) {
     auto* hand = UiStyle::Element(canvas, "Hand", {0.0f, 0.0f}, {0.0f, 0.0f}, kHandSize);
     hand->pivot = kFingertip;
+    hand->transform().SetLocalEulerAngles({0.0f, 0.0f, kHandTurn});
     engine::GameObject& object = hand->gameObject();
-    auto* ripple = UiStyle::CentredElement(object, "Ripple", kFingertip, -0.5f * glm::vec2(140.0f), {140.0f, 140.0f});
+    auto* ripple = UiStyle::Element(object, "Ripple", kFingertip, {0.0f, 0.0f}, {140.0f, 140.0f});
+    ripple->pivot = glm::vec2(0.5f);
     engine::Image* rippleImage = UiStyle::Rounded(ripple->gameObject(), 70.0f, kRipple, false);
     rippleImage->softness = 10.0f;
     auto* glyph = UiStyle::Element(object, "Glyph", {0.0f, 0.0f}, {0.0f, 0.0f}, kHandSize);
-    UiStyle::Icon(UiStyle::Filling(glyph->gameObject(), "Shadow", -10.0f)->gameObject(), kHand, UiStyle::kOutline)
-        ->softness = 8.0f;
-    UiStyle::Icon(glyph->gameObject(), kHand, kHandFill);
+    engine::GameObject& shape = glyph->gameObject();
+    UiStyle::Icon(UiStyle::Filling(shape, "Shadow", -12.0f)->gameObject(), kHand, UiStyle::kDropShadow)->softness = 14.0f;
+    // The glyph is an outline: the skin behind it, a finger and a palm, makes it a solid hand.
+    for (const auto& [at, size, radius] : kSkin) {
+        auto* piece = UiStyle::Element(shape, "Skin", {0.0f, 0.0f}, at * kHandSize, size * kHandSize);
+        UiStyle::Rounded(piece->gameObject(), radius * kHandSize.x, kHandFill, false);
+    }
+    UiStyle::Icon(UiStyle::Filling(shape, "Line")->gameObject(), kHand, kHandLine);
     auto* bounce = object.AddComponent<TutorialHandBounce>();
     bounce->glyph = glyph;
     bounce->ripple = ripple;

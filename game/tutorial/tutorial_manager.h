@@ -35,7 +35,7 @@ public:
     // What the hand points at: the Minion and Merge buttons' objects, and a share of the screen
     // (from its lower left) for the tap lesson.
     engine::Ref<engine::GameObject> minionButtonPoint, mergeButtonPoint;
-    glm::vec2 tapTapPoint{0.5f, 0.55f};
+    glm::vec2 tapTapPoint{0.5f, 0.4f};
     engine::Ref<UiPelloUpgradeButton> minionUpgradeButton, mergeUpgradeButton;
     engine::Ref<UiPelloUpgradeButtonAnimation> minionButtonAnimation, mergeButtonAnimation;
     engine::Ref<UiPelloUpgradePanel> pelloUpgradePanel;

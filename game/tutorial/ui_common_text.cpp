@@ -25,8 +25,10 @@ void UICommonText::OnDestroy() {
     GameManager::OnGameStateChange.Unsubscribe(this);
 }
 
-// The text belongs to play: a fresh in-game screen starts without it, and other screens hide it.
-void UICommonText::OnGameStateChange(GameStates state) { CloseText(state == GameStates::Gameplay); }
+// The text belongs to play: the other screens hide it (the in-game panel clears it as it appears).
+void UICommonText::OnGameStateChange(GameStates state) {
+    if (state != GameStates::Gameplay) CloseText(false);
+}
 
 void UICommonText::WriteText(const std::string& text) {
     if (commonText) commonText->text = text;

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/economy/pello_string_extensions.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/ui/ui_game_sprites.h"
 
@@ -62,6 +63,8 @@ void UiHud::Awake() {
     const Pill level = MakePill("LevelPill", kLevelTop, kLevelHeight, 54.0f);
     levelPill_ = level.rect;
     levelText_ = level.text;
+    // A bar that never left the screen between two levels is not enabled again.
+    GameManager::OnGameStarted.Subscribe(this, [this] { RefreshLevel(); });
 }
 
 void UiHud::BuildCounter() {

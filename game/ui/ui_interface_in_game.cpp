@@ -1,9 +1,10 @@
-// The panel of play: money and level at the top, the upgrade row at the bottom, inside the
+// The panel of play: money, level and the settings cog at the top, the upgrade row at the bottom, inside the
 // tall-screen inset.
 #include "game/ui/i_phone_x_ui_handler.h"
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_interface.h"
 #include "game/ui/ui_panel_in_game.h"
+#include "game/ui/ui_settings_menu.h"
 #include "game/ui/ui_style.h"
 #include "game/ui/ui_upgrade_row.h"
 
@@ -12,6 +13,7 @@ void UiInterface::BuildInGamePanel(engine::GameObject& canvas) {
     engine::GameObject& area = UiStyle::Filling(panel, "SafeArea")->gameObject();
     area.AddComponent<IPhoneXUIHandler>();
     auto* hud = engine::GameObject::Create("Hud", &area.transform())->AddComponent<UiHud>();
+    UiSettingsMenu::Build(area);
     UiPelloUpgradePanel* upgrades = UiUpgradeRow::Build(area);
     // Over the HUD and the cards, across the whole screen, as canvas positions are.
     hud->coinFlightLayer = UiStyle::Filling(panel, "CoinFlights");

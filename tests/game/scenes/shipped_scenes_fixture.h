@@ -10,6 +10,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
+#include "game/minions/minion_file.h"
 #include "game/flow/save_data.h"
 #include "game/scenes/game_scenes.h"
 #include "game/site/level_file.h"
@@ -18,7 +19,8 @@
 
 class ShippedScenesTest : public FlowTest {
 protected:
-    enum class Economy { None, Shipped };
+    // Crew: the shipped economy and the shipped minion levels.
+    enum class Economy { None, Shipped, Crew };
 
     void TearDown() override {
         CurrencyManager::OnCurrencyChange.Clear();
@@ -33,10 +35,15 @@ protected:
         ASSERT_TRUE(levels) << error;
         GameContent content;
         content.levels = std::move(*levels);
-        if (economy == Economy::Shipped) {
+        if (economy != Economy::None) {
             auto shipped = EconomyContent::Load(assets / "data", error);
             ASSERT_TRUE(shipped) << error;
             content.economy = std::move(*shipped);
+        }
+        if (economy == Economy::Crew) {
+            auto minions = MinionFile::Load(assets / "data/minions.json", error);
+            ASSERT_TRUE(minions) << error;
+            content.minions = std::move(*minions);
         }
         GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
         GameScenes::Boot(engine::World::Current().Scenes());
