@@ -1,5 +1,5 @@
-// A player for unattended runs: taps for the speed-up, buys upgrades, taps through the end phase
-// and moves on to the next level, reporting each finished level.
+// A player for unattended runs: taps for the speed-up, buys upgrades, taps through the end phase,
+// holds and sweeps the bonus cannon, and moves on, reporting each finished level and bonus round.
 #pragma once
 
 #include <functional>
@@ -21,8 +21,8 @@ public:
     static constexpr float kEndTapMin = 0.2f, kEndTapMax = 0.4f;
     static constexpr float kContinueDelay = 1.0f;
 
-    // Levels to finish; once that many reached the level-complete screen the bot stops there
-    // and raises OnFinished. 0 plays on for ever.
+    // Levels to finish (bonus rounds do not count); once that many reached the level-complete
+    // screen the bot stops there and raises OnFinished. 0 plays on for ever.
     int untilLevel = 0;
     // Receives one report per finished level.
     std::function<void(const LevelReport&)> onLevelReport;
@@ -43,6 +43,8 @@ private:
     void Play();
     void PlayBuilding();
     void PlayEndPhase();
+    // Keeps the finger down while the cannon can fire, sweeping the aim over the model.
+    void PlayBonus();
     void CompleteLevel();
     void Report();
     // The screen's middle, clear of the interface's bars.
@@ -60,6 +62,9 @@ private:
     float speedTapTimer_ = 0.0f;
     float shopTimer_ = 0.0f;
     float endTapTimer_ = 0.0f;
+    // Real seconds the finger has swept the cannon; set while it is held down this frame.
+    float sweep_ = 0.0f;
+    bool holding_ = false;
     int levelsFinished_ = 0;
     bool finished_ = false;
 };

@@ -25,6 +25,9 @@ public:
 
     // The building is ready (or the start button was pressed): the level is in play.
     static void GameStarted();
+    // The bonus round is ready: in play like a level, but it is no level of the count, so it
+    // sends no level event.
+    static void BonusRoundStarted();
     static void GameOver();
     static void LevelCompleted();
     // A new game scene for the saved progress; NextLevel is the same, since the level number
@@ -37,4 +40,5 @@ public:
 
 private:
     engine::Routine EnterMainMenu();
+    static void EnterPlay();
 };

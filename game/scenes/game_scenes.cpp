@@ -16,16 +16,17 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
     levels.reserve(content.levels.levels.size());
     for (LevelData& level : content.levels.levels) levels.push_back(std::make_shared<const LevelData>(std::move(level)));
     const int repeatIndex = content.levels.repeatIndex;
+    BonusRounds bonus{content.levels.bonusEvery, std::move(content.bonusModels)};
 
     scenes.Register(LoadingScene::kName, [](engine::Scene& scene) { LoadingScene::Build(scene); });
     scenes.Register(PermanentScene::kName, [version = std::move(content.versionText), devMode = content.devMode,
                                             economy = std::move(content.economy)](engine::Scene& scene) {
         PermanentScene::Build(scene, version, devMode, economy);
     });
-    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex,
+    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex, bonus = std::move(bonus),
                                               minions = std::move(content.minions)](engine::Scene& scene) {
         MinionTemplates::Install(minions);
-        GameScene::Build(scene, levels, repeatIndex);
+        GameScene::Build(scene, levels, repeatIndex, bonus);
     });
 }
 
