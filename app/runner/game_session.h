@@ -35,6 +35,7 @@ private:
     int Open();
     int OpenJournals();
     int CheckScreenshotFolder();
+    int BuildOwnLevel();
     int OpenSave();
     int OpenDisplay();
     int LoadContent();
@@ -61,6 +62,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     GameContent content_;
+    std::shared_ptr<const LevelData> ownLevel_;
     std::unique_ptr<engine::SqliteStore> store_;
     std::unique_ptr<Display> display_;
     std::optional<engine::InputJournalReader> replay_;

@@ -43,6 +43,15 @@ void GameManager::SetCurrentState(GameStates state) {
     OnGameStateChange.Invoke(state);
 }
 
+void GameManager::SiteReady() {
+    OnSiteReady.Invoke();
+    if (OnShowStartScreen.Count() > 0) {
+        OnShowStartScreen.Invoke();
+    } else {
+        GameStarted();
+    }
+}
+
 void GameManager::GameStarted() {
     EnterPlay();
     PelloAnalytics::LevelStartEvent(SaveData::CurrentLevel() + 1);

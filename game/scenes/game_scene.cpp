@@ -132,11 +132,11 @@ bool BonusRoundPlayable(const BonusRounds& bonus) {
 
 }  // namespace
 
-void GameScene::Build(engine::Scene& scene, const std::vector<LevelManager::LevelAsset>& levels, int repeatIndex,
-                      const BonusRounds& bonus) {
+LevelManager* GameScene::Build(engine::Scene& scene, const std::vector<LevelManager::LevelAsset>& levels,
+                               int repeatIndex, const BonusRounds& bonus) {
     if (BonusRoundPlayable(bonus)) {
         BonusScene::Build(scene, bonus.models);
-        return;
+        return nullptr;
     }
     SiteTemplates::Install();
     FeedbackTemplates::Install();
@@ -154,4 +154,5 @@ void GameScene::Build(engine::Scene& scene, const std::vector<LevelManager::Leve
     AddCrew();
     engine::Instantiate(SiteTemplates::kGround);
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    return levelManager;
 }

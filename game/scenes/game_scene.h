@@ -19,6 +19,8 @@ struct BonusRounds {
 
 class GameScene {
 public:
-    static void Build(engine::Scene& scene, const std::vector<LevelManager::LevelAsset>& levels, int repeatIndex,
-                      const BonusRounds& bonus = {});
+    // Returns the scene's level manager, for a level to be set before it starts; none for the
+    // bonus yard.
+    static LevelManager* Build(engine::Scene& scene, const std::vector<LevelManager::LevelAsset>& levels,
+                               int repeatIndex, const BonusRounds& bonus = {});
 };
