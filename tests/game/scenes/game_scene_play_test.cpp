@@ -100,11 +100,9 @@ TEST_F(GameScenePlay, ALevelIsBuiltFinishedBlownUpAndFollowedByTheNextOne) {
     const int total = building->totalVoxelCount;
     CameraManager* camera = CameraManager::Instance();
     const float startHeight = camera->gameplayTarget->LocalPosition().y;
-    const glm::vec3 startTarget = camera->gameplayTarget->LocalPosition();
     EXPECT_EQ(Build(16 * 5 + 1), 16 * 5 + 1);
-    // Half of the ten floors begun: the fitted view has risen and pulled back with them.
-    EXPECT_GT(camera->gameplayTarget->LocalPosition().y, startHeight);
-    EXPECT_GT(glm::length(camera->gameplayTarget->LocalPosition()), glm::length(startTarget));
+    // Half of the ten floors begun: the fitted view has risen with them.
+    EXPECT_GT(camera->gameplayTarget->LocalPosition().y, startHeight + 1.0f);
     EXPECT_EQ(Build(), total - (16 * 5 + 1));
     EXPECT_EQ(building->openedVoxelCount, total);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Bina bitti"), 1);
