@@ -78,6 +78,11 @@ void SnapshotStore::Commit() {
     changed_ = false;
 }
 
+void SnapshotStore::Flush() {
+    changed_ = true;
+    Commit();
+}
+
 std::optional<std::string> SnapshotStore::SaveProblem() const {
     if (!failing_) return std::nullopt;
     return "Progress cannot be saved: the browser's storage is full";

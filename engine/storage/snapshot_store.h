@@ -25,6 +25,9 @@ public:
 
     // Writes the snapshot once if anything changed since the last write that worked.
     void Commit() override;
+    // Writes the snapshot whether or not anything changed: for a page being hidden or left, when
+    // the stored copy must be whole even if something outside the game touched it.
+    void Flush();
     std::optional<std::string> SaveProblem() const override;
 
     // The snapshot of these values, as Commit writes it.

@@ -52,6 +52,11 @@ TEST(SnapshotStore, WritesOnceForAChangedFrameAndNotForAnUnchangedOne) {
     store->DeleteKey("CurrentModelRatio");
     store->Commit();
     EXPECT_EQ(backend.writes.size(), 2u);
+    // A page being hidden writes the whole snapshot even with nothing changed.
+    backend.saved.clear();
+    store->Flush();
+    EXPECT_EQ(backend.writes.size(), 3u);
+    EXPECT_EQ(backend.Open()->GetInt("CurrentLevel"), 3);
 }
 
 TEST(SnapshotStore, ValuesAndKindsSurviveAReload) {
