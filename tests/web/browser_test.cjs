@@ -180,10 +180,11 @@ async function playsAModel(page) {
   check(again.ownBuilding === "windmill.vox", "the game plays on after the refusal");
 }
 
-// Frames per second over a few seconds of play at the given saved level (0-based).
+// Frames per second over eight seconds of play at the given saved level (0-based), its building
+// 95% built so nearly every voxel is drawn.
 async function measureFps(context, level) {
   const page = await open(context, []);
-  await storeFromBesideTheGame(page, () => ({ [SAVE]: JSON.stringify({ format: 1, prefs: { CurrentLevel: ["int", level] } }),
+  await storeFromBesideTheGame(page, () => ({ [SAVE]: JSON.stringify({ format: 1, prefs: { CurrentLevel: ["int", level], CurrentModelRatio: ["float", 0.95] } }),
                                               [OWN]: "" }));
   await page.evaluate((own) => localStorage.removeItem(own), OWN);
   await page.goto(url);
@@ -226,8 +227,9 @@ async function measureFps(context, level) {
     const first = await measureFps(fresh, 0);
     const largest = await measureFps(fresh, 11);
     await fresh.close();
-    console.log(`speed: first frame ${firstFrame} ms after navigation; ${first.fps.toFixed(1)} fps on level ${first.level}, ` +
-                `${largest.fps.toFixed(1)} fps on level ${largest.level} (390x844 at scale 3, software GL)`);
+    console.log(`speed (390x844 at scale 3, software GL): first frame ${firstFrame} ms after navigation; ` +
+                `level ${first.level} ${first.fps.toFixed(1)} fps (${first.work.toFixed(1)} ms of game work a frame), ` +
+                `level ${largest.level} ${largest.fps.toFixed(1)} fps (${largest.work.toFixed(1)} ms)`);
   } catch (e) {
     check(false, e.stack || String(e));
   } finally {
