@@ -144,6 +144,7 @@ int GameSession::LoadContent() {
     content_.economy = std::move(*economy);
     content_.minions = std::move(*minions);
     content_.versionText = kVersionText;
+    content_.devMode = options_.devMode;
     content_.ownLevel = ownLevel_;
     return kExitOk;
 }
@@ -159,7 +160,7 @@ void GameSession::Wire() {
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
     // The player hears once, plainly, when progress stops being saved; the store logs why.
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this, told = false]() mutable {
-        store_->Commit();
+        store_->CommitFrame(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
         const std::optional<std::string> problem = store_->SaveProblem();
         if (problem && !told) err_ << "voxel-crew: " << *problem << "\n";
         told = problem.has_value();

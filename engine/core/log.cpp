@@ -1,4 +1,4 @@
-// Log sink plumbing: stderr by default, swappable for tests.
+// Log sink plumbing: stderr by default (from a minimum level), swappable for tests.
 #include "engine/core/log.h"
 
 #include <cstdio>
@@ -7,9 +7,19 @@
 namespace engine {
 namespace {
 
+LogLevel& Minimum() {
+    static LogLevel level = LogLevel::Info;
+    return level;
+}
+
+const char* Tag(LogLevel level) {
+    if (level == LogLevel::Error) return "[error]";
+    return level == LogLevel::Warning ? "[warning]" : "[info]";
+}
+
 void DefaultSink(LogLevel level, std::string_view text) {
-    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]",
-                 static_cast<int>(text.size()), text.data());
+    if (level < Minimum()) return;
+    std::fprintf(stderr, "%s %.*s\n", Tag(level), static_cast<int>(text.size()), text.data());
 }
 
 Log::Sink& CurrentSink() {
@@ -20,7 +30,17 @@ Log::Sink& CurrentSink() {
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::SetMinimumLevel(LogLevel level) { Minimum() = level; }
+LogLevel Log::MinimumLevel() { return Minimum(); }
+
+std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
+    if (name == "info") return LogLevel::Info;
+    if (name == "warning") return LogLevel::Warning;
+    if (name == "error") return LogLevel::Error;
+    return std::nullopt;
+}
 void Log::Write(LogLevel level, std::string_view text) { CurrentSink()(level, text); }
 
 Log::Sink Log::SetSink(Sink sink) {

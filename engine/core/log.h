@@ -1,14 +1,16 @@
-// The engine's log: information and error lines, with a sink that tests can capture.
+// The engine's log: information, warning and error lines, with a sink that tests can capture.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-enum class LogLevel { Info, Error };
+// In rising order of weight.
+enum class LogLevel { Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -20,11 +22,17 @@ public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view text);
+    static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
     // Replaces where lines go; returns the previous sink. An empty sink restores the default (stderr).
     static Sink SetSink(Sink sink);
+    // The default sink drops lines below this level (Info: all); a sink that was set sees all.
+    static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
+    // "info", "warning" or "error"; none for any other text.
+    static std::optional<LogLevel> ParseLevel(std::string_view name);
 };
 
 // Collects every line written while it lives; the previous sink is restored on destruction.
