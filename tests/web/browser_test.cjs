@@ -39,6 +39,17 @@ async function ready(page, timeout = 10000) {
 
 const state = (page) => page.evaluate(() => window.voxelCrewTest.state());
 
+// Taps through the title screen ("TAP TO PLAY") until the upgrade cards are up.
+async function play(page, deadline) {
+  for (;;) {
+    const s = await state(page);
+    if (s.cards.length === 4) return s;
+    if (Date.now() > deadline) throw new Error("no upgrade cards by the deadline; state " + JSON.stringify(s));
+    await page.touchscreen.tap(195, 684);
+    await page.waitForTimeout(400);
+  }
+}
+
 async function until(page, predicate, timeout, what) {
   const end = Date.now() + timeout;
   for (;;) {
@@ -64,8 +75,12 @@ async function loadsAndDraws(page, errors) {
   await page.goto(url);
   await ready(page);
   const firstFrame = Date.now() - start;
-  check(firstFrame < 10000, `the first frame is drawn ${firstFrame} ms after navigation (10 s allowed)`);
-  await page.waitForTimeout(1500);
+  await shot(page, "title.png");
+  await play(page, start + 8000);
+  // The cards slide in; the picture is taken once they are still.
+  await page.waitForTimeout(1000);
+  const shown = Date.now() - start;
+  check(shown < 10000, `the game is on screen ${shown} ms after navigation, first frame at ${firstFrame} ms (10 s allowed)`);
   const s = await state(page);
   const picture = await shot(page, "loaded.png");
   const scale = picture.width / 390;
@@ -81,10 +96,8 @@ async function loadsAndDraws(page, errors) {
   return firstFrame;
 }
 
+// The first-play lessons come in this order: buy a minion, then tap to speed time up.
 async function tapsPlay(page) {
-  await page.touchscreen.tap(195, 380);
-  const fast = await until(page, (s) => s.timeScale > 1, 3000, "a faster time scale");
-  check(fast.timeScale > 1, `a tap on the site raises the time scale to ${fast.timeScale}`);
   const before = await until(page, (s) => s.cards.some((c) => c.open && c.affordable), 60000, "an affordable card");
   const index = before.cards.findIndex((c) => c.open && c.affordable);
   const card = before.cards[index];
@@ -93,14 +106,23 @@ async function tapsPlay(page) {
                             "the purchase");
   check(after.cards[index].price > card.price,
         `a tap on the affordable ${card.type} card buys it (price ${card.price} -> ${after.cards[index].price}, crew ${before.crew} -> ${after.crew})`);
-  return after;
+  const end = Date.now() + 30000;
+  let fast = await state(page);
+  while (fast.timeScale <= 1 && Date.now() < end) {
+    await page.touchscreen.tap(195, 420);
+    await page.waitForTimeout(300);
+    fast = await state(page);
+  }
+  check(fast.timeScale > 1, `a tap on the site raises the time scale (to ${fast.timeScale})`);
+  await shot(page, "tapped.png");
+  return state(page);
 }
 
 async function keepsProgress(page, bought) {
   await page.waitForTimeout(500);
   await page.reload();
   await ready(page);
-  const s = await until(page, (x) => x.cards.length === 4, 5000, "the upgrade cards");
+  const s = await play(page, Date.now() + 10000);
   check(s.crew === bought.crew && s.level === bought.level && s.cards.every((c, i) => c.price === bought.cards[i].price),
         `a reload keeps the level, crew and upgrades (crew ${s.crew}, prices ${s.cards.map((c) => c.price)})`);
   // With the stored copy gone, only the hidden page's commit can bring it back before the next frame.
