@@ -12,6 +12,7 @@
 #include "engine/render/gl/gl_functions.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_sky_pass.h"
 #include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/render_queue.h"
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlShadowMap> staticShadows_;
     std::unique_ptr<GlShadowMap> frameShadows_;
+    std::unique_ptr<GlSkyPass> sky_;
     // The one the main pass reads this frame.
     const GlShadowMap* sampledShadows_ = nullptr;
     ShadowCache shadowCache_;
