@@ -41,7 +41,7 @@ CLI::Validator NotEmpty() {
 }
 
 void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
-    cli.add_flag("--headless", o.headless, "Run without a window (null renderer)");
+    auto* headless = cli.add_flag("--headless", o.headless, "Run without a window (null renderer)");
     cli.add_flag("--check-content", o.checkContent, "Check every level and data file, one line each, and exit");
     auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "A player bot taps and buys");
     cli.add_option("--seed", o.seed, "Seed of the random generator (0 to 4294967295)");
@@ -61,6 +61,9 @@ void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
         ->check(NotEmpty())
         ->check(CLI::ExistingFile)
         ->excludes(record);
+    cli.add_option("--audio-dump", o.audioDump, "With --headless: write the mixed sound of the run to FILE.wav")
+        ->check(NotEmpty())
+        ->needs(headless);
     cli.add_option("--size", size, "Window size, WxH (default 540x960; headless screen 1080x1920)");
 }
 

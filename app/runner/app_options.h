@@ -23,6 +23,8 @@ struct AppOptions {
     std::optional<double> screenshotAt;
     std::filesystem::path record;
     std::filesystem::path replay;
+    // Headless only: the mixed sound of the run as a WAV file.
+    std::filesystem::path audioDump;
     // Window size, or the screen of a headless run; unset: 540x960 window, 1080x1920 headless.
     std::optional<glm::ivec2> size;
 };

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "app/runner/assets_folder.h"
+#include "engine/audio/openal/openal_device.h"
 #include "engine/core/culture.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -40,7 +41,7 @@ int GameSession::Open() {
     // The command line's files and folders are checked first: content takes seconds to load.
     for (const auto step :
          {&GameSession::OpenJournals, &GameSession::CheckScreenshotFolder, &GameSession::OpenSave,
-          &GameSession::OpenDisplay, &GameSession::LoadContent}) {
+          &GameSession::OpenDisplay, &GameSession::OpenAudio, &GameSession::LoadContent}) {
         if (const int code = (this->*step)(); code != kExitOk) return code;
     }
     return kExitOk;
@@ -104,6 +105,26 @@ int GameSession::OpenDisplay() {
     return kExitOk;
 }
 
+int GameSession::OpenAudio() {
+    mixer_ = std::make_unique<engine::AudioMixer>();
+    AudioBank::AddGroups(*mixer_);
+    engine::AudioMixer::SetCurrent(mixer_.get());
+    std::string error;
+    if (!options_.headless) {
+        audio_ = engine::OpenAlDevice::Open(*mixer_, error);
+        if (audio_) return kExitOk;
+        err_ << "voxel-crew: " << error << "; playing without sound\n";
+    }
+    auto null = std::make_unique<engine::NullAudioDevice>(*mixer_);
+    if (!options_.audioDump.empty() && !null->StartDump(options_.audioDump, error)) {
+        err_ << "voxel-crew: --audio-dump: " << error << "\n";
+        return kExitUsage;
+    }
+    nullAudio_ = null.get();
+    audio_ = std::move(null);
+    return kExitOk;
+}
+
 int GameSession::LoadContent() {
     const std::filesystem::path assets = FindAssetsFolder();
     if (assets.empty()) {
@@ -115,13 +136,15 @@ int GameSession::LoadContent() {
     auto minions =
         levels ? MinionFile::Load(assets / "data" / "minions.json", error) : std::nullopt;
     auto economy = minions ? EconomyContent::Load(assets / "data", error) : std::nullopt;
-    if (!economy || !engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
+    auto audio = economy ? AudioBank::Load(assets / "data", error) : std::nullopt;
+    if (!audio || !engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
         err_ << "voxel-crew: " << error << "\n";
         return kExitFailure;
     }
     content_.levels = std::move(*levels);
     content_.economy = std::move(*economy);
     content_.minions = std::move(*minions);
+    content_.audio = std::move(*audio);
     content_.versionText = kVersionText;
     return kExitOk;
 }
@@ -135,6 +158,7 @@ void GameSession::Wire() {
     runtime_->AddHook(engine::Runtime::Phase::FixedStep,
                       [this] { physics_->Step(engine::Time::FixedDeltaTime()); });
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
+    runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { audio_->Update(frameSeconds_); });
     // The player hears once, plainly, when progress stops being saved; the store logs why.
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this, told = false]() mutable {
         store_->Commit();
@@ -276,6 +300,10 @@ int GameSession::Run() {
              << "; no screenshot taken\n";
         return kExitFailure;
     }
+    if (dumpFailed_) {
+        err_ << "voxel-crew: --audio-dump: writing " << options_.audioDump.string() << " failed\n";
+        return kExitFailure;
+    }
     return screenshotFailed_ ? kExitFailure : kExitOk;
 }
 
@@ -283,6 +311,13 @@ void GameSession::Close() {
     runtime_.reset();
     physics_.reset();
     engine::UiFonts::Unload();
+    if (nullAudio_) dumpFailed_ |= !nullAudio_->FinishDump();
+    nullAudio_ = nullptr;
+    audio_.reset();
+    if (mixer_) {
+        engine::AudioMixer::SetCurrent(nullptr);
+        mixer_.reset();
+    }
     if (store_) {
         store_->Close();
         engine::KeyValueStore::SetCurrent(nullptr);

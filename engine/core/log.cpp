@@ -2,13 +2,17 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
 namespace {
 
 void DefaultSink(LogLevel level, std::string_view text) {
-    std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]",
+    static const bool showDebug = std::getenv("VOXEL_CREW_DEBUG") != nullptr;
+    if (level == LogLevel::Debug && !showDebug) return;
+    const char* tag = level == LogLevel::Error ? "[error]" : level == LogLevel::Info ? "[info]" : "[debug]";
+    std::fprintf(stderr, "%s %.*s\n", tag,
                  static_cast<int>(text.size()), text.data());
 }
 
@@ -19,6 +23,7 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::Write(LogLevel level, std::string_view text) { CurrentSink()(level, text); }

@@ -1,4 +1,4 @@
-// The engine's log: information and error lines, with a sink that tests can capture.
+// The engine's log: debug, information and error lines, with a sink that tests can capture.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Error };
+// Debug lines are for developers: the default sink shows them only with VOXEL_CREW_DEBUG set.
+enum class LogLevel { Debug, Info, Error };
 
 struct LogLine {
     LogLevel level;
@@ -19,6 +20,7 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/economy/economy_content.h"
+#include "game/feedback/audio_bank.h"
 #include "game/minions/minion_level.h"
 #include "game/site/level_file.h"
 
@@ -16,4 +17,6 @@ struct GameContent {
     EconomyContent economy;
     // One entry per minion level (minions.json).
     std::vector<MinionLevel> minions;
+    // Every effect and tune, rendered at start-up.
+    AudioBank audio;
 };

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/feedback/haptic_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
 #include "game/site/building_manager.h"
@@ -28,6 +30,7 @@ VoxelPiece* BuildingManager::GiveVoxel() {
     }
     piece->VoxelID = glm::ivec2(currentFloorId, currentVoxelId);
     ++currentVoxelId;
+    HapticManager::VoxelPlaceHaptic();
     return piece;
 }
 
@@ -48,6 +51,7 @@ void BuildingManager::AddVoxel(const glm::ivec2& id) {
         return;
     }
     piece->Open();
+    SoundManager::PlaySound(Sounds::Place);
     ++floor->OpenedPieces;
     ++openedVoxelCount;
     SaveRatio();
