@@ -13,5 +13,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$exe"
 fi
 shot="$(pwd)/build/release/screenshot.png"
+# The demo starts fresh in a folder of its own: the player's save is never touched.
+demo="$(pwd)/build/release/demo-data"
+rm -rf "$demo" && mkdir -p "$demo"
 echo "No display here: the player bot plays headless for 60 game seconds; the picture goes to $shot"
-exec "$exe" --headless --autoplay --screenshot "$shot" --screenshot-at 60 --size 540x960
+exec "$exe" --headless --autoplay --data-dir "$demo" --log-level warning --screenshot "$shot" --screenshot-at 60 --size 540x960

@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
     app::AppOptions options;
     if (auto code = app::ParseOptions(argc, argv, options, std::cout, std::cerr)) return *code;
+    engine::Log::SetMinimumLevel(options.EffectiveLogLevel());
     if (options.checkContent) return app::CheckContent(app::FindAssetsFolder(), std::cout);
     app::GameSession session(options, std::cout, std::cerr);
     return session.Run();

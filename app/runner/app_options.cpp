@@ -40,10 +40,11 @@ CLI::Validator NotEmpty() {
     return CLI::Validator([](std::string& text) { return text.empty() ? "must not be empty" : std::string(); }, "PATH");
 }
 
-void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
+void Describe(CLI::App& cli, AppOptions& o, std::string& size, std::string& logLevel) {
     auto* headless = cli.add_flag("--headless", o.headless, "Run without a window (null renderer)");
     cli.add_flag("--check-content", o.checkContent, "Check every level and data file, one line each, and exit");
     auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "A player bot taps and buys");
+    cli.add_flag("--dev-mode", o.devMode, "Developer mode: the pause panel can fail or complete the level");
     cli.add_option("--seed", o.seed, "Seed of the random generator (0 to 4294967295)");
     cli.add_option("--data-dir", o.dataDir, "Folder for the save, data files, analytics and journals")
         ->check(NotEmpty());
@@ -64,7 +65,12 @@ void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
     cli.add_option("--audio-dump", o.audioDump, "With --headless: write the mixed sound of the run to FILE.wav")
         ->check(NotEmpty())
         ->needs(headless);
+    cli.add_option("--play-vox", o.playVox, "Build FILE.vox (a MagicaVoxel model) as the level in play")
+        ->check(NotEmpty())
+        ->check(CLI::ExistingFile);
     cli.add_option("--size", size, "Window size, WxH (default 540x960; headless screen 1080x1920)");
+    cli.add_option("--log-level", logLevel, "Least weighty log line shown: debug, info, warning or error (default warning in a window, info headless)")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
 }
 
 }  // namespace
@@ -72,8 +78,8 @@ void Describe(CLI::App& cli, AppOptions& o, std::string& size) {
 std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options,
                                 std::ostream& out, std::ostream& err) {
     CLI::App cli("Voxel Crew: raise voxel buildings with a crew of minions.", "voxel-crew");
-    std::string size;
-    Describe(cli, options, size);
+    std::string size, logLevel;
+    Describe(cli, options, size, logLevel);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -87,6 +93,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         err << "voxel-crew: --size: '" << size << "' is not WxH with sides from 64 to 8192\n";
         return kExitUsage;
     }
+    if (!logLevel.empty()) options.logLevel = engine::Log::ParseLevel(logLevel);
     return std::nullopt;
 }
 

@@ -9,12 +9,17 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/log.h"
+
 namespace app {
 
 struct AppOptions {
     bool headless = false;
     bool checkContent = false;
     bool autoplay = false;
+    // The developer-mode default while the save has none: the pause panel offers the level's
+    // test hooks (fail, complete).
+    bool devMode = false;
     uint32_t seed = 1;
     std::filesystem::path dataDir;  // empty: the per-user folder
     std::optional<int> untilLevel;
@@ -25,8 +30,15 @@ struct AppOptions {
     std::filesystem::path replay;
     // Headless only: the mixed sound of the run as a WAV file.
     std::filesystem::path audioDump;
+    // A MagicaVoxel model played as the level in hand, until it is built.
+    std::filesystem::path playVox;
     // Window size, or the screen of a headless run; unset: 540x960 window, 1080x1920 headless.
     std::optional<glm::ivec2> size;
+    // Lines below it stay off the terminal; unset: warning in a window, info headless.
+    std::optional<engine::LogLevel> logLevel;
+    engine::LogLevel EffectiveLogLevel() const {
+        return logLevel.value_or(headless ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    }
 };
 
 // A screenshot without --screenshot-at is taken at this game second.

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 
 #include "app/runner/assets_folder.h"
@@ -21,6 +23,7 @@
 #include "game/economy/economy_content.h"
 #include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
+#include "tools/level_builder/level_builder.h"
 
 namespace app {
 
@@ -40,7 +43,8 @@ GameSession::~GameSession() { Close(); }
 int GameSession::Open() {
     // The command line's files and folders are checked first: content takes seconds to load.
     for (const auto step :
-         {&GameSession::OpenJournals, &GameSession::CheckScreenshotFolder, &GameSession::OpenSave,
+         {&GameSession::OpenJournals, &GameSession::CheckScreenshotFolder, &GameSession::BuildOwnLevel,
+          &GameSession::OpenSave,
           &GameSession::OpenDisplay, &GameSession::OpenAudio, &GameSession::LoadContent}) {
         if (const int code = (this->*step)(); code != kExitOk) return code;
     }
@@ -76,6 +80,23 @@ int GameSession::CheckScreenshotFolder() {
     err_ << "voxel-crew: --screenshot: cannot write " << options_.screenshot.string() << ": "
          << folder.string() << (isFolder ? " is not writable" : " is not a folder") << "\n";
     return kExitUsage;
+}
+
+// Before the save is opened: a model the builder refuses leaves it as it was.
+int GameSession::BuildOwnLevel() {
+    if (options_.playVox.empty()) return kExitOk;
+    std::ifstream in(options_.playVox, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string error;
+    std::optional<LevelData> level = in.bad() ? std::nullopt
+                                              : levelgen::LevelBuilder::FromModel(bytes, options_.playVox.string(), error);
+    if (!level) {
+        err_ << "voxel-crew: --play-vox: " << (error.empty() ? options_.playVox.string() + ": cannot be read" : error)
+             << "\n";
+        return kExitFailure;
+    }
+    ownLevel_ = std::make_shared<const LevelData>(std::move(*level));
+    return kExitOk;
 }
 
 int GameSession::OpenSave() {
@@ -146,6 +167,8 @@ int GameSession::LoadContent() {
     content_.minions = std::move(*minions);
     content_.audio = std::move(*audio);
     content_.versionText = kVersionText;
+    content_.devMode = options_.devMode;
+    content_.ownLevel = ownLevel_;
     return kExitOk;
 }
 
@@ -161,7 +184,7 @@ void GameSession::Wire() {
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { audio_->Update(frameSeconds_); });
     // The player hears once, plainly, when progress stops being saved; the store logs why.
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this, told = false]() mutable {
-        store_->Commit();
+        store_->CommitFrame(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
         const std::optional<std::string> problem = store_->SaveProblem();
         if (problem && !told) err_ << "voxel-crew: " << *problem << "\n";
         told = problem.has_value();

@@ -38,6 +38,7 @@ private:
     int Open();
     int OpenJournals();
     int CheckScreenshotFolder();
+    int BuildOwnLevel();
     int OpenSave();
     int OpenDisplay();
     // A headless run mixes in step with its frames (and can dump the mix); a window plays on the
@@ -67,6 +68,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     GameContent content_;
+    std::shared_ptr<const LevelData> ownLevel_;
     std::unique_ptr<engine::SqliteStore> store_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<engine::AudioMixer> mixer_;

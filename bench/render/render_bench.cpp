@@ -1,203 +1,113 @@
-// Frame cost of a full 20,000-voxel building with 40 and with 300 walking minions, and the cost of opening a voxel.
+// Frame cost of the shipped levels fully built, with 40 and with 300 working minions, the real
+// interface and scaffolds, at 540 x 960; and the cost of placing one voxel on the largest.
+#include <time.h>
+
 #include <cstdlib>
 #include <memory>
-#include <numeric>
-#include <random>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "engine/anim/animator.h"
-#include "engine/anim/minion_animator_graph.h"
-#include "engine/core/log.h"
-#include "engine/core/math3d.h"
-#include "engine/platform/sdl2/sdl_platform.h"
-#include "engine/render/camera.h"
-#include "engine/render/gl/gl_renderer.h"
-#include "engine/render/light.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
-#include "engine/render/shapes.h"
+#include "bench/render/rendered_game.h"
 #include "engine/render/voxel_volume.h"
-#include "engine/runtime/runtime.h"
-#include "game/minions/minion_visual.h"
 
 namespace {
 
-using namespace engine;
+using renderbench::RenderedGame;
 
-constexpr int kVoxels = 20000;
-const glm::ivec3 kGrid{28, 26, 28};
+// Share of the model saved as placed: the crew still has the top floors to carry for the whole
+// run, while the bench shows every voxel.
+constexpr float kSavedRatio = 0.95f;
+constexpr int kWarmUpFrames = 20 * 30;
 
-// A box of the grid with scattered gaps, so inner faces show as in a real model.
-std::vector<glm::ivec3> BuildingCells() {
-    std::vector<glm::ivec3> cells;
-    for (int y = 0; y < kGrid.y; ++y) {
-        for (int z = 0; z < kGrid.z; ++z) {
-            for (int x = 0; x < kGrid.x; ++x) cells.push_back({x, y, z});
+// Faces of shown voxels that no shown neighbour covers: what a player can see of the model.
+int ExposedFaces(const engine::VoxelVolume& v) {
+    const glm::ivec3 size = v.Size();
+    auto open = [&](const glm::ivec3& c) {
+        return glm::all(glm::greaterThanEqual(c, glm::ivec3(0))) && glm::all(glm::lessThan(c, size)) && v.IsOpen(c);
+    };
+    static constexpr glm::ivec3 kSides[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    int faces = 0;
+    for (int z = 0; z < size.z; ++z) {
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (!open({x, y, z})) continue;
+                for (const glm::ivec3& s : kSides) faces += open(glm::ivec3(x, y, z) + s) ? 0 : 1;
+            }
         }
     }
-    std::mt19937 random(7);
-    std::shuffle(cells.begin(), cells.end(), random);
-    cells.resize(kVoxels);
-    return cells;
+    return faces;
 }
 
-class Scene {
-public:
-    Scene() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("LP_NUM_THREADS", "2", 0);
-        SdlWindowOptions options;
-        options.vsync = false;
-        // As the headless runner opens it: multisampling doubles llvmpipe's fragment work.
-        options.samples = 0;
-        std::string error;
-        platform = SdlPlatform::Create(options, error);
-        if (platform) renderer = GlRenderer::Create(&SdlPlatform::GlProcAddress, {platform->IsGles()}, error);
-        if (!renderer) {
-            Log::Error(error);
-            std::exit(1);
-        }
-        Log::Info(renderer->Description());
-        Build();
-    }
-
-    void Build() {
-        RenderSettings::SetFog(true);
-        RenderSettings::SetFogColor({0.53f, 0.81f, 0.92f, 1});
-        RenderSettings::SetFogStartDistance(80);
-        RenderSettings::SetFogEndDistance(180);
-        auto* cam = GameObject::Create("Camera");
-        cam->transform().SetPosition({14, 30, -45});
-        cam->transform().LookAt({14, 12, 14});
-        cam->AddComponent<Camera>()->SetBackgroundColor({0.53f, 0.81f, 0.92f, 1});
-        GameObject::Create("Sun")->AddComponent<Light>()->transform().SetRotation(Euler({50, -30, 0}));
-        auto ground = std::make_shared<Material>("Ground", Color(0.3f, 0.7f, 0.2f, 1));
-        ground->SetCastsShadows(false);
-        Add(Shapes::Ground(300.0f, 30), ground, {14, 0.0f, 14});
-        GrowCrew(40);
-        volume = GameObject::Create("Building")->AddComponent<VoxelVolume>();
-        volume->Resize(kGrid);
-        cells = BuildingCells();
-        for (const auto& c : cells) {
-            volume->SetVoxel(c, Color32{static_cast<uint8_t>(90 + 20 * (c.y % 8)), 120, static_cast<uint8_t>(200 - 10 * (c.x % 8)), 255}, true);
-        }
-    }
-
-    GameObject* Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::vec3& at) {
-        auto* go = GameObject::Create("Thing");
-        go->transform().SetPosition(at);
-        auto* r = go->AddComponent<MeshRenderer>();
-        r->SetMesh(mesh);
-        r->SetSharedMaterial(material);
-        return go;
-    }
-
-    // The game's worker rig on a walking animator, as the crew looks while building.
-    GameObject* AddMinion(int level, const glm::vec3& at) {
-        auto* go = GameObject::Create("Minion");
-        go->transform().SetPosition(at);
-        auto* animator = go->AddComponent<Animator>();
-        animator->SetGraph(MinionAnimatorGraph());
-        animator->SetTrigger("walk");
-        GameObject::Create("Visual", &go->transform())->AddComponent<MinionVisual>()->SetLevel(level);
-        return go;
-    }
-
-    // Rows of twenty in front of the building, as many as asked for.
-    void GrowCrew(int count) {
-        for (int i = static_cast<int>(minions.size()); i < count; ++i) {
-            minions.push_back(AddMinion(i % 3, {-4.0f + static_cast<float>(i % 20) * 2.0f, 0.0f, -6.0f - static_cast<float>(i / 20) * 2.0f}));
-        }
-    }
-
-    // Every minion walks a little each frame, as they do while building.
-    void Walk() {
-        for (GameObject* m : minions) m->transform().SetPosition(m->transform().Position() + glm::vec3(0.0f, 0.0f, (step % 60 < 30) ? 0.05f : -0.05f));
-        ++step;
-    }
-
-    void Frame() {
-        Walk();
-        runtime.Frame(1.0 / 60.0);
-        renderer->Render(platform->ScreenWidth(), platform->ScreenHeight());
-        renderer->WaitForGpu();
-        platform->SwapBuffers();
-    }
-
-    Runtime runtime;
-    std::unique_ptr<SdlPlatform> platform;
-    std::unique_ptr<GlRenderer> renderer;
-    VoxelVolume* volume = nullptr;
-    std::vector<GameObject*> minions;
-    int step = 0;
-    std::vector<glm::ivec3> cells;
-};
-
-Scene& TheScene() {
-    static Scene scene;
-    return scene;
+// With VC_BENCH_SHOTS set to a folder, each case leaves a picture of its first timed frame there.
+void MaybeScreenshot(const RenderedGame& game, const benchmark::State& state, const std::string& level) {
+    const char* folder = std::getenv("VC_BENCH_SHOTS");
+    if (!folder || !*folder) return;
+    const std::string name = level.substr(0, level.find('.')) + "_" + std::to_string(state.range(0)) + ".png";
+    game.Screenshot(std::string(folder) + "/" + name);
 }
 
-void Report(benchmark::State& state, Scene& s);
-
-void BM_FrameFullBuilding(benchmark::State& state) {
-    Scene& s = TheScene();
-    for (auto _ : state) s.Frame();
-    Report(state, s);
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
-BENCHMARK(BM_FrameFullBuilding)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// The same while the crew places a voxel every third frame, each one redrawing the cached shadows.
-void BM_FramePlacing(benchmark::State& state) {
-    Scene& s = TheScene();
-    size_t next = 0;
-    for (auto _ : state) {
-        if (s.step % 3 == 0) {
-            const glm::ivec3 cell = s.cells[next];
-            next = (next + 7919) % s.cells.size();
-            s.volume->Close(cell);
-            s.volume->RebuildDirtyChunks();
-            s.volume->Open(cell);
-        }
-        s.Frame();
-    }
-    Report(state, s);
-}
-BENCHMARK(BM_FramePlacing)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-
-// The crew of the last levels: about 300 minions (the Minion upgrade's limit) on the site.
-void BM_FrameLargeCrew(benchmark::State& state) {
-    Scene& s = TheScene();
-    s.GrowCrew(300);
-    for (auto _ : state) s.Frame();
-    Report(state, s);
-}
-BENCHMARK(BM_FrameLargeCrew)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-
-void Report(benchmark::State& state, Scene& s) {
+void Report(benchmark::State& state, const RenderedGame& game, double cpuSeconds) {
+    const engine::RenderStats& stats = game.Renderer().Stats();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = s.renderer->Stats().drawCalls;
-    state.counters["triangles"] = static_cast<double>(s.renderer->Stats().triangles);
-    state.counters["gl_errors"] = s.renderer->LastFrameErrors();
+    state.counters["faces"] = ExposedFaces(*BuildingManager::Instance()->Volume());
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["draw_calls"] = stats.drawCalls + game.UiDrawCalls();
+    state.counters["shadow_draws"] = stats.shadowDrawCalls;
+    state.counters["gl_errors"] = game.Renderer().LastFrameErrors();
+    // The rasteriser's threads included: what the frame costs a loaded machine.
+    state.counters["cpu_ms"] = 1e3 * cpuSeconds / static_cast<double>(state.iterations());
 }
 
-// One placement as the game does it: a hidden voxel opens and its chunk is rebuilt.
-void BM_OpenOneVoxel(benchmark::State& state) {
-    Scene& s = TheScene();
-    s.volume->RebuildDirtyChunks();
+void FrameOf(benchmark::State& state, const std::string& level) {
+    RenderedGame game(level, static_cast<int>(state.range(0)), kSavedRatio);
+    game.WarmUp(kWarmUpFrames);
+    game.Frame(true);
+    MaybeScreenshot(game, state, level);
+    const double cpuStart = ProcessCpuSeconds();
+    for (auto _ : state) game.Frame(true);
+    Report(state, game, ProcessCpuSeconds() - cpuStart);
+}
+
+void BM_FrameSkyscraper(benchmark::State& state) { FrameOf(state, "skyscraper.json"); }
+BENCHMARK(BM_FrameSkyscraper)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+
+void BM_FrameCastleKeep(benchmark::State& state) { FrameOf(state, "castle_keep.json"); }
+BENCHMARK(BM_FrameCastleKeep)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+
+// One placement on the skyscraper as the game does it: a hidden voxel opens and its chunk is
+// meshed again, ready to draw.
+void BM_PlaceOneVoxel(benchmark::State& state) {
+    RenderedGame game("skyscraper.json", 40, kSavedRatio);
+    game.WarmUp(0);
+    engine::VoxelVolume& volume = *BuildingManager::Instance()->Volume();
+    std::vector<glm::ivec3> cells;
+    const glm::ivec3 size = volume.Size();
+    for (int z = 0; z < size.z; ++z) {
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (volume.HasVoxel({x, y, z})) cells.push_back({x, y, z});
+            }
+        }
+    }
     size_t next = 0;
     for (auto _ : state) {
-        const glm::ivec3 cell = s.cells[next];
-        next = (next + 7919) % s.cells.size();
+        const glm::ivec3 cell = cells[next];
+        next = (next + 7919) % cells.size();
         state.PauseTiming();
-        s.volume->Close(cell);
-        s.volume->RebuildDirtyChunks();
+        volume.Close(cell);
+        volume.RebuildDirtyChunks();
         state.ResumeTiming();
-        s.volume->Open(cell);
-        s.volume->RebuildDirtyChunks();
+        volume.Open(cell);
+        volume.RebuildDirtyChunks();
     }
 }
-BENCHMARK(BM_OpenOneVoxel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaceOneVoxel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "engine/storage/sqlite/sqlite_store.h"
 #include "engine/time/time.h"
 #include "game/economy/economy_content.h"
+#include "game/flow/game_manager.h"
 #include "game/framework/wait/pello_wait.h"
 #include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
@@ -45,6 +46,7 @@ public:
         engine::Random::Seed(1);
     }
     ~HeadlessGame() {
+        GameManager::OnSiteReady.Unsubscribe(startId_);
         if (runtime_) runtime_->Quit();
         runtime_.reset();
         Pello::WaitSystem::PelloWait::KillAll();
@@ -68,6 +70,8 @@ public:
         runtime_->AddHook(engine::Runtime::Phase::FixedStep, [this] { physics_.Step(engine::Time::FixedDeltaTime()); });
         runtime_->AddHook(engine::Runtime::Phase::Render, [this] { renderer_.Render(1080, 1920); });
         runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { store_->Commit(); });
+        // The benchmarks time play, not a player at the start screen: the level starts once ready.
+        startId_ = GameManager::OnSiteReady.Subscribe([] { GameManager::GameStarted(); });
         GameScenes::Register(runtime_->world().Scenes(), ShippedContent(std::move(level)));
         GameScenes::Boot(runtime_->world().Scenes());
     }
@@ -106,6 +110,7 @@ private:
     engine::PhysicsWorld physics_;
     engine::NullRenderer renderer_;
     std::unique_ptr<engine::Runtime> runtime_;
+    engine::Event<>::Id startId_ = 0;
 };
 
 }  // namespace sitebench

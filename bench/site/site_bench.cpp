@@ -1,4 +1,4 @@
-// The building site at 20,000 voxels through the real scenes: set-up from Init to GameStarted
+// The building site at 20,000 voxels through the real scenes: set-up from Init to the site being ready
 // (first level of a run and a reload), handing out and placing one voxel, one idle frame.
 #include <benchmark/benchmark.h>
 
@@ -31,13 +31,13 @@ double ThreadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-// A headless run playing one generated level; the CPU time from each Init to its GameStarted
+// A headless run playing one generated level; the CPU time from each Init to its site being ready
 // is recorded.
 class SiteRun {
 public:
     SiteRun() {
         loadId_ = GameManager::OnGameSceneLoad.Subscribe([this] { initAt_ = ThreadCpuSeconds(); });
-        startId_ = GameManager::OnGameStarted.Subscribe([this] { setUpSeconds_ = ThreadCpuSeconds() - initAt_; });
+        startId_ = GameManager::OnSiteReady.Subscribe([this] { setUpSeconds_ = ThreadCpuSeconds() - initAt_; });
         LevelData level = sitebench::GeneratedLevel(kWidth, kDepth, kFloors);
         if (const std::string fault = LevelFile::Check(level); !fault.empty()) game_.Fail(fault);
         game_.Boot(std::move(level));
@@ -45,11 +45,11 @@ public:
     }
     ~SiteRun() {
         GameManager::OnGameSceneLoad.Unsubscribe(loadId_);
-        GameManager::OnGameStarted.Unsubscribe(startId_);
+        GameManager::OnSiteReady.Unsubscribe(startId_);
     }
 
     void Frame() { game_.Frame(); }
-    // A new game scene for the saved progress, played up to GameStarted.
+    // A new game scene for the saved progress, played until its site is ready.
     void Reload() {
         GameManager::ReloadLevel();
         Frame();
@@ -67,7 +67,7 @@ private:
     void UntilGameplay() {
         setUpSeconds_ = -1.0;
         for (int i = 0; i < 100 && setUpSeconds_ < 0.0; ++i) Frame();
-        if (setUpSeconds_ < 0.0) game_.Fail("the building never called GameStarted");
+        if (setUpSeconds_ < 0.0) game_.Fail("the building never got the site ready");
     }
 
     // The analytics lines of every level start would drown the figures.

@@ -1,19 +1,26 @@
-// Log sink plumbing: stderr by default, swappable for tests.
+// Log sink plumbing: stderr by default (from a minimum level), swappable for tests.
 #include "engine/core/log.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace engine {
 namespace {
 
+LogLevel& Minimum() {
+    static LogLevel level = LogLevel::Info;
+    return level;
+}
+
+const char* Tag(LogLevel level) {
+    if (level == LogLevel::Error) return "[error]";
+    if (level == LogLevel::Debug) return "[debug]";
+    return level == LogLevel::Warning ? "[warning]" : "[info]";
+}
+
 void DefaultSink(LogLevel level, std::string_view text) {
-    static const bool showDebug = std::getenv("VOXEL_CREW_DEBUG") != nullptr;
-    if (level == LogLevel::Debug && !showDebug) return;
-    const char* tag = level == LogLevel::Error ? "[error]" : level == LogLevel::Info ? "[info]" : "[debug]";
-    std::fprintf(stderr, "%s %.*s\n", tag,
-                 static_cast<int>(text.size()), text.data());
+    if (level < Minimum()) return;
+    std::fprintf(stderr, "%s %.*s\n", Tag(level), static_cast<int>(text.size()), text.data());
 }
 
 Log::Sink& CurrentSink() {
@@ -25,7 +32,18 @@ Log::Sink& CurrentSink() {
 
 void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::SetMinimumLevel(LogLevel level) { Minimum() = level; }
+LogLevel Log::MinimumLevel() { return Minimum(); }
+
+std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
+    if (name == "debug") return LogLevel::Debug;
+    if (name == "info") return LogLevel::Info;
+    if (name == "warning") return LogLevel::Warning;
+    if (name == "error") return LogLevel::Error;
+    return std::nullopt;
+}
 void Log::Write(LogLevel level, std::string_view text) { CurrentSink()(level, text); }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -1,15 +1,16 @@
-// The engine's log: debug, information and error lines, with a sink that tests can capture.
+// The engine's log: debug, information, warning and error lines, with a sink that tests can capture.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// Debug lines are for developers: the default sink shows them only with VOXEL_CREW_DEBUG set.
-enum class LogLevel { Debug, Info, Error };
+// In rising order of weight; debug lines are hidden unless the minimum level is lowered.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -22,11 +23,17 @@ public:
 
     static void Debug(std::string_view text);
     static void Info(std::string_view text);
+    static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
     // Replaces where lines go; returns the previous sink. An empty sink restores the default (stderr).
     static Sink SetSink(Sink sink);
+    // The default sink drops lines below this level (Info: all); a sink that was set sees all.
+    static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
+    // "info", "warning" or "error"; none for any other text.
+    static std::optional<LogLevel> ParseLevel(std::string_view name);
 };
 
 // Collects every line written while it lives; the previous sink is restored on destruction.

@@ -2,6 +2,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.h"
 
@@ -145,6 +146,12 @@ void World::RunStarts() {
     }
 }
 
+void World::RunHook(Behaviour& c, uint8_t hook) {
+    if (hook == Behaviour::kUpdate) c.Update();
+    if (hook == Behaviour::kLateUpdate) c.LateUpdate();
+    if (hook == Behaviour::kFixedUpdate) c.FixedUpdate();
+}
+
 void World::RunList(std::vector<Ref<Behaviour>>& list, uint8_t hook) {
     bool holes = false;
     const size_t count = list.size();
@@ -156,9 +163,15 @@ void World::RunList(std::vector<Ref<Behaviour>>& list, uint8_t hook) {
             continue;
         }
         if (!c->enableNotified_ || !c->started_) continue;
-        if (hook == Behaviour::kUpdate) c->Update();
-        if (hook == Behaviour::kLateUpdate) c->LateUpdate();
-        if (hook == Behaviour::kFixedUpdate) c->FixedUpdate();
+        if (probe_) {
+            const auto start = std::chrono::steady_clock::now();
+            RunHook(*c, hook);
+            if (Behaviour* still = ref.Get()) {
+                probe_->Measured(*still, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+        } else {
+            RunHook(*c, hook);
+        }
         if (Behaviour* still = ref.Get(); still && (still->inheritedHooks_ & hook)) {
             list[i] = nullptr;
             holes = true;

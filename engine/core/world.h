@@ -14,6 +14,13 @@
 
 namespace engine {
 
+// Told how long each component's per-frame call took; benchmarks split a frame by area with it.
+class UpdateProbe {
+public:
+    virtual ~UpdateProbe() = default;
+    virtual void Measured(const Behaviour& component, double seconds) = 0;
+};
+
 class World {
 public:
     World();
@@ -71,6 +78,8 @@ public:
     }
 
     size_t UpdateListSize() const { return updates_.size(); }
+    // Null (the default) times nothing.
+    void SetUpdateProbe(UpdateProbe* probe) { probe_ = probe; }
 
 private:
     friend class GameObject;
@@ -87,6 +96,7 @@ private:
     void NotifyEnabled(Behaviour& component);
     void NotifyDisabled(Behaviour& component);
     void RunList(std::vector<Ref<Behaviour>>& list, uint8_t hook);
+    static void RunHook(Behaviour& c, uint8_t hook);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Behaviour& component);
     void Delete(GameObject& object);
@@ -104,6 +114,7 @@ private:
     int awakeSuspended_ = 0;
     bool quit_ = false;
     World* previous_ = nullptr;
+    UpdateProbe* probe_ = nullptr;
 };
 
 // Shorthands for the current world, as components use them.

@@ -3,8 +3,6 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/voxel_volume.h"
 
 namespace engine {
 
@@ -14,7 +12,9 @@ void NullRenderer::Render(int pixelWidth, int pixelHeight) {
     stats_.drawCalls = 0;
     stats_.shadowDrawCalls = 0;
     stats_.triangles = 0;
-    stats_.instances = static_cast<int>(MeshRenderer::Visible().size() + VoxelVolume::Visible().size());
+    // Nothing reads a headless instance count, and listing the renderers cost a walk of every
+    // voxel piece each frame.
+    stats_.instances = 0;
 }
 
 bool NullRenderer::Screenshot(const std::string& path) {

@@ -1,4 +1,4 @@
-// The renderer of headless runs: draws nothing, counts frames and what would have been drawn.
+// The renderer of headless runs: draws nothing and counts frames.
 #pragma once
 
 #include "engine/render/renderer.h"
@@ -7,7 +7,7 @@ namespace engine {
 
 class NullRenderer final : public Renderer {
 public:
-    // Sets the main camera's screen size and counts the enabled renderers as instances.
+    // Sets the main camera's screen size and counts the frame.
     void Render(int pixelWidth, int pixelHeight) override;
     // There is no image: always false, with an error line.
     bool Screenshot(const std::string& path) override;

@@ -26,7 +26,7 @@ void RenderQueue::Build() {
         v->RebuildDirtyChunks();
         const glm::mat4 m = v->gameObject().transform().LocalToWorldMatrix();
         const auto& material = v->GetMaterial() ? v->GetMaterial() : DefaultMaterial();
-        for (const auto& mesh : v->ChunkMeshes()) Add(mesh, material, m);
+        for (const auto& chunk : v->ChunkMeshes()) Add(chunk.mesh, material, m, chunk.facing);
     }
     std::map<std::pair<uint64_t, uint64_t>, size_t> index;
     for (MeshRenderer* r : MeshRenderer::Visible()) {
@@ -56,8 +56,21 @@ void RenderQueue::AddParticles() {
 }
 
 void RenderQueue::Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-                      const glm::mat4& m) {
-    batches_.push_back(DrawBatch{mesh, material, {m}});
+                      const glm::mat4& m, const glm::vec3& facing) {
+    batches_.push_back(DrawBatch{mesh, material, {m}, facing});
+}
+
+bool RenderQueue::MayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
+                          const glm::vec3& cameraPos) {
+    const glm::vec3 lo = batch.mesh->BoundsMin(), hi = batch.mesh->BoundsMax();
+    if (!view.Sees(lo, hi, model)) return false;
+    if (batch.facing == glm::vec3(0.0f)) return true;
+    // Faces pointing along `facing` are seen from the front only from beyond the nearest of
+    // their planes.
+    const glm::vec3 local(glm::inverse(model) * glm::vec4(cameraPos, 1.0f));
+    const glm::vec3 f = batch.facing;
+    const glm::vec3 nearest(f.x > 0 ? lo.x : hi.x, f.y > 0 ? lo.y : hi.y, f.z > 0 ? lo.z : hi.z);
+    return glm::dot(f, local - nearest) > 0.0f;
 }
 
 bool RenderQueue::CasterBounds(glm::vec3& min, glm::vec3& max) const {

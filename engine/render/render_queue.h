@@ -8,6 +8,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/view_frustum.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ struct DrawBatch {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     std::vector<glm::mat4> transforms;
+    // A unit axis when every face of the mesh points that way in its local space (a voxel
+    // chunk's faces of one direction), zero otherwise.
+    glm::vec3 facing{0.0f};
 };
 
 class RenderQueue {
@@ -28,12 +32,18 @@ public:
     // World-space bounds of everything that casts a shadow; false when nothing does.
     bool CasterBounds(glm::vec3& min, glm::vec3& max) const;
 
+    // Whether one instance of the batch may show to a camera at cameraPos with this view: inside
+    // the frustum and, for a batch facing one way, not seen from behind.
+    static bool MayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
+                        const glm::vec3& cameraPos);
+
     // The material used by renderers that have none.
     static const std::shared_ptr<Material>& DefaultMaterial();
 
 private:
     void AddParticles();
-    void Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m);
+    void Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m,
+             const glm::vec3& facing = glm::vec3(0.0f));
 
     std::vector<DrawBatch> batches_;
 };

@@ -81,20 +81,25 @@ float VoxelMesher::Grain(const glm::ivec3& cell, float grain) {
     return 1.0f + grain * (static_cast<float>(h & 0xffffu) / 65535.0f * 2.0f - 1.0f);
 }
 
-void VoxelMesher::Build(const Grid& grid, const glm::ivec3& from, const glm::ivec3& to, Mesh& mesh) {
-    Builder b(grid);
-    for (int z = from.z; z < to.z; ++z) {
-        for (int y = from.y; y < to.y; ++y) {
-            for (int x = from.x; x < to.x; ++x) {
-                const glm::ivec3 cell(x, y, z);
-                if (grid.state[b.Index(cell)] != grid.openState) continue;
-                for (const Face& f : kFaces) {
-                    if (!b.Solid(cell + f.normal)) b.AddFace(cell, f);
+glm::ivec3 VoxelMesher::Direction(int index) {
+    return kFaces[index].normal;
+}
+
+void VoxelMesher::Build(const Grid& grid, const glm::ivec3& from, const glm::ivec3& to,
+                        Mesh* const meshes[kDirections]) {
+    for (int d = 0; d < kDirections; ++d) {
+        const Face& f = kFaces[d];
+        Builder b(grid);
+        for (int z = from.z; z < to.z; ++z) {
+            for (int y = from.y; y < to.y; ++y) {
+                for (int x = from.x; x < to.x; ++x) {
+                    const glm::ivec3 cell(x, y, z);
+                    if (grid.state[b.Index(cell)] == grid.openState && !b.Solid(cell + f.normal)) b.AddFace(cell, f);
                 }
             }
         }
+        meshes[d]->Set(std::move(b.positions), std::move(b.normals), std::move(b.colors), {}, std::move(b.indices));
     }
-    mesh.Set(std::move(b.positions), std::move(b.normals), std::move(b.colors), {}, std::move(b.indices));
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Turns a box of voxel cells into a mesh of the faces no open neighbour hides, shaded at corners.
+// Turns a box of voxel cells into meshes of the faces no open neighbour hides, one per face
+// direction, shaded at corners.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,13 @@ public:
     // solid (0 = none): the soft darkening where voxels meet.
     static constexpr float kCornerShade[4] = {1.0f, 0.82f, 0.68f, 0.55f};
 
-    // Fills mesh with the exposed faces of the open cells in [from, to).
-    static void Build(const Grid& grid, const glm::ivec3& from, const glm::ivec3& to, Mesh& mesh);
+    // The six face directions in the order Build fills its meshes: +x, -x, +y, -y, +z, -z.
+    static constexpr int kDirections = 6;
+    static glm::ivec3 Direction(int index);
+
+    // Fills meshes[d] with the exposed faces of the open cells in [from, to) that point along
+    // Direction(d): a renderer skips a whole direction the camera sees from behind.
+    static void Build(const Grid& grid, const glm::ivec3& from, const glm::ivec3& to, Mesh* const meshes[kDirections]);
     // The fixed brightness factor of a cell, within 1 +- grain.
     static float Grain(const glm::ivec3& cell, float grain);
 };

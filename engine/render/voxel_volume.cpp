@@ -18,6 +18,10 @@ std::string CellText(const glm::ivec3& c) {
 
 }  // namespace
 
+VoxelVolume::Chunk::Chunk() {
+    for (auto& mesh : meshes) mesh = std::make_shared<Mesh>();
+}
+
 VoxelVolume::VoxelVolume() : material_(std::make_shared<Material>("Voxels")) {}
 
 const std::vector<VoxelVolume*>& VoxelVolume::Visible() {
@@ -116,7 +120,10 @@ int VoxelVolume::RebuildDirtyChunks() {
                 Chunk& chunk = chunks_[static_cast<size_t>(cx + chunkCounts_.x * (cy + chunkCounts_.y * cz))];
                 if (!chunk.dirty) continue;
                 const glm::ivec3 from = glm::ivec3(cx, cy, cz) * kChunkSize;
-                VoxelMesher::Build(grid, from, glm::min(from + kChunkSize, size_), *chunk.mesh);
+                Mesh* const meshes[VoxelMesher::kDirections] = {chunk.meshes[0].get(), chunk.meshes[1].get(),
+                                                                 chunk.meshes[2].get(), chunk.meshes[3].get(),
+                                                                 chunk.meshes[4].get(), chunk.meshes[5].get()};
+                VoxelMesher::Build(grid, from, glm::min(from + kChunkSize, size_), meshes);
                 chunk.dirty = false;
                 ++rebuilt;
             }
@@ -125,10 +132,13 @@ int VoxelVolume::RebuildDirtyChunks() {
     return rebuilt;
 }
 
-std::vector<std::shared_ptr<Mesh>> VoxelVolume::ChunkMeshes() const {
-    std::vector<std::shared_ptr<Mesh>> meshes;
+std::vector<VoxelVolume::ChunkMesh> VoxelVolume::ChunkMeshes() const {
+    std::vector<ChunkMesh> meshes;
     for (const auto& chunk : chunks_) {
-        if (!chunk.mesh->Indices().empty()) meshes.push_back(chunk.mesh);
+        for (int d = 0; d < VoxelMesher::kDirections; ++d) {
+            const auto& mesh = chunk.meshes[d];
+            if (!mesh->Indices().empty()) meshes.push_back({mesh, glm::vec3(VoxelMesher::Direction(d))});
+        }
     }
     return meshes;
 }

@@ -1,4 +1,5 @@
-// A grid of coloured voxels drawn as chunk meshes of their exposed faces, with soft corner shading.
+// A grid of coloured voxels drawn as chunk meshes of their exposed faces (one mesh per chunk and
+// face direction), with soft corner shading.
 #pragma once
 
 #include <cstdint>
@@ -61,8 +62,13 @@ public:
     // Rebuilds the meshes of the chunks changed since the last call; the renderer calls it
     // before drawing. Returns how many chunks were rebuilt.
     int RebuildDirtyChunks();
+    // One chunk's faces that point one way (a unit axis, in local space).
+    struct ChunkMesh {
+        std::shared_ptr<Mesh> mesh;
+        glm::vec3 facing{0.0f};
+    };
     // The non-empty chunk meshes, in local space, as of the last rebuild.
-    std::vector<std::shared_ptr<Mesh>> ChunkMeshes() const;
+    std::vector<ChunkMesh> ChunkMeshes() const;
     int DirtyChunkCount() const;
 
     void OnEnable() override;
@@ -71,7 +77,9 @@ public:
 private:
     enum : uint8_t { kEmpty = 0, kClosed = 1, kOpen = 2 };
     struct Chunk {
-        std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
+        Chunk();
+        // One per face direction, in VoxelMesher's order.
+        std::shared_ptr<Mesh> meshes[6];
         bool dirty = false;
     };
 

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/platform.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_screen_rect.h"
 #include "game/autoplay/bot_shopping.h"
 #include "game/economy/currency_manager.h"
 #include "game/flow/game_manager.h"
@@ -13,6 +14,9 @@
 #include "game/minions/minion_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_manager.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_panel_main_menu.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -38,6 +42,7 @@ void PlayerBot::Update() {
     if (finished_ || !GameManager::HasInstance()) return;
     GameManager& game = *GameManager::Instance();
     if (level_.Get() != &game) StartLevel(game);
+    if (game.currentState == GameStates::MainMenu) PressStart();
     if (game.currentState == GameStates::Gameplay) Play();
     if (game.currentState == GameStates::LevelCompleted) CompleteLevel();
 }
@@ -49,9 +54,28 @@ void PlayerBot::StartLevel(GameManager& game) {
     report_.level = SaveData::CurrentLevel() + 1;
     levelStart_ = engine::Time::Elapsed();
     reported_ = continued_ = false;
+    startTimer_ = engine::Random::Range(kStartMin, kStartMax);
     speedTapTimer_ = engine::Random::Range(kSpeedTapMin, kSpeedTapMax);
     shopTimer_ = engine::Random::Range(kShopLookMin, kShopLookMax);
     endTapTimer_ = engine::Random::Range(kEndTapMin, kEndTapMax);
+}
+
+void PlayerBot::PressStart() {
+    const std::optional<glm::vec2> point = StartPoint();
+    // A person looks at the screen a moment before tapping it.
+    if (!point) return;
+    if (Due(startTimer_, kStartMin, kStartMax)) finger.Down(*point);
+}
+
+std::optional<glm::vec2> PlayerBot::StartPoint() {
+    const engine::Platform* platform = engine::Platform::Current();
+    if (!platform || !UIManager::HasInstance()) return std::nullopt;
+    const UiPanelMainMenu* menu = UIManager::Instance()->Panel<UiPanelMainMenu>();
+    const engine::Button* button = menu ? menu->startButton.Get() : nullptr;
+    if (!button) return std::nullopt;
+    const std::optional<engine::UiRect> rect = engine::ScreenRectOf(button->gameObject());
+    if (!rect || !button->IsInteractable() || !button->IsUnder(rect->Center())) return std::nullopt;
+    return glm::vec2(rect->Center().x, static_cast<float>(platform->ScreenHeight()) - rect->Center().y);
 }
 
 void PlayerBot::Play() {
@@ -64,8 +88,24 @@ void PlayerBot::Play() {
 }
 
 void PlayerBot::PlayBuilding() {
+    if (!SaveData::TutorialCompleted()) {
+        PlayTutorial();
+        return;
+    }
     if (Due(speedTapTimer_, kSpeedTapMin, kSpeedTapMax)) finger.Down(TapPoint());
     if (Due(shopTimer_, kShopLookMin, kShopLookMax)) BotShopping::BuyOne();
+}
+
+// As a new player: a tap where the hand points, a moment after it shows; no shopping of its own.
+void PlayerBot::PlayTutorial() {
+    const TutorialManager* tutorial = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr;
+    const std::optional<glm::vec2> pointed = tutorial ? tutorial->PointedScreenPoint() : std::nullopt;
+    if (!pointed) {
+        handTimer_ = engine::Random::Range(kHandTapMin, kHandTapMax);
+        if (Due(speedTapTimer_, kSpeedTapMin, kSpeedTapMax)) finger.Down(TapPoint());
+        return;
+    }
+    if (Due(handTimer_, kHandTapMin, kHandTapMax)) finger.Down(*pointed);
 }
 
 // Each touch blows up one platform; the pace keeps to one touch per platform still standing.

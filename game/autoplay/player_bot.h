@@ -1,8 +1,10 @@
-// A player for unattended runs: taps for the speed-up, buys upgrades, taps through the end phase
-// and moves on to the next level, reporting each finished level.
+// A player for unattended runs: taps the start screen's button and where the first-play lessons
+// point, taps for the speed-up, buys upgrades, taps through the end phase and moves on to the
+// next level, reporting each one.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -20,6 +22,9 @@ public:
     static constexpr float kShopLookMin = 0.4f, kShopLookMax = 1.0f;
     static constexpr float kEndTapMin = 0.2f, kEndTapMax = 0.4f;
     static constexpr float kContinueDelay = 1.0f;
+    static constexpr float kStartMin = 0.4f, kStartMax = 0.9f;
+    // From the hand showing to the bot's tap on it.
+    static constexpr float kHandTapMin = 0.6f, kHandTapMax = 1.2f;
 
     // Levels to finish; once that many reached the level-complete screen the bot stops there
     // and raises OnFinished. 0 plays on for ever.
@@ -40,13 +45,18 @@ public:
 
 private:
     void StartLevel(GameManager& game);
+    // Taps the start screen's button once it takes touches.
+    void PressStart();
     void Play();
     void PlayBuilding();
+    void PlayTutorial();
     void PlayEndPhase();
     void CompleteLevel();
     void Report();
     // The screen's middle, clear of the interface's bars.
     static glm::vec2 TapPoint();
+    // Where the start button stands (pixels from the top-left), while it would take a touch.
+    static std::optional<glm::vec2> StartPoint();
     // Counts real time down; true (and restarted within [min, max]) when it runs out.
     static bool Due(float& timer, float min, float max);
 
@@ -57,9 +67,11 @@ private:
     bool reported_ = false;
     bool continued_ = false;
     float continueTimer_ = 0.0f;
+    float startTimer_ = 0.0f;
     float speedTapTimer_ = 0.0f;
     float shopTimer_ = 0.0f;
     float endTapTimer_ = 0.0f;
+    float handTimer_ = 0.0f;
     int levelsFinished_ = 0;
     bool finished_ = false;
 };

@@ -7,7 +7,6 @@
 #include "engine/storage/key_value_store.h"
 #include "game/economy/currency_manager.h"
 #include "game/flow/save_data.h"
-#include "game/flow/tutorial_presence.h"
 #include "game/framework/storage/prefs_store.h"
 
 using Pello::Data::PrefsStore;
@@ -70,7 +69,7 @@ double PelloUpgrade::CalculateCurrentPrice() const {
 
 // The lesson that points at this button must find it affordable with the 5 it hands out.
 bool PelloUpgrade::TutorialHoldsPrice() const {
-    if (TutorialPresence::Completed()) return false;
+    if (SaveData::TutorialCompleted()) return false;
     if (type == UpgradeType::Minion && !SaveData::TutorialMinionAddingCompleted()) return true;
     return type == UpgradeType::Merge && SaveData::TutorialMergeAvailable();
 }

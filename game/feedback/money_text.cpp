@@ -1,30 +1,13 @@
 // The money label's text, rise and fade.
 #include "game/feedback/money_text.h"
 
-#include <cstdio>
-
-#include "engine/core/culture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 
-std::string MoneyText::GeneralNumber(double value) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    std::string text;
-    for (const char* c = buffer; *c; ++c) {
-        if (*c == '.') {
-            text += engine::Culture::Current().decimalSeparator;
-        } else {
-            text += *c;
-        }
-    }
-    return text;
-}
-
-void MoneyText::PlayAnim(const glm::vec2& canvasPos, double moneyAmount) {
+void MoneyText::PlayAnim(const glm::vec2& canvasPos, const std::string& amountText) {
     transform().SetLocalScale(glm::vec3(1.0f));
     transform().SetLocalPosition(glm::vec3(canvasPos, 0.0f));
     EffectLabel* label = moneyText.Get();
@@ -33,7 +16,7 @@ void MoneyText::PlayAnim(const glm::vec2& canvasPos, double moneyAmount) {
         Deactivate();
         return;
     }
-    label->text = "<sprite=0>" + GeneralNumber(moneyAmount);
+    label->text = "<sprite=0>" + amountText;
     engine::Ref<engine::Transform> text(&label->transform());
     engine::Tweens::LocalMoveY(text, kRise, kRiseTime);
     engine::Ref<MoneyText> self(this);

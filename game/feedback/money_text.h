@@ -19,12 +19,10 @@ public:
     // On a child of this object, so it can rise while the object stays where it was placed.
     engine::Ref<EffectLabel> moneyText;
 
-    // Shows "<sprite=0>" and the amount at canvasPos (local to the parent, z 0); the text rises
-    // 150 in 1 s and fades out from 0.2 s to 1 s, then the copy goes back to the pool.
-    // The caller has paid the amount already and converted the world point to the canvas.
-    void PlayAnim(const glm::vec2& canvasPos, double moneyAmount);
+    // Shows "<sprite=0>" and the amount's text at canvasPos (local to the parent, z 0); the text
+    // rises 150 in 1 s and fades out from 0.2 s to 1 s, then the copy goes back to the pool.
+    // The caller has paid the amount already, formatted it the way the counter does (a raw
+    // fractional or huge amount is unreadable) and converted the world point to the canvas.
+    void PlayAnim(const glm::vec2& canvasPos, const std::string& amountText);
     void CleanUp() override;
-
-    // The amount with up to 15 significant digits, no grouping, the culture's decimal separator.
-    static std::string GeneralNumber(double value);
 };

@@ -42,6 +42,15 @@ void GameManager::SetCurrentState(GameStates state) {
     OnGameStateChange.Invoke(state);
 }
 
+void GameManager::SiteReady() {
+    OnSiteReady.Invoke();
+    if (OnShowStartScreen.Count() > 0) {
+        OnShowStartScreen.Invoke();
+    } else {
+        GameStarted();
+    }
+}
+
 void GameManager::GameStarted() {
     LoadingCover::Hide({}, false);
     OnGameStarted.Invoke();

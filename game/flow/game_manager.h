@@ -15,6 +15,11 @@ public:
     static inline engine::Event<> OnGameOver;
     static inline engine::Event<> OnLevelComplete;
     static inline engine::Event<GameStates> OnGameStateChange;
+    // The site of the level is set up (fired by SiteReady, whoever takes the start).
+    static inline engine::Event<> OnSiteReady;
+    // Taken by an interface with a start screen: it lifts the cover onto it and its button starts
+    // the level. With no subscriber the level starts as soon as the site is ready.
+    static inline engine::Event<> OnShowStartScreen;
 
     GameStates currentState = GameStates::LoadingLevel;
 
@@ -23,7 +28,9 @@ public:
     // Fires OnGameStateChange on every write, the same state included.
     static void SetCurrentState(GameStates state);
 
-    // The building is ready (or the start button was pressed): the level is in play.
+    // The building is set up: the start screen is shown, or the level starts at once.
+    static void SiteReady();
+    // The start button was pressed (or there is no start screen): the level is in play.
     static void GameStarted();
     static void GameOver();
     static void LevelCompleted();

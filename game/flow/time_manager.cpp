@@ -6,7 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
 #include "game/flow/save_data.h"
-#include "game/flow/tutorial_presence.h"
+#include "game/flow/tutorial_hooks.h"
 #include "game/framework/wait/pello_wait.h"
 
 using Pello::WaitSystem::PelloWait;
@@ -14,7 +14,13 @@ using Pello::WaitSystem::Wait;
 
 void TimeManager::Update() {
     if (touchInput.ScreenTouchDown() && canSpeedUp && SaveData::TimeScaleChangeable()) {
-        if (TutorialPresence::Completed()) CheckIsTapped();
+        if (SaveData::TutorialCompleted()) {
+            CheckIsTapped();
+        } else if (TutorialHooks::IsTapTapOpened()) {
+            // The lesson's own touch counts at once, without waiting for the lift.
+            TutorialHooks::OnTapTapClicked();
+            IncreaseTimeScale();
+        }
     }
     if (isTapped && touchInput.ScreenTouchUpRegardless()) {
         isTapped = false;

@@ -1,6 +1,8 @@
 // What the app hands the scenes at boot: the checked level list, economy and crew data, this build's settings.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,10 @@ struct GameContent {
     EconomyContent economy;
     // One entry per minion level (minions.json).
     std::vector<MinionLevel> minions;
+    // The player's own building, played in place of the level the save is on until it is built;
+    // then ownLevelBuilt runs and the list goes on.
+    std::shared_ptr<const LevelData> ownLevel;
+    std::function<void()> ownLevelBuilt;
     // Every effect and tune, rendered at start-up.
     AudioBank audio;
 };

@@ -118,7 +118,8 @@ void AddCrew() {
 
 }  // namespace
 
-void GameScene::Build(engine::Scene&, const std::vector<LevelManager::LevelAsset>& levels, int repeatIndex) {
+LevelManager* GameScene::Build(engine::Scene&, const std::vector<LevelManager::LevelAsset>& levels,
+                              int repeatIndex) {
     SiteTemplates::Install();
     FeedbackTemplates::Install();
     auto* levelManager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
@@ -134,4 +135,5 @@ void GameScene::Build(engine::Scene&, const std::vector<LevelManager::LevelAsset
     AddCrew();
     engine::Instantiate(SiteTemplates::kGround);
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    return levelManager;
 }

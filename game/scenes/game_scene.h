@@ -11,5 +11,7 @@ class Scene;
 
 class GameScene {
 public:
-    static void Build(engine::Scene& scene, const std::vector<LevelManager::LevelAsset>& levels, int repeatIndex);
+    // Returns the scene's level manager, for a level to be set before it starts.
+    static LevelManager* Build(engine::Scene& scene, const std::vector<LevelManager::LevelAsset>& levels,
+                               int repeatIndex);
 };

@@ -4,18 +4,42 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
 #include "game/minions/minion_templates.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/loading_scene.h"
 #include "game/scenes/permanent_scene.h"
+
+namespace {
+
+struct OwnLevel {
+    LevelManager::LevelAsset level;
+    std::function<void()> built;
+};
+
+// Each game scene plays the own building until one is completed; the next scene is the list's.
+void PlayOwnLevel(const std::shared_ptr<OwnLevel>& own, LevelManager* levelManager) {
+    if (!own->level || !levelManager) return;
+    levelManager->loadedLevel = own->level;
+    engine::Log::Info("GameScenes: playing the own building " + own->level->name);
+    GameManager::OnLevelComplete.Subscribe(levelManager, [own] {
+        if (!own->level) return;
+        own->level.reset();
+        if (own->built) own->built();
+    });
+}
+
+}  // namespace
 
 void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
     std::vector<LevelManager::LevelAsset> levels;
     levels.reserve(content.levels.levels.size());
     for (LevelData& level : content.levels.levels) levels.push_back(std::make_shared<const LevelData>(std::move(level)));
     const int repeatIndex = content.levels.repeatIndex;
+    auto own = std::make_shared<OwnLevel>(OwnLevel{std::move(content.ownLevel), std::move(content.ownLevelBuilt)});
 
     scenes.Register(LoadingScene::kName, [](engine::Scene& scene) { LoadingScene::Build(scene); });
     scenes.Register(PermanentScene::kName, [version = std::move(content.versionText), devMode = content.devMode,
@@ -23,10 +47,10 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
                                             audio = std::move(content.audio)](engine::Scene& scene) {
         PermanentScene::Build(scene, version, devMode, economy, audio);
     });
-    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex,
+    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex, own,
                                               minions = std::move(content.minions)](engine::Scene& scene) {
         MinionTemplates::Install(minions);
-        GameScene::Build(scene, levels, repeatIndex);
+        PlayOwnLevel(own, GameScene::Build(scene, levels, repeatIndex));
     });
 }
 

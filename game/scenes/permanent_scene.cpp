@@ -2,6 +2,7 @@
 #include "game/scenes/permanent_scene.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "game/camera_input/input_manager.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/money_manager.h"
@@ -11,6 +12,7 @@
 #include "game/flow/time_manager.h"
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/framework/pool/object_pooler.h"
+#include "game/tutorial/tutorial_interface.h"
 #include "game/ui/ui_effect_labels.h"
 #include "game/ui/ui_interface.h"
 #include "game/ui/ui_money_labels.h"
@@ -36,6 +38,8 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     engine::GameObject::Create("WorldLabels")->AddComponent<UiEffectLabels>()->worldLabels = true;
     // Panels by game state and the loading blackout, kept across reloads.
     UiInterface::Build();
+    // The lessons over it, pointing at the upgrade row's buttons.
+    TutorialInterface::Build(engine::FindObjectOfType<UiPelloUpgradePanel>());
     // Over them all, while progress cannot be saved.
     engine::GameObject::Create("SaveNotice")->AddComponent<UiSaveNotice>();
 }

@@ -6,6 +6,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
+#include "game/flow/tutorial_hooks.h"
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
@@ -18,6 +19,8 @@ engine::Routine BuildingManager::StartTapTapRoutine() {
     didLevelEndRoutineStart = true;
     isModelCompleted = true;
     SetUpgradePanelStatus.Invoke(false, false);
+    TutorialHooks::WriteText("Tap Tap!");
+    TutorialHooks::OpenText(false);
     SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
     Pello::Analytics::PelloAnalytics::LevelCompleteEvent(SaveData::CurrentLevel());
     SaveData::SetCurrentModelRatio(0.0f);

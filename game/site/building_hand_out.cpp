@@ -7,6 +7,8 @@
 #include "game/feedback/sound_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
+#include "game/flow/tutorial_hooks.h"
+#include "game/framework/wait/wait.h"
 #include "game/site/building_manager.h"
 #include "game/site/voxel_piece.h"
 
@@ -56,6 +58,9 @@ void BuildingManager::AddVoxel(const glm::ivec2& id) {
     ++openedVoxelCount;
     SaveRatio();
     if (openedVoxelCount == totalVoxelCount) FinishModel();
+    if (!SaveData::TutorialCompleted() && !SaveData::TutorialMinionAddingCompleted()) {
+        Pello::WaitSystem::Wait::JustWait(kMinionLessonDelay)->OnComplete([] { TutorialHooks::ShowMinionAdding(); });
+    }
 }
 
 void BuildingManager::FinishModel() {

@@ -52,7 +52,7 @@ engine::Routine BuildingManager::InitRoutine() {
     if (PlatformManager* platforms = PlatformManager::Instance()) platforms->OpenSavedPlatforms();
     isSetUp_ = true;
     SetUpgradePanelStatus.Invoke(!finished, true);
-    GameManager::GameStarted();
+    GameManager::SiteReady();
     if (finished) StartRoutine(StartTapTapRoutine());
 }
 

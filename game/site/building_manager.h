@@ -23,6 +23,8 @@ public:
     // Larger grids are refused as bad content rather than allocated.
     static constexpr long long kMaxVolumeCells = 1LL << 24;
     static constexpr int kPiecesPerFrame = 1000;
+    // Wait-system seconds from a placed voxel to the add-minion lesson's prompt.
+    static constexpr float kMinionLessonDelay = 2.0f;
 
     // Fired once, when the last voxel is placed.
     engine::Event<> OnBuildingFinish;
@@ -69,7 +71,7 @@ public:
     void SetCurrentFloorId(int value);
     VoxelFloor* currentFloor();
     engine::VoxelVolume* Volume() const { return volume_.Get(); }
-    // True once set-up has called GameStarted.
+    // True once set-up has told the game that the site is ready.
     bool IsSetUp() const { return isSetUp_; }
 
     void Update() override;

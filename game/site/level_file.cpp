@@ -2,6 +2,7 @@
 #include "game/site/level_file.h"
 
 #include "game/economy/asset_json.h"
+#include "game/site/level_compact.h"
 #include "game/site/level_json.h"
 
 namespace {
@@ -93,27 +94,48 @@ LevelData ReadLevel(const nlohmann::json& json) {
     return level;
 }
 
-}  // namespace
-
-std::optional<LevelData> LevelFile::Parse(const std::string& text, const std::string& name, std::string& error) {
+// Both forms of a level go through the same field reader and content rules.
+template <class Decode>
+std::optional<LevelData> ParseWith(Decode decode, const std::string& name, const char* form, std::string& error) {
     try {
-        LevelData level = ReadLevel(nlohmann::json::parse(text));
+        LevelData level = ReadLevel(decode());
         level.name = name;
-        if (std::string fault = Check(level); !fault.empty()) {
+        if (std::string fault = LevelFile::Check(level); !fault.empty()) {
             error = name + ": " + fault;
             return std::nullopt;
         }
         return level;
     } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers too big for a double
-        error = name + ": not valid JSON (" + e.what() + ")";
+        error = name + ": not valid " + form + " (" + e.what() + ")";
     } catch (const LevelFieldError& e) {
         error = name + ": " + e.what();
     }
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<LevelData> LevelFile::Parse(const std::string& text, const std::string& name, std::string& error) {
+    return ParseWith([&] { return nlohmann::json::parse(text); }, name, "JSON", error);
+}
+
+std::optional<LevelData> LevelFile::ParseCompact(const std::string& bytes, const std::string& name,
+                                                 std::string& error) {
+    return ParseWith([&] { return LevelCompact::Expand(nlohmann::json::from_cbor(bytes)); }, name, "compact level", error);
+}
+
 std::optional<LevelData> LevelFile::Load(const std::filesystem::path& file, std::string& error) {
     auto text = AssetJson::ReadText(file, error);
     if (!text) return std::nullopt;
+    if (file.extension() == kCompactExtension) return ParseCompact(*text, file.string(), error);
     return Parse(*text, file.string(), error);
+}
+
+std::filesystem::path LevelFile::Resolve(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code ec;
+    const std::filesystem::path file = folder / name;
+    if (std::filesystem::exists(file, ec)) return file;
+    std::filesystem::path compact = file;
+    compact.replace_extension(kCompactExtension);
+    return std::filesystem::exists(compact, ec) ? compact : file;
 }

@@ -38,7 +38,7 @@ std::optional<LevelList> LevelFile::LoadList(const std::filesystem::path& folder
         for (size_t i = 0; i < names.Size(); ++i) {
             const std::string name = names.At(i).Text();
             if (!IsPlainName(name)) throw LevelFieldError(names.At(i).Path(), "'" + name + "' is not a file name");
-            auto level = Load(folder / name, error);
+            auto level = Load(Resolve(folder, name), error);
             if (!level) return std::nullopt;
             list.levels.push_back(std::move(*level));
         }

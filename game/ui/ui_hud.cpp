@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/pello_string_extensions.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/ui/ui_game_sprites.h"
 
@@ -65,6 +66,8 @@ void UiHud::Awake() {
     CurrencyManager::OnCurrencyValueChanged.Subscribe(this, [this](std::optional<CurrencyType> type) {
         if (type && *type == CurrencyType::Money) RefreshMoney();
     });
+    // A bar that never left the screen between two levels is not enabled again.
+    GameManager::OnGameStarted.Subscribe(this, [this] { RefreshLevel(); });
 }
 
 void UiHud::OnEnable() {

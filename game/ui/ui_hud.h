@@ -17,7 +17,7 @@ public:
     static std::string LevelText(int savedLevel);
 
     // Builds its canvas on its own object (inert under another canvas) and listens to balance
-    // changes.
+    // changes and to the start of each level.
     void Awake() override;
     // The level is read whenever the bar is shown: it keeps the level in play while its panel
     // fades out after the saved level has moved on.

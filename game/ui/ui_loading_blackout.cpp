@@ -56,7 +56,10 @@ void UiLoadingBlackout::FadeOut(std::function<void()> onComplete, bool isInstant
     engine::CanvasGroup& group = Group();
     fadeOut_.Kill();
     if (isInstant) {
+        // As the animated fade does: an invisible cover must not swallow touches.
         group.alpha = 0.0f;
+        group.blocksRaycasts = false;
+        group.interactable = false;
         if (onComplete) onComplete();
         return;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/loading_cover.h"
 #include "game/ui/world_to_canvas.h"
@@ -23,6 +24,13 @@ void UIManager::Awake() {
     allPanels.clear();
     for (UiPanelBase* panel : gameObject().GetComponentsInChildren<UiPanelBase>(true)) allPanels.emplace_back(panel);
     CloseAllPanels();
+    // A start screen waits for the player: the cover lifts onto it once the site is ready.
+    const bool startScreen = std::any_of(allPanels.begin(), allPanels.end(), [](const engine::Ref<UiPanelBase>& p) {
+        return p && p->ShowsIn(GameStates::MainMenu);
+    });
+    if (startScreen && Present() == this) {
+        GameManager::OnShowStartScreen.Subscribe(this, [] { HideLoading({}, false); });
+    }
 }
 
 void UIManager::OnGameStateChange(GameStates state) { SwitchUI(state); }
@@ -95,6 +103,13 @@ glm::vec2 UIManager::CanvasToScreen(glm::vec2 cPos) {
     if (!canvas) return cPos;
     const glm::vec2 screen = canvas->ScreenSize();
     return glm::clamp(cPos, glm::vec2(0.0f), canvas->Size(screen)) * canvas->ScaleFactor(screen);
+}
+
+glm::vec3 UIManager::CanvasToWorldPos(glm::vec2 cPos, float posZ) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!Present() || !camera) return {cPos, posZ};
+    const glm::vec2 screen = CanvasToScreen(cPos);
+    return camera->ScreenToWorldPoint({screen.x, screen.y, posZ});
 }
 
 std::optional<glm::vec2> UIManager::WorldToScreen(const glm::vec3& wPos) {

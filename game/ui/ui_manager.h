@@ -27,6 +27,14 @@ public:
     void Awake() override;
 
     void OnGameStateChange(GameStates state);
+    // The first panel of that kind, or null.
+    template <class T>
+    T* Panel() const {
+        for (const auto& panel : allPanels) {
+            if (auto* found = dynamic_cast<T*>(panel.Get())) return found;
+        }
+        return nullptr;
+    }
     // Fades out the shown panels that the state does not list, then fades in the ones it does.
     void SwitchUI(GameStates state);
     void CloseAllPanels();
@@ -40,6 +48,9 @@ public:
     // its edge. None when the point is behind the camera or there is no manager or camera.
     static std::optional<glm::vec2> WorldToCanvas(const glm::vec3& wPos);
     static glm::vec2 CanvasToScreen(glm::vec2 cPos);
+    // The world point `posZ` in front of the main camera where a canvas position shows; the
+    // canvas position itself without a manager or camera.
+    static glm::vec3 CanvasToWorldPos(glm::vec2 cPos, float posZ);
     static std::optional<glm::vec2> WorldToScreen(const glm::vec3& wPos);
 
 private:

@@ -1,9 +1,14 @@
-// A pooled money label for each payment, placed where the payment shows on screen.
+// A pooled money label for each payment, placed where the payment shows on screen and thinned
+// where payments crowd.
 #include "game/ui/ui_money_labels.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "game/economy/money_manager.h"
+#include "game/economy/pello_string_extensions.h"
 #include "game/feedback/money_text.h"
 #include "game/framework/pool/object_pooler.h"
 #include "game/ui/ui_effect_labels.h"
@@ -17,10 +22,22 @@ void UiMoneyLabels::Awake() {
 void UiMoneyLabels::Show(const glm::vec3& worldPoint, double amount) {
     const engine::Canvas* canvas = gameObject().GetComponent<engine::Canvas>();
     if (!canvas) return;
-    const auto at = WorldToCanvas::Project(worldPoint, *canvas);
-    if (!at) return;
+    // Off screen points would pile up along the edge, under the counter.
+    const auto at = WorldToCanvas::Project(worldPoint, *canvas, false);
+    const auto onEdge = WorldToCanvas::Project(worldPoint, *canvas, true);
+    if (!at || !onEdge || at->position != onEdge->position) return;
+    // Scaled time: the labels rise on it, so a sped-up crew thins the same way.
+    const double now = engine::Time::Elapsed();
+    if (Crowded(at->position, now)) return;
     MoneyText* label = ObjectPooler::GetPooledObject<MoneyText>();
     if (!label) return;
+    recent_.push_back({at->position, now});
     label->transform().SetParent(&transform(), false);
-    label->PlayAnim(at->position, amount);
+    label->PlayAnim(at->position, PelloStringExtensions::AbbrivateNum(amount));
+}
+
+bool UiMoneyLabels::Crowded(const glm::vec2& at, double now) {
+    std::erase_if(recent_, [now](const Recent& r) { return now - r.time >= kRecent || now < r.time; });
+    return std::any_of(recent_.begin(), recent_.end(),
+                       [&at](const Recent& r) { return glm::distance(r.at, at) < kNear; });
 }

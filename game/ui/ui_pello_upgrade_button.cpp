@@ -31,26 +31,31 @@ void UiPelloUpgradeButton::Initialize() {
     isInitialized = true;
 }
 
+// The maximum is tested before the price: a maxed upgrade reads "MAX" whatever the balance, so the
+// label does not flip back to a price when money is spent elsewhere. A Merge card with no merge
+// possible reads like an unaffordable one: greyed price, no reminder.
 void UiPelloUpgradeButton::Refresh() {
     const PelloUpgrade* upgrade = Upgrade(upgradeType);
     if (!upgrade) return;
     if (!upgrade->IsAvailable()) {
         SetUnavailable();
-    } else if (!upgrade->CanAfford()) {
+    } else if (!upgrade->CanUpgrade()) {
+        SetEnabled(false);
+        UpdatePriceText(true, true);
+        UpdateLevelText();
+    } else if (!upgrade->CanAfford() || !MergeOpen()) {
         SetEnabled(false);
         UpdatePriceText(false, false);
         UpdateLevelText();
-    } else if (upgrade->CanUpgrade()) {
+    } else {
         SetEnabled(true);
         UpdatePriceText(true, false);
-        UpdateLevelText();
-    } else {
-        SetEnabled(false);
-        UpdatePriceText(true, true);
         UpdateLevelText();
     }
     CheckIfRemindToUpgrade();
 }
+
+bool UiPelloUpgradeButton::MergeOpen() const { return upgradeType != PelloUpgrade::UpgradeType::Merge || isOpenable; }
 
 void UiPelloUpgradeButton::SetUnavailable() {
     if (visual) visual->SetActive(false);
@@ -89,7 +94,7 @@ void UiPelloUpgradeButton::UpdateLevelText() {
 void UiPelloUpgradeButton::CheckIfRemindToUpgrade() {
     const PelloUpgrade* upgrade = Upgrade(upgradeType);
     if (!UpgradeReminderSc || !upgrade) return;
-    const bool remind = upgrade->CanAfford() && upgrade->CanUpgrade() && upgrade->IsAvailable();
+    const bool remind = upgrade->CanAfford() && upgrade->CanUpgrade() && upgrade->IsAvailable() && MergeOpen();
     UpgradeReminderSc->gameObject().SetActive(remind);
     if (remind) UpgradeReminderSc->PlayReminderAnimation();
 }
@@ -116,9 +121,9 @@ void UiPelloUpgradeButton::Update() {
 void UiPelloUpgradeButton::CheckMerge() {
     if (!button || !MinionManager::HasInstance()) return;
     const bool possible = MinionManager::Instance()->IsMergeAvailable() != -1;
-    if (!possible && button->interactable) {
+    if (!possible && isOpenable) {
         isOpenable = false;
-        SetEnabled(false);
+        Refresh();
     } else if (possible && !button->interactable) {
         isOpenable = true;
         Refresh();

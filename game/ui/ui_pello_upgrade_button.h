@@ -43,7 +43,8 @@ public:
 
     // Once: finds the upgrade, listens to balance and upgrade changes, refreshes.
     void Initialize();
-    // Locked, unaffordable, buyable or maxed, in that order of tests; then the reminder.
+    // Locked, maxed, unaffordable (or no merge possible) or buyable, in that order of tests; then
+    // the reminder.
     void Refresh();
     void SetEnabled(bool isOn);
     void UpdatePriceText(bool isOn, bool isMax);
@@ -60,6 +61,7 @@ private:
     // Looked up on every use: the manager owns its upgrades and may be gone.
     static PelloUpgrade* Upgrade(PelloUpgrade::UpgradeType type) { return PelloUpgradeManager::GetUpgrade(type); }
     void SetUnavailable();
+    bool MergeOpen() const;
     void OnCurrencyValueChange(std::optional<CurrencyType> type);
     void OnUpgrade(PelloUpgrade::UpgradeType type);
     void CheckMerge();

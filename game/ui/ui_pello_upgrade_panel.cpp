@@ -64,3 +64,12 @@ void UiPelloUpgradePanel::Initialize() {
         if (button) button->Refresh();
     }
 }
+
+void UiPelloUpgradePanel::RefreshButtons() {
+    for (const auto& button : upgradeButtons) {
+        if (button) button->Refresh();
+    }
+    for (const auto& animation : upgradeButtonAnimations) {
+        if (animation) animation->CheckButtonStatus();
+    }
+}

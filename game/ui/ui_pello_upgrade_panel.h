@@ -30,6 +30,9 @@ public:
     void SetEnable(bool isInstant);
     void SetDisable(bool isInstant);
     void Initialize();
+    // Every button refreshes, then every press animation re-reads its button (for the lessons,
+    // which lock and unlock buttons from code).
+    void RefreshButtons();
 
 private:
     engine::Tween fade_;

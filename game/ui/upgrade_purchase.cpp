@@ -5,6 +5,8 @@
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/feedback/haptic_manager.h"
 #include "game/feedback/sound_manager.h"
+#include "game/flow/save_data.h"
+#include "game/flow/tutorial_hooks.h"
 #include "game/minions/minion_manager.h"
 
 bool UpgradePurchase::Buy(PelloUpgrade& upgrade, const std::function<void()>& onUpgradeButtonPressed) {
@@ -27,7 +29,9 @@ void UpgradePurchase::RunAction(PelloUpgrade::UpgradeType type) {
     if (!minions) return;
     if (type == PelloUpgrade::UpgradeType::Minion) {
         minions->AddMinion();
+        if (!SaveData::TutorialMinionAddingCompleted()) TutorialHooks::OnMinionAdded();
     } else {
         minions->MergeMinions();
+        TutorialHooks::OnMinionMerged();
     }
 }

@@ -21,6 +21,7 @@
 #include "game/site/voxel_piece.h"
 #include "tests/engine/render/gl/offscreen_gl.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/game/start_screen.h"
 
 // The game's own palette sits closer together than the engine test colours.
 inline constexpr float kHueTolerance = 0.05f;
@@ -50,7 +51,10 @@ protected:
         RunUntilPlaying();
     }
     void RunUntilPlaying() {
-        for (int i = 0; i < 300 && !Playing(); ++i) DrawFrame();
+        for (int i = 0; i < 300 && !Playing(); ++i) {
+            PressStartWhenReady();
+            DrawFrame();
+        }
         ASSERT_TRUE(Playing()) << "the level never started";
         DrawFrame();
     }

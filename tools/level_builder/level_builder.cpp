@@ -6,6 +6,7 @@
 #include "tools/level_builder/framing.h"
 #include "tools/level_builder/scaffold.h"
 #include "tools/level_builder/voxel_floors.h"
+#include "tools/vox/vox_reader.h"
 
 namespace levelgen {
 
@@ -49,6 +50,20 @@ std::optional<LevelData> LevelBuilder::Build(const vox::Scene& scene, const Leve
         error = "the level made from it breaks a content rule: " + fault;
         return std::nullopt;
     }
+    return level;
+}
+
+std::optional<LevelData> LevelBuilder::FromModel(std::span<const uint8_t> bytes, const std::string& name,
+                                                std::string& error) {
+    const std::optional<vox::File> file = vox::Reader::Parse(bytes, name, error);
+    const std::optional<vox::Scene> scene = file ? vox::SceneBuilder::Build(*file, name, error) : std::nullopt;
+    if (!scene) return std::nullopt;
+    std::optional<LevelData> level = Build(*scene, {}, error);
+    if (!level) {
+        error = name + ": " + error;
+        return std::nullopt;
+    }
+    level->name = name;
     return level;
 }
 

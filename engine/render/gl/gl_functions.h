@@ -22,7 +22,7 @@ namespace engine {
     X(Uniform4f, UNIFORM4F) X(UniformMatrix4fv, UNIFORMMATRIX4FV)                                      \
     X(GenVertexArrays, GENVERTEXARRAYS) X(BindVertexArray, BINDVERTEXARRAY)                            \
     X(DeleteVertexArrays, DELETEVERTEXARRAYS) X(GenBuffers, GENBUFFERS) X(BindBuffer, BINDBUFFER)      \
-    X(BufferData, BUFFERDATA) X(DeleteBuffers, DELETEBUFFERS)                                          \
+    X(BufferData, BUFFERDATA) X(BufferSubData, BUFFERSUBDATA) X(DeleteBuffers, DELETEBUFFERS)          \
     X(EnableVertexAttribArray, ENABLEVERTEXATTRIBARRAY) X(VertexAttribPointer, VERTEXATTRIBPOINTER)    \
     X(VertexAttribDivisor, VERTEXATTRIBDIVISOR) X(DrawElementsInstanced, DRAWELEMENTSINSTANCED)        \
     X(GenTextures, GENTEXTURES) X(BindTexture, BINDTEXTURE) X(TexImage2D, TEXIMAGE2D)                  \

@@ -1,7 +1,9 @@
 // Frame orchestration of the GL renderer: set-up, shadow pass, main pass, error check.
 #include "engine/render/gl/gl_renderer.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -13,6 +15,7 @@
 #include "engine/render/png_writer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shadow_frustum.h"
+#include "engine/render/view_frustum.h"
 
 namespace engine {
 
@@ -47,7 +50,8 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
     if (auto missing = gl_.Load(loader); !missing.empty()) return "GL function " + missing + " is not available";
     const std::string version = GlShaderSources::VersionLine(options.gles);
     for (int v = 0; v < kVariants; ++v) {
-        const std::string head = v == kTextured ? version + GlShaderSources::kTexturedDefine : version;
+        const std::string head = version + ((v & kTextured) ? GlShaderSources::kTexturedDefine : "") +
+                                 ((v & kShadowed) ? GlShaderSources::kShadowsDefine : "");
         if (auto e = lit_[v].Build(gl_, head, GlShaderSources::LitVertex(), GlShaderSources::LitFragment()); !e.empty()) {
             return e;
         }
@@ -93,13 +97,14 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
     if (camera) {
         camera->SetPixelSize(pixelWidth, pixelHeight);
         queue_.Build();
-        UploadInstances();
         const Light* sun = Light::Sun();
         glm::vec3 lo, hi;
         const bool shadows = sun && sun->Shadows() && queue_.CasterBounds(lo, hi);
         const glm::mat4 lightViewProj =
             shadows ? shadowBox_.Follow(sun->Direction(), lo, hi, staticShadows_->Size()) : glm::mat4(1.0f);
-        if (shadows) ShadowPass(lightViewProj);
+        const ShadowCache::Plan plan = shadows ? shadowCache_.Update(queue_.Batches(), lightViewProj) : ShadowCache::Plan{};
+        UploadInstances(*camera, plan);
+        if (shadows) ShadowPass(lightViewProj, plan);
         MainPass(*camera, sun, lightViewProj, shadows);
     } else {
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -114,20 +119,56 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
     lastErrors_ = CheckErrors();
 }
 
-void GlRenderer::UploadInstances() {
-    std::vector<glm::mat4> all;
-    batchOffsets_.clear();
-    for (const auto& batch : queue_.Batches()) {
-        batchOffsets_.push_back(all.size());
-        all.insert(all.end(), batch.transforms.begin(), batch.transforms.end());
+void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& plan) {
+    const auto& batches = queue_.Batches();
+    const ViewFrustum view(camera.ProjectionMatrix() * camera.ViewMatrix());
+    const glm::vec3 eye = camera.transform().Position();
+    instances_.clear();
+    shown_.assign(batches.size(), InstanceRange{});
+    all_.assign(batches.size(), InstanceRange{});
+    order_.clear();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const DrawBatch& batch = batches[i];
+        shown_[i].first = instances_.size();
+        const glm::vec3 centre = (batch.mesh->BoundsMin() + batch.mesh->BoundsMax()) * 0.5f;
+        const glm::vec3 half = batch.mesh->BoundsMax() - centre;
+        float nearest = std::numeric_limits<float>::max();
+        for (const glm::mat4& m : batch.transforms) {
+            if (!RenderQueue::MayShow(batch, m, view, eye)) continue;
+            instances_.push_back(m);
+            // From the eye to the instance's world box.
+            const glm::mat3 axes(m);
+            const glm::vec3 h = glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
+            const glm::vec3 c(m * glm::vec4(centre, 1.0f));
+            nearest = std::min(nearest, glm::length(glm::max(glm::abs(eye - c) - h, glm::vec3(0.0f))));
+        }
+        shown_[i].count = static_cast<GLsizei>(instances_.size() - shown_[i].first);
+        if (shown_[i].count > 0) order_.push_back({nearest, i});
     }
+    // Nearest first, so the depth test spares the shading of what they hide (most of the
+    // building's back behind its front, the wall behind the scaffolds). Stable: equal distances
+    // keep the queue's order, which see-through draws rely on.
+    std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (plan.redrawStatic) {
+        for (size_t i : plan.staticCasters) AddAll(i);
+    }
+    for (size_t i : plan.movingCasters) AddAll(i);
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(glm::mat4)), all.data(),
-                   GL_STREAM_DRAW);
+    const size_t bytes = instances_.size() * sizeof(glm::mat4);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes + bytes / 2, instanceCapacity_ * 2);
+        gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) gl_.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 }
 
-void GlRenderer::ShadowPass(const glm::mat4& lightViewProj) {
-    const ShadowCache::Plan plan = shadowCache_.Update(queue_.Batches(), lightViewProj);
+void GlRenderer::AddAll(size_t batch) {
+    const auto& transforms = queue_.Batches()[batch].transforms;
+    all_[batch] = {instances_.size(), static_cast<GLsizei>(transforms.size())};
+    instances_.insert(instances_.end(), transforms.begin(), transforms.end());
+}
+
+void GlRenderer::ShadowPass(const glm::mat4& lightViewProj, const ShadowCache::Plan& plan) {
     if (!plan.redrawStatic && plan.movingCasters.empty()) {
         sampledShadows_ = staticShadows_.get();
         return;
@@ -169,7 +210,7 @@ void GlRenderer::ShadowPass(const glm::mat4& lightViewProj) {
 
 void GlRenderer::DrawCasters(const std::vector<size_t>& batches) {
     for (size_t i : batches) {
-        Draw(i);
+        Draw(queue_.Batches()[i], all_[i]);
         ++stats_.shadowDrawCalls;
     }
 }
@@ -193,25 +234,25 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
             gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             gl_.DepthMask(GL_FALSE);
         }
-        for (size_t i = 0; i < queue_.Batches().size(); ++i) {
+        for (const auto& [distance, i] : order_) {
             const DrawBatch& batch = queue_.Batches()[i];
             const Material& m = *batch.material;
             if (m.Transparent() != transparent) continue;
-            const int v = m.MainTexture() ? kTextured : kPlain;
+            const int v = (m.MainTexture() ? kTextured : kPlain) | (shadows ? kShadowed : kPlain);
             if (v != current) gl_.UseProgram(lit_[v].Id());
             current = v;
             const Uniforms& u = *u_[v];
             const Color c = m.GetColor();
             gl_.Uniform4f(u.color, c.x, c.y, c.z, c.w);
             gl_.Uniform1f(u.lit, m.Lit() ? 1.0f : 0.0f);
-            if (v == kTextured) {
+            if (v & kTextured) {
                 gl_.Uniform2f(u.texOffset, m.MainTextureOffset().x, m.MainTextureOffset().y);
                 gl_.ActiveTexture(GL_TEXTURE0);
                 textures_->Bind(m.MainTexture().get(), stats_.frames);
             }
-            Draw(i);
-            stats_.instances += static_cast<int>(batch.transforms.size());
-            stats_.triangles += static_cast<int64_t>(batch.mesh->Indices().size() / 3 * batch.transforms.size());
+            Draw(batch, shown_[i]);
+            stats_.instances += shown_[i].count;
+            stats_.triangles += static_cast<int64_t>(batch.mesh->Indices().size() / 3) * shown_[i].count;
         }
     }
     gl_.Disable(GL_BLEND);
@@ -243,11 +284,10 @@ void GlRenderer::SetFrameUniforms(int variant, const Camera& camera, const Light
     gl_.DepthFunc(GL_LEQUAL);
 }
 
-void GlRenderer::Draw(size_t index) {
-    const DrawBatch& batch = queue_.Batches()[index];
+void GlRenderer::Draw(const DrawBatch& batch, const InstanceRange& range) {
     const auto& entry = meshes_->Use(*batch.mesh, stats_.frames);
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const size_t base = batchOffsets_[index] * sizeof(glm::mat4);
+    const size_t base = range.first * sizeof(glm::mat4);
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint location = kAttrModel + column;
         gl_.EnableVertexAttribArray(location);
@@ -255,8 +295,7 @@ void GlRenderer::Draw(size_t index) {
                                 reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
         gl_.VertexAttribDivisor(location, 1);
     }
-    gl_.DrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr,
-                              static_cast<GLsizei>(batch.transforms.size()));
+    gl_.DrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr, range.count);
     ++stats_.drawCalls;
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,20 +53,28 @@ public:
 
 private:
     struct Uniforms;
+    // Where a batch's instances sit in the frame's instance buffer.
+    struct InstanceRange {
+        size_t first = 0;
+        GLsizei count = 0;
+    };
     GlRenderer() = default;
     std::string Init(GlFunctions::Loader loader, const Options& options);
-    void UploadInstances();
+    // The instances the camera may see, per batch, and every instance of the casters the shadow
+    // pass draws this frame; the buffer only grows.
+    void UploadInstances(const Camera& camera, const ShadowCache::Plan& plan);
+    void AddAll(size_t batch);
     // Redraws the cached static map when needed and the moving casters over a copy of it.
-    void ShadowPass(const glm::mat4& lightViewProj);
+    void ShadowPass(const glm::mat4& lightViewProj, const ShadowCache::Plan& plan);
     void DrawCasters(const std::vector<size_t>& batches);
     void MainPass(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows);
     void SetFrameUniforms(int variant, const Camera& camera, const Light* sun, const glm::mat4& lightViewProj,
                           bool shadows);
-    void Draw(size_t index);
+    void Draw(const DrawBatch& batch, const InstanceRange& range);
     int CheckErrors();
 
-    // The lit shader without and with a texture.
-    enum : int { kPlain = 0, kTextured = 1, kVariants = 2 };
+    // The lit shader's builds: kTextured and kShadowed are flags of the variant's index.
+    enum : int { kPlain = 0, kTextured = 1, kShadowed = 2, kVariants = 4 };
 
     GlFunctions gl_;
     GlProgram lit_[kVariants];
@@ -81,8 +90,13 @@ private:
     ShadowCache shadowCache_;
     ShadowFrustum shadowBox_;
     GLuint instanceBuffer_ = 0;
+    size_t instanceCapacity_ = 0;
     RenderQueue queue_;
-    std::vector<size_t> batchOffsets_;
+    std::vector<glm::mat4> instances_;
+    std::vector<InstanceRange> shown_;
+    std::vector<InstanceRange> all_;
+    // The batches with instances in view, by the distance of their nearest one.
+    std::vector<std::pair<float, size_t>> order_;
     RenderStats stats_;
     int width_ = 0;
     int height_ = 0;

@@ -1,5 +1,5 @@
 // Shader text: hemisphere ambient, one sun with soft shadow-map edges, linear fog; the lit shader
-// is built twice, with and without TEXTURED, so plain surfaces skip the texture work.
+// is built with and without TEXTURED and SHADOWS, so each surface pays only for what it uses.
 #include "engine/render/gl/gl_shader_sources.h"
 
 namespace engine {
@@ -19,43 +19,56 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
+uniform vec4 uColor;
 uniform float uLit;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
 #ifdef TEXTURED
 out vec2 vUv;
+out vec3 vFogged;
 #endif
 out vec3 vAmbient;
 out vec3 vSun;
 out float vAlpha;
+#ifdef SHADOWS
 out vec3 vShadowPos;
-out float vDepth;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // Dividing by the squared axis scales gives the inverse-transpose for rotate-and-scale models.
     vec3 scale2 = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
                        dot(aModel[2].xyz, aModel[2].xyz));
     vec3 n = normalize(mat3(aModel) * (aNormal / scale2));
-    // Lighting per vertex: the meshes are low-poly and flat, and the software rasteriser of
-    // headless machines is bound by fragment work.
-    // Vertex colour folded in here too, to keep the fragment inputs few.
+    // Lighting, colours and fog per vertex: the meshes are low-poly and flat, and the software
+    // rasteriser of headless machines is bound by fragment work, so the fragment shader only adds
+    // the sun where the shadow map lets it through. Fog is linear in depth like the
+    // interpolation, so it splits into a weight on the light and a share of fog colour.
+    vec3 albedo = uColor.rgb * aColor.rgb;
+    float depth = dot(world.xyz - uCameraPos, uCameraForward);
+    float f = uFog.x > 0.5 ? clamp((uFog.z - depth) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0) : 1.0;
     if (uLit > 0.5) {
-        vAmbient = aColor.rgb * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        vSun = aColor.rgb * uSunColor * max(dot(n, uToSun), 0.0);
+        vAmbient = f * albedo * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        vSun = f * albedo * uSunColor * max(dot(n, uToSun), 0.0);
     } else {
-        vAmbient = aColor.rgb;
+        vAmbient = f * albedo;
         vSun = vec3(0.0);
     }
-    vAlpha = aColor.a;
+#ifdef TEXTURED
+    vFogged = (1.0 - f) * uFogColor;
+    vUv = aUv;
+#else
+    vAmbient += (1.0 - f) * uFogColor;
+#endif
+    vAlpha = uColor.a * aColor.a;
+#ifdef SHADOWS
     // The sun's projection is orthographic (w = 1). Pushed along the normal so lit faces do not
     // shadow themselves.
     vShadowPos = (uLightViewProj * (world + vec4(n * 0.04, 0.0))).xyz * 0.5 + 0.5;
-#ifdef TEXTURED
-    vUv = aUv;
 #endif
-    vDepth = dot(world.xyz - uCameraPos, uCameraForward);
     gl_Position = uViewProj * world;
 }
 )";
@@ -66,45 +79,42 @@ const char* GlShaderSources::LitFragment() {
 precision highp float;
 #ifdef TEXTURED
 in vec2 vUv;
+in vec3 vFogged;
 uniform sampler2D uTexture;
 uniform vec2 uTexOffset;
 #endif
 in vec3 vAmbient;
 in vec3 vSun;
 in float vAlpha;
+#ifdef SHADOWS
 in vec3 vShadowPos;
-in float vDepth;
-uniform vec4 uColor;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec3 uFogColor;
-uniform vec3 uFog;
+#endif
 layout(location = 0) out vec4 fragColor;
 
+#ifdef SHADOWS
 float SunVisibility() {
     vec3 p = vShadowPos;
     if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
     // One filtered comparison: the depth map's linear filter blends four texels, a soft edge.
     return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - 0.0015)), uShadowStrength);
 }
+#endif
 
 void main() {
-    vec4 albedo = uColor * vec4(1.0, 1.0, 1.0, vAlpha);
-#ifdef TEXTURED
-    albedo *= texture(uTexture, vUv + uTexOffset);
+#ifdef SHADOWS
+    vec3 rgb = vAmbient + vSun * SunVisibility();
+#else
+    vec3 rgb = vAmbient + vSun;
 #endif
-    vec3 light = vAmbient;
-    if (uShadowStrength > 0.0 && dot(vSun, vSun) > 0.0) {
-        light += vSun * SunVisibility();
-    } else {
-        light += vSun;
-    }
-    vec3 rgb = albedo.rgb * light;
-    if (uFog.x > 0.5) {
-        float f = clamp((uFog.z - vDepth) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
-        rgb = mix(uFogColor, rgb, f);
-    }
-    fragColor = vec4(rgb, albedo.a);
+    float alpha = vAlpha;
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv + uTexOffset);
+    rgb = rgb * texel.rgb + vFogged;
+    alpha *= texel.a;
+#endif
+    fragColor = vec4(rgb, alpha);
 }
 )";
 }

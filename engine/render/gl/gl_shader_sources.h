@@ -13,6 +13,8 @@ struct GlShaderSources {
     static std::string VersionLine(bool gles);
     // Put after the version line for the lit shader of textured materials.
     static constexpr const char* kTexturedDefine = "#define TEXTURED\n";
+    // And for a frame whose sun casts shadows.
+    static constexpr const char* kShadowsDefine = "#define SHADOWS\n";
     static const char* LitVertex();
     static const char* LitFragment();
     static const char* ShadowVertex();

@@ -339,6 +339,12 @@ void SqliteStore::Commit() {
     }
 }
 
+void SqliteStore::CommitFrame(double wallSeconds) {
+    if (lastFrameCommit_ && wallSeconds - *lastFrameCommit_ < kCommitSpacing && wallSeconds >= *lastFrameCommit_) return;
+    lastFrameCommit_ = wallSeconds;
+    Commit();
+}
+
 bool SqliteStore::WriteFrame() {
     if (!Run(begin_)) return false;
     // The first frame of a new log carries the file's stamp (see save_log.h).

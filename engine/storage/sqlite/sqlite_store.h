@@ -43,6 +43,12 @@ public:
     // emptying the log; it is logged once per run of failures, and SaveProblem says so meanwhile.
     void Commit() override;
     std::optional<std::string> SaveProblem() const override { return problem_; }
+    // The end of a frame at wallSeconds (any steady clock): a commit, unless the last one was
+    // less than kCommitSpacing ago, when the writes wait for the next frame's. A window's frame
+    // always commits; a headless run many times faster than real time commits as often as a
+    // window would, not hundreds of times a second.
+    static constexpr double kCommitSpacing = 0.02;
+    void CommitFrame(double wallSeconds);
 
     // Commits, empties the log into the file and removes it, closes the file and lets other copies
     // in. Later writes are refused.
@@ -109,6 +115,7 @@ private:
     bool logNeedsStamp_ = false;
     int commitsSinceCheckpoint_ = 0;
     int logPages_ = 0;
+    std::optional<double> lastFrameCommit_;
 };
 
 }  // namespace engine

@@ -73,6 +73,8 @@ TEST(AppOptions, BadCommandLinesExitWithTwoAndNameTheArgument) {
         {{"--record", ""}, "--record"},
         {{"--replay", ""}, "--replay"},
         {{"--screenshot", ""}, "--screenshot"},
+        {{"--log-level", "verbose"}, "--log-level"},
+        {{"--log-level", ""}, "--log-level"},
     };
     for (const auto& c : cases) {
         const Parsed p = Parse(c.args);
@@ -82,3 +84,23 @@ TEST(AppOptions, BadCommandLinesExitWithTwoAndNameTheArgument) {
 }
 
 TEST(AppOptions, HelpExitsWithZero) { EXPECT_EQ(Parse({"--help"}).code, app::kExitOk); }
+
+TEST(AppOptions, LogLevelIsWarningInAWindowInfoHeadlessUnlessAsked) {
+    using L = engine::LogLevel;
+    const struct {
+        std::vector<const char*> args;
+        L level;
+    } cases[] = {
+        {{}, L::Warning},
+        {{"--headless"}, L::Info},
+        {{"--log-level", "info"}, L::Info},
+        {{"--log-level", "debug"}, L::Debug},
+        {{"--headless", "--log-level", "error"}, L::Error},
+        {{"--log-level", "warning", "--headless"}, L::Warning},
+    };
+    for (const auto& c : cases) {
+        const Parsed p = Parse(c.args);
+        ASSERT_FALSE(p.code) << p.err;
+        EXPECT_EQ(p.options.EffectiveLogLevel(), c.level) << c.args.size();
+    }
+}

@@ -17,6 +17,7 @@
 #include "game/flow/save_data.h"
 #include "game/minions/minion_file.h"
 #include "tests/game/scenes/shipped_scenes_fixture.h"
+#include "tests/game/start_screen.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ protected:
             const LevelData* level = LevelManager::HasInstance() ? LevelManager::LoadedLevel() : nullptr;
             const bool playing = level && level->name == name && GameManager::CurrentState() == GameStates::Gameplay;
             if (playing) return true;
+            PressStartWhenReady();
             Frame();
         }
         return false;

@@ -122,7 +122,10 @@ TEST_F(HeadlessRun, SecondCopyOnTheSameSaveIsRefused) {
     EXPECT_NE(err.str().find("in use by another running copy"), std::string::npos) << err.str();
 }
 
-TEST_F(HeadlessRun, TheFirstLevelIsPlayedAndItsProgressSaved) {
+TEST_F(HeadlessRun, TheStartButtonPlaysTheFirstLevelAndItsProgressIsSaved) {
+    // A tap on the start screen's button (1080x1920) once the cover has lifted.
+    std::ofstream(dir / "start.txt") << "voxel-crew input journal 1\n75 finger-down 1 540 1560\n76 finger-up 1 540 1560\n";
+    options.replay = dir / "start.txt";
     options.gameSeconds = 30;
     ASSERT_EQ(Run(), app::kExitOk) << err.str();
     std::ifstream analytics(dir / "analytics.jsonl");

@@ -102,8 +102,12 @@ std::unique_ptr<app::Display> WindowOn(std::unique_ptr<SteppedClockPlatform> pla
 }
 
 // Taps with the mouse and with a finger, in the play area and low on the screen where the
-// upgrade cards are, so where a tap lands on the recorded screen decides what it does.
+// upgrade cards are, so where a tap lands on the recorded screen decides what it does; the
+// start screen's button first.
 void ScriptPlayer(engine::HeadlessPlatform& screen, int64_t lastFrame) {
+    // The start screen's button, once the cover has lifted.
+    screen.Script(40, {Kind::FingerDown, 0, 270.0f, 780.0f});
+    screen.Script(41, {Kind::FingerUp, 0, 270.0f, 780.0f});
     for (int64_t frame = 20; frame + 3 < lastFrame; frame += 37) {
         const float x = frame % 2 ? 270.0f : 150.0f;
         const float y = frame % 3 ? 420.0f : 890.0f;

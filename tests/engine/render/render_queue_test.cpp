@@ -1,6 +1,8 @@
 // Grouping of draws into instanced batches, what counts as visible, and the shadow box.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/null_renderer.h"
@@ -67,7 +69,8 @@ TEST_F(RenderQueueTest, VoxelChunksAreBatchesAndNonCastersStayOutOfTheShadowBox)
     for (int x = 0; x < 20; ++x) v->SetVoxel({x, 0, 0}, {255, 255, 255, 255}, true);
     RenderQueue q;
     q.Build();
-    EXPECT_EQ(q.Batches().size(), 4u);
+    // Two chunks of five face directions each: the faces where they meet are hidden.
+    EXPECT_EQ(q.Batches().size(), 12u);
     glm::vec3 lo, hi;
     ASSERT_TRUE(q.CasterBounds(lo, hi));
     EXPECT_EQ(lo, glm::vec3(0, 0, -0.5f));
@@ -99,4 +102,50 @@ TEST(NullRenderer, CountsFramesAndRefusesScreenshots) {
     LogCapture log;
     EXPECT_FALSE(r.Screenshot("shot.png"));
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "shot.png"));
+}
+
+// The side of a unit cube that points along facing (all of a unit cube when facing is zero), as a
+// voxel chunk's faces of one direction are.
+std::shared_ptr<Mesh> SideOfCube(const glm::vec3& facing) {
+    if (facing == glm::vec3(0.0f)) return Mesh::Cube();
+    const glm::vec3 across = glm::vec3(1.0f) - glm::abs(facing);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetPositions({facing * 0.5f - across * 0.5f, facing * 0.5f + across * 0.5f});
+    return mesh;
+}
+
+// A camera at (0, 0, -10) looking along +z with a 60 degree square view.
+TEST(ViewCulling, BoxesOutsideTheViewAndFacesTurnedAwayAreSkipped) {
+    const glm::mat4 view = glm::lookAtLH(glm::vec3(0, 0, -10), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0));
+    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
+    const ViewFrustum frustum(proj * view);
+    const glm::vec3 eye(0, 0, -10);
+    DrawBatch batch{Mesh::Cube(), std::make_shared<Material>(), {}};
+    const struct {
+        glm::vec3 at;
+        glm::vec3 facing;
+        bool shows;
+        const char* what;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, true, "ahead"},
+        {{0, 0, -20}, {0, 0, 0}, false, "behind the camera"},
+        {{12, 0, 0}, {0, 0, 0}, false, "beyond the right edge"},
+        {{6.2f, 0, 0}, {0, 0, 0}, true, "half over the right edge"},
+        {{0, 0, 120}, {0, 0, 0}, false, "past the far plane"},
+        {{0, 0, 0}, {0, 0, -1}, true, "faces turned to the camera"},
+        {{0, 0, 0}, {0, 0, 1}, false, "faces turned away"},
+        {{0, 0, 0}, {1, 0, 0}, false, "the right side of a box straight ahead"},
+        {{-3, 0, 0}, {-1, 0, 0}, false, "left faces of a box left of the camera"},
+        {{-3, 0, 0}, {1, 0, 0}, true, "right faces of a box left of the camera"},
+    };
+    for (const auto& c : cases) {
+        batch.mesh = SideOfCube(c.facing);
+        batch.facing = c.facing;
+        EXPECT_EQ(RenderQueue::MayShow(batch, glm::translate(glm::mat4(1.0f), c.at), frustum, eye), c.shows) << c.what;
+    }
+    // The test runs in the batch's own space: a turned volume turns its faces with it.
+    batch.facing = {0, 0, 1};
+    batch.mesh = SideOfCube(batch.facing);
+    const glm::mat4 turned = glm::rotate(glm::mat4(1.0f), glm::radians(180.0f), glm::vec3(0, 1, 0));
+    EXPECT_TRUE(RenderQueue::MayShow(batch, turned, frustum, eye));
 }

@@ -26,14 +26,14 @@ protected:
     size_t Faces() {
         volume_->RebuildDirtyChunks();
         size_t quads = 0;
-        for (const auto& mesh : volume_->ChunkMeshes()) quads += mesh->VertexCount() / 4;
+        for (const auto& chunk : volume_->ChunkMeshes()) quads += chunk.mesh->VertexCount() / 4;
         return quads;
     }
     float Darkest() {
         volume_->RebuildDirtyChunks();
         float darkest = 1.0f;
-        for (const auto& mesh : volume_->ChunkMeshes()) {
-            for (const auto& c : mesh->Colors()) darkest = std::min(darkest, c.x);
+        for (const auto& chunk : volume_->ChunkMeshes()) {
+            for (const auto& c : chunk.mesh->Colors()) darkest = std::min(darkest, c.x);
         }
         return darkest;
     }
@@ -62,7 +62,10 @@ TEST_F(VoxelVolumeTest, FacesMeetingAcrossAChunkBorderAreCulled) {
     v.SetVoxel({15, 0, 0}, kWhite, true);
     v.SetVoxel({16, 0, 0}, kWhite, true);
     EXPECT_EQ(Faces(), 10u);
-    EXPECT_EQ(v.ChunkMeshes().size(), 2u);
+    // Each chunk holds five of the six face directions: the shared side is gone from both.
+    const auto meshes = v.ChunkMeshes();
+    ASSERT_EQ(meshes.size(), 10u);
+    for (const auto& chunk : meshes) EXPECT_NE(chunk.facing.x, chunk.mesh->BoundsMin().x < 16.0f ? 1.0f : -1.0f);
 }
 
 TEST_F(VoxelVolumeTest, CornersDarkenWhereVoxelsMeet) {
@@ -87,7 +90,9 @@ TEST_F(VoxelVolumeTest, GrainVariesNeighboursButKeepsEachVoxelsHue) {
     for (int x = 0; x < 8; ++x) v.SetVoxel({x, 0, 0}, {200, 100, 50, 255}, true);
     v.RebuildDirtyChunks();
     std::set<float> shades;
-    for (const auto& c : v.ChunkMeshes()[0]->Colors()) {
+    const auto top = v.ChunkMeshes()[2];
+    ASSERT_EQ(top.facing, glm::vec3(0, 1, 0));
+    for (const auto& c : top.mesh->Colors()) {
         shades.insert(c.x);
         EXPECT_NEAR(c.y / c.x, 0.5f, 1e-4f);
         EXPECT_NEAR(c.x, 200.0f / 255.0f, 200.0f / 255.0f * VoxelVolume::kDefaultGrain + 1e-4f);

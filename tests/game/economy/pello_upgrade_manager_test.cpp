@@ -1,5 +1,4 @@
 // Upgrade lookups by type, resets, and the purchase an upgrade button makes.
-#include "tests/game/flow/lessons_in_game.h"
 #include "game/economy/pello_upgrade_manager.h"
 
 #include "economy_fixture.h"
@@ -104,7 +103,6 @@ TEST_F(PelloUpgradeManagerTest, PurchaseStopsAtTheMaximumAndUnlocksAtTheUnlockPr
 }
 
 TEST_F(PelloUpgradeManagerTest, TutorialMinionPurchasesCostFive) {
-    LessonsInGame lessons;
     SaveData::SetTutorialCompleted(false);
     MakeManagers();
     PelloUpgrade& minion = *PelloUpgradeManager::GetUpgrade(Type::Minion);

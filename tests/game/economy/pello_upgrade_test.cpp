@@ -1,7 +1,6 @@
 // Upgrade assets: prices by curve, values by level, the tutorial price, locked, reset, copied upgrades, hostile levels.
 #include <climits>
 
-#include "tests/game/flow/lessons_in_game.h"
 #include "game/economy/pello_upgrade.h"
 
 #include "economy_fixture.h"
@@ -83,7 +82,6 @@ TEST_F(PelloUpgradeTest, AMissingPropertyReadsZeroWithAnError) {
 }
 
 TEST_F(PelloUpgradeTest, TutorialHoldsLinearMinionAndMergeAtFive) {
-    LessonsInGame lessons;
     SaveData::SetTutorialCompleted(false);
     PelloUpgrade minion = Linear(Type::Minion, 30, 20);
     PelloUpgrade merge = Linear(Type::Merge, 40, 10);

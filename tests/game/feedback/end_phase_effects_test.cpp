@@ -24,6 +24,7 @@ class EndPhaseEffects : public ShippedScenesTest {
 protected:
     void SetUp() override {
         ShippedScenesTest::SetUp();
+        SkipTutorial();
         runtime.AddHook(engine::Runtime::Phase::FixedStep, [this] { physics.Step(engine::Time::FixedDeltaTime()); });
     }
     // No crew: the test places every voxel, then waits for the "Tap Tap!" phase.

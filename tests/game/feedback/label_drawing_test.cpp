@@ -103,7 +103,7 @@ TEST_F(LabelDrawing, EachPaymentShowsOneLabelAtItsPointThatRisesFadesAndGoesBack
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 15.5) << "paid at once";
     const std::vector<MoneyText*> shown = Shown();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0]->moneyText->text, "<sprite=0>12.5");
+    EXPECT_EQ(shown[0]->moneyText->text, "<sprite=0>13");
     EXPECT_EQ(shown[1]->moneyText->text, "<sprite=0>3");
     EXPECT_NEAR(glm::distance(glm::vec2(shown[0]->transform().LocalPosition()), {540.0f, 960.0f}), 0.0f, 0.05f);
     EXPECT_NEAR(glm::distance(glm::vec2(shown[1]->transform().LocalPosition()), {270.0f, 1440.0f}), 0.0f, 0.05f);
@@ -142,9 +142,10 @@ TEST_F(LabelDrawing, NoLabelRisesFromBehindTheCameraOrWithoutOne) {
 }
 
 TEST_F(LabelDrawing, ManyLabelsReuseTheirCopiesRoundAfterRound) {
-    engine::Transform& point = Point(InView(0.5f, 0.2f));
+    std::vector<engine::Transform*> points;
+    for (int i = 0; i < 20; ++i) points.push_back(&Point(InView(0.15f + 0.7f * (i % 4) / 3.0f, 0.1f + 0.8f * (i / 4) / 4.0f)));
     for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 20; ++i) manager->GiveMoney(&point, 1.0);
+        for (engine::Transform* point : points) manager->GiveMoney(point, 1.0);
         EXPECT_EQ(Shown().size(), 20u);
         EXPECT_GT(Drawn().vertices, 20u * 8u);
         Frames(31);
@@ -152,6 +153,33 @@ TEST_F(LabelDrawing, ManyLabelsReuseTheirCopiesRoundAfterRound) {
     }
     EXPECT_EQ(ObjectPooler::Instance()->GetList(engine::TypeName<MoneyText>())->size(), 20u);
     EXPECT_EQ(manager->gameObject().Components().size(), 5u) << "manager, money labels, label drawing, canvas and one text for all";
+}
+
+TEST_F(LabelDrawing, CrowdedOrOffScreenPaymentsShowNoLabelButAreAllPaid) {
+    engine::Transform& point = Point(InView(0.5f, 0.5f));
+    for (int i = 0; i < 30; ++i) manager->GiveMoney(&point, 1.0);
+    manager->GiveMoney(&Point(InView(0.52f, 0.51f)), 1.0);
+    EXPECT_EQ(Shown().size(), 1u) << "one label for a pile of payments at one place";
+    manager->GiveMoney(&Point(InView(0.5f, 1.2f)), 1.0);
+    manager->GiveMoney(&Point(InView(-0.3f, 0.5f)), 1.0);
+    EXPECT_EQ(Shown().size(), 1u) << "none along the edge for points above or beside the view";
+    manager->GiveMoney(&Point(InView(0.5f, 0.8f)), 1.0);
+    EXPECT_EQ(Shown().size(), 2u) << "one further off has its own";
+    Frames(static_cast<int>(UiMoneyLabels::kRecent * 30.0) + 1);
+    manager->GiveMoney(&point, 1.0);
+    EXPECT_EQ(Shown().size(), 3u) << "and the first place shows again a moment later";
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 35.0);
+}
+
+TEST_F(LabelDrawing, AmountsReadAsTheCounterDoes) {
+    const std::pair<double, const char*> cases[] = {{4366.15476009689, "4.37k"}, {3.85311839980971e17, "385q"}, {12.5, "13"}};
+    float v = 0.1f;
+    for (const auto& [amount, text] : cases) {
+        manager->GiveMoney(&Point(InView(0.5f, v)), amount);
+        v += 0.3f;
+        ASSERT_FALSE(Shown().empty());
+        EXPECT_EQ(Shown().back()->moneyText->text, std::string("<sprite=0>") + text) << amount;
+    }
 }
 
 TEST_F(LabelDrawing, WorldLabelsFollowTheCameraEveryFrameOnTheirOwnLayer) {

@@ -3,7 +3,6 @@
 // a copy without its label goes straight back.
 #include "tests/game/feedback/feedback_fixture.h"
 
-#include "engine/core/culture.h"
 #include "engine/core/log.h"
 #include "game/feedback/merge_text.h"
 #include "game/feedback/money_text.h"
@@ -43,7 +42,7 @@ TEST_F(FeedbackTest, MoneyTextShowsTheAmountRisesAndFadesLate) {
     ASSERT_NE(fx, nullptr);
     fx->transform().SetParent(&manager->transform());
     fx->transform().SetLocalScale(glm::vec3(0.3f));
-    fx->PlayAnim({120.0f, 640.0f}, 12.5);
+    fx->PlayAnim({120.0f, 640.0f}, "12.5");
     EffectLabel& label = *fx->moneyText;
     EXPECT_EQ(label.text, "<sprite=0>12.5");
     EXPECT_TRUE(label.onCanvas);
@@ -61,22 +60,6 @@ TEST_F(FeedbackTest, MoneyTextShowsTheAmountRisesAndFadesLate) {
     EXPECT_EQ(label.transform().LocalPosition(), glm::vec3(0.0f));
 }
 
-TEST(MoneyTextNumber, GeneralFormatKeepsFifteenDigitsAndTheCultureSeparator) {
-    const std::pair<double, const char*> cases[] = {
-        {12.5, "12.5"},
-        {1000000.0, "1000000"},
-        {0.1 + 0.2, "0.3"},
-        {123456789012345.0, "123456789012345"},
-        {1e15, "1E+15"},
-        {-3.25, "-3.25"},
-        {0.0, "0"},
-    };
-    for (const auto& [value, text] : cases) EXPECT_EQ(MoneyText::GeneralNumber(value), text) << value;
-    engine::Culture::SetCurrent("de-DE");
-    EXPECT_EQ(MoneyText::GeneralNumber(12.5), "12,5");
-    engine::Culture::SetCurrent("en-US");
-}
-
 TEST_F(FeedbackTest, LabelsWithoutTheirTextAreLoggedAndHandedBackAtOnce) {
     engine::LogCapture log;
     auto* merge = ObjectPooler::GetPooledObject<MergeText>();
@@ -85,7 +68,7 @@ TEST_F(FeedbackTest, LabelsWithoutTheirTextAreLoggedAndHandedBackAtOnce) {
     EXPECT_TRUE(Rests(merge));
     auto* money = ObjectPooler::GetPooledObject<MoneyText>();
     money->moneyText = nullptr;
-    money->PlayAnim(glm::vec2(0.0f), 5.0);
+    money->PlayAnim(glm::vec2(0.0f), "5");
     EXPECT_TRUE(Rests(money));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"MergeText\" has no merge label to show"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"MoneyText\" has no money label to show"));

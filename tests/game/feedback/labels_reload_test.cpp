@@ -43,7 +43,7 @@ protected:
         return &point;
     }
     // Interface vertices of this frame in the colour's letters around the middle of the screen,
-    // below the HUD.
+    // where the labels were shown, clear of the HUD and of the start screen's title.
     static size_t DrawnMidScreen(const engine::Color& letters) {
         const engine::Color32 c = engine::ToColor32(letters);
         engine::UiDrawList list;
@@ -51,7 +51,7 @@ protected:
         size_t n = 0;
         for (const engine::UiVertex& v : list.Vertices()) {
             const bool tinted = v.color.r == c.r && v.color.g == c.g && v.color.b == c.b;
-            n += tinted && glm::distance(v.position, {540.0f, 960.0f}) < 400.0f;
+            n += tinted && glm::distance(v.position, {540.0f, 960.0f}) < 300.0f;
         }
         return n;
     }

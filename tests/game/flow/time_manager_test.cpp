@@ -1,7 +1,6 @@
 // Tap speed-up: short taps, long presses, repeated taps, interface touches, pause and the switches.
 #include <gtest/gtest.h>
 
-#include "tests/game/flow/lessons_in_game.h"
 #include "game/camera_input/input_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
@@ -103,7 +102,6 @@ TEST_F(TapSpeed, TheScaleSetByTheTutorialStandsWhenItClearedTheSwitch) {
 }
 
 TEST_F(TapSpeed, TapsCountOnlyWhileSpeedUpIsAllowedAndAfterTheTutorial) {
-    LessonsInGame lessons;
     time->PauseTapSpeed();
     Tap(2);
     EXPECT_EQ(Scale(), 1.0f);
@@ -114,13 +112,6 @@ TEST_F(TapSpeed, TapsCountOnlyWhileSpeedUpIsAllowedAndAfterTheTutorial) {
     SaveData::SetTutorialCompleted(true);
     Tap(2);
     EXPECT_EQ(Scale(), 4.0f);
-}
-
-TEST_F(TapSpeed, AGameWithoutLessonsSpeedsUpFromTheFirstStart) {
-    SaveData::SetTutorialCompleted(false);
-    Tap(2);
-    EXPECT_EQ(Scale(), 4.0f);
-    EXPECT_FALSE(SaveData::TutorialCompleted());
 }
 
 TEST_F(TapSpeed, TweenedChangesEndOnTheAskedScale) {

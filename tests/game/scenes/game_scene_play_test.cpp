@@ -32,6 +32,7 @@ class GameScenePlay : public ShippedScenesTest {
 protected:
     void SetUp() override {
         ShippedScenesTest::SetUp();
+        SkipTutorial();
         runtime.AddHook(engine::Runtime::Phase::FixedStep, [this] { physics.Step(engine::Time::FixedDeltaTime()); });
         probe = engine::GameObject::Create("probe");
         engine::World::Current().Scenes().DontDestroyOnLoad(*probe);

@@ -10,13 +10,17 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
+#include "game/minions/minion_file.h"
+#include "game/flow/save_data.h"
 #include "game/scenes/game_scenes.h"
 #include "game/site/level_file.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/game/start_screen.h"
 
 class ShippedScenesTest : public FlowTest {
 protected:
-    enum class Economy { None, Shipped };
+    // Crew: the shipped economy and the shipped minion levels.
+    enum class Economy { None, Shipped, Crew };
 
     void TearDown() override {
         CurrencyManager::OnCurrencyChange.Clear();
@@ -31,17 +35,25 @@ protected:
         ASSERT_TRUE(levels) << error;
         GameContent content;
         content.levels = std::move(*levels);
-        if (economy == Economy::Shipped) {
+        if (economy != Economy::None) {
             auto shipped = EconomyContent::Load(assets / "data", error);
             ASSERT_TRUE(shipped) << error;
             content.economy = std::move(*shipped);
         }
+        if (economy == Economy::Crew) {
+            auto minions = MinionFile::Load(assets / "data/minions.json", error);
+            ASSERT_TRUE(minions) << error;
+            content.minions = std::move(*minions);
+        }
         GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
         GameScenes::Boot(engine::World::Current().Scenes());
     }
+    // A save past the first-play lessons, for the tests of the level itself.
+    static void SkipTutorial() { SaveData::SetTutorialCompleted(true); }
     void UntilGameplay() {
         for (int i = 0; i < 200; ++i) {
             if (GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay) break;
+            PressStartWhenReady();
             Frame();
         }
         ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);

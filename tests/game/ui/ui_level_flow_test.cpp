@@ -35,7 +35,7 @@ using Names = std::vector<std::string>;
 TEST_F(UiLevelFlow, ContinueLoadsTheNextLevelUnderTheCover) {
     ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
     UntilGameplay();
-    EXPECT_EQ(Shown(), (Names{"InGamePanel"}));
+    EXPECT_EQ(Shown(), (Names{"InGamePanel", "PauseLayer"}));
     EXPECT_FLOAT_EQ(Cover(), 1.0f) << "the start keeps the screen covered a second";
     Seconds(1.6f);
     EXPECT_FLOAT_EQ(Cover(), 0.0f);
@@ -55,7 +55,7 @@ TEST_F(UiLevelFlow, ContinueLoadsTheNextLevelUnderTheCover) {
     EXPECT_FALSE(finished);
     UntilGameplay();
     EXPECT_EQ(loads, 1);
-    EXPECT_EQ(Shown(), (Names{"InGamePanel"}));
+    EXPECT_EQ(Shown(), (Names{"InGamePanel", "PauseLayer"}));
     EXPECT_FLOAT_EQ(Cover(), 1.0f);
     Seconds(1.6f);
     EXPECT_FLOAT_EQ(Cover(), 0.0f);

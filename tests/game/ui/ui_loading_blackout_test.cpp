@@ -3,6 +3,7 @@
 // only once it has cleared.
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_raycaster.h"
 #include "game/ui/ui_interface.h"
 #include "tests/game/ui/ui_tap_fixture.h"
 
@@ -57,6 +58,8 @@ TEST_F(UiLoadingBlackoutTest, InstantFadesCallBackBeforeReturning) {
     UIManager::HideLoading([&] { ++calls; }, true);
     EXPECT_EQ(calls, 1);
     EXPECT_FLOAT_EQ(cover->alpha, 0.0f);
+    EXPECT_FALSE(cover->blocksRaycasts || cover->interactable) << "an invisible cover takes no touches";
+    EXPECT_FALSE(engine::UiRaycaster::Raycast({540.0f, 960.0f}, {1080.0f, 1920.0f}).graphic);
     UIManager::ShowLoading([&] { ++calls; }, true);
     EXPECT_EQ(calls, 2);
     EXPECT_FLOAT_EQ(cover->alpha, 1.0f);

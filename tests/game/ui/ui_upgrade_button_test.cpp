@@ -91,8 +91,8 @@ TEST_F(UiUpgradeButtonTest, GreyedCardsTakeTheTapAndDoNothing) {
         Type type;
         const char* price;
     };
-    // Too little money; at the top level (the price still shown when out of reach).
-    for (const Case& c : {Case{Type::Income, "<sprite=1>10"}, Case{Type::Speed, "<sprite=1>10"}}) {
+    // Too little money; at the top level ("MAX" whatever the balance).
+    for (const Case& c : {Case{Type::Income, "<sprite=1>10"}, Case{Type::Speed, "MAX"}}) {
         Tap(Centre(c.type));
         EXPECT_EQ(Button(c.type).priceText->text, c.price);
         EXPECT_EQ(Upgrade(c.type).CurrentLevel(), 1);

@@ -130,17 +130,19 @@ TEST_F(GlSceneTest, ParticlesAreCameraFacingQuadsSoftAtTheRim) {
     puff->GetComponent<engine::ParticleRenderer>()->SetLook(engine::ParticleRenderer::Look::Chip);
     pixels = Frame(w, h);
     EXPECT_TRUE(SameHue(At(pixels, w, h, rim), engine::ToColor(kMagenta), 0.03f));
-    EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 3) << "particles cast no shadow";
+    EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 8) << "particles cast no shadow";
 }
 
 TEST_F(GlSceneTest, EqualMeshAndMaterialDrawAsOneInstancedCall) {
     for (float x : {-6.0f, -5.0f, -4.0f}) AddBox({x, 0.5f, 1}, cube_, red_);
     int w = 0, h = 0;
     Frame(w, h);
-    // Main pass: ground, red cubes, blue cube, one voxel chunk; the ground casts no shadow.
-    EXPECT_EQ(renderer_->Stats().drawCalls - renderer_->Stats().shadowDrawCalls, 4);
-    EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 3);
-    EXPECT_EQ(renderer_->Stats().instances, 7);
+    // Main pass: ground, red cubes, blue cube and the three face directions of the voxel chunk
+    // that turn towards the camera. The shadow pass draws all six and no ground.
+    EXPECT_EQ(renderer_->Stats().drawCalls - renderer_->Stats().shadowDrawCalls, 6);
+    EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 8);
+    // The red cube at x = -6 is beyond the left edge of the portrait view.
+    EXPECT_EQ(renderer_->Stats().instances, 8);
 }
 
 TEST_F(GlSceneTest, SurvivesResizeAndSceneChanges) {

@@ -2,6 +2,8 @@
 #include "engine/storage/sqlite/sqlite_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -120,6 +122,47 @@ TEST_F(SqliteStoreTest, LastFrameIsSavedWhenTheStoreGoesAway) {
     auto store = Open();
     EXPECT_FALSE(store->HasKey("committed"));
     EXPECT_EQ(store->GetInt("never committed"), 2);
+}
+
+// A process killed after frames ending at the given wall times keeps what the spaced commits wrote.
+TEST_F(SqliteStoreTest, FramesCloserThanTheSpacingShareTheNextCommit) {
+    const double gap = SqliteStore::kCommitSpacing;
+    struct Case {
+        std::vector<double> frameEnds;
+        int saved;  // the frame whose value survives the kill (frames count from 1)
+    };
+    const Case cases[] = {
+        {{0.0}, 1},
+        {{0.0, 0.2 * gap}, 1},
+        {{0.0, 0.2 * gap, 0.9 * gap}, 1},
+        {{0.0, 0.2 * gap, 1.1 * gap}, 3},
+        {{0.0, 1.5 * gap, 2.0 * gap, 2.6 * gap}, 4},
+        // A clock that went back commits rather than waiting for it to catch up.
+        {{1.0, 0.5}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("frames " + std::to_string(c.frameEnds.size()) + ", saved " + std::to_string(c.saved));
+        std::filesystem::remove_all(folder_.Path() / SqliteStore::kFileName);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::string error;
+            auto store = SqliteStore::Open(folder_.Path(), &error);
+            if (!store) ::_exit(2);
+            for (size_t frame = 0; frame < c.frameEnds.size(); ++frame) {
+                store->SetInt("frame", static_cast<int32_t>(frame + 1));
+                store->CommitFrame(c.frameEnds[frame]);
+            }
+            ::_exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("frame"), c.saved);
+        store->Close();
+        std::filesystem::remove(folder_.Path() / (std::string(SqliteStore::kFileName) + "-wal"));
+    }
 }
 
 TEST_F(SqliteStoreTest, ClosedStoreRefusesWritesButStillReads) {

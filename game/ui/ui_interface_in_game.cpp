@@ -1,0 +1,21 @@
+// The panel of play: money, level and the settings cog at the top, the upgrade row at the bottom, inside the
+// tall-screen inset.
+#include "game/ui/i_phone_x_ui_handler.h"
+#include "game/ui/ui_hud.h"
+#include "game/ui/ui_interface.h"
+#include "game/ui/ui_panel_in_game.h"
+#include "game/ui/ui_settings_menu.h"
+#include "game/ui/ui_style.h"
+#include "game/ui/ui_upgrade_row.h"
+
+void UiInterface::BuildInGamePanel(engine::GameObject& canvas) {
+    engine::GameObject& panel = UiStyle::Filling(canvas, "InGamePanel")->gameObject();
+    engine::GameObject& area = UiStyle::Filling(panel, "SafeArea")->gameObject();
+    area.AddComponent<IPhoneXUIHandler>();
+    engine::GameObject::Create("Hud", &area.transform())->AddComponent<UiHud>();
+    UiSettingsMenu::Build(area);
+    UiPelloUpgradePanel* upgrades = UiUpgradeRow::Build(area);
+    auto* base = panel.AddComponent<UiPanelInGame>();
+    base->appearStates = {GameStates::Gameplay};
+    base->uiElements.emplace_back(upgrades);
+}
