@@ -191,7 +191,7 @@ void GameSession::Wire() {
     });
     InputManager::SetOverInterfaceTest(&engine::UiRaycaster::IsOverInterface);
     GameScenes::Register(runtime_->world().Scenes(), std::move(content_));
-    GameScenes::Boot(runtime_->world().Scenes());
+    GameScenes::BootWithLogo(runtime_->world().Scenes());
     if (options_.autoplay) StartBot();
 }
 

@@ -11,6 +11,7 @@
 #include "game/minions/minion_templates.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/loading_scene.h"
+#include "game/scenes/logo_scene.h"
 #include "game/scenes/permanent_scene.h"
 
 namespace {
@@ -41,6 +42,7 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
     const int repeatIndex = content.levels.repeatIndex;
     auto own = std::make_shared<OwnLevel>(OwnLevel{std::move(content.ownLevel), std::move(content.ownLevelBuilt)});
 
+    scenes.Register(LogoScene::kName, [](engine::Scene& scene) { LogoScene::Build(scene); });
     scenes.Register(LoadingScene::kName, [](engine::Scene& scene) { LoadingScene::Build(scene); });
     scenes.Register(PermanentScene::kName, [version = std::move(content.versionText), devMode = content.devMode,
                                             economy = std::move(content.economy),
@@ -56,4 +58,8 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
 
 void GameScenes::Boot(engine::SceneManager& scenes) {
     scenes.LoadScene(LoadingScene::kName, engine::LoadSceneMode::Additive);
+}
+
+void GameScenes::BootWithLogo(engine::SceneManager& scenes) {
+    scenes.LoadScene(kLogoBuildIndex, engine::LoadSceneMode::Single);
 }
