@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bonus/bonus_model_data.h"
 #include "game/economy/economy_content.h"
 #include "game/feedback/audio_bank.h"
 #include "game/minions/minion_level.h"
@@ -13,6 +14,8 @@
 
 struct GameContent {
     LevelList levels;
+    // The bonus models the level list names, in play order.
+    std::vector<BonusModelData> bonusModels;
     std::string versionText;
     // The developer-mode default of this build (a saved switch wins).
     bool devMode = false;

@@ -53,7 +53,8 @@ TEST(FolderDependencies, GameFoldersIncludeOnlyTheFoldersBelowThemInTheWrittenOr
     // Lowest first, as docs/architecture.md has it; the framework folders sit below them all.
     const std::vector<std::string> order{
         "game/framework", "game/flow",         "game/feedback", "game/economy",  "game/site",
-        "game/minions",   "game/camera_input", "game/ui",       "game/tutorial", "game/autoplay", "game/scenes"};
+        "game/minions",   "game/camera_input", "game/bonus",    "game/ui",       "game/tutorial",
+        "game/autoplay",  "game/scenes"};
     const auto rank = [&](const std::string& folder) {
         for (size_t i = 0; i < order.size(); ++i) {
             if (folder == order[i] || folder.rfind(order[i] + "/", 0) == 0)
