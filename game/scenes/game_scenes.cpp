@@ -40,6 +40,7 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
     levels.reserve(content.levels.levels.size());
     for (LevelData& level : content.levels.levels) levels.push_back(std::make_shared<const LevelData>(std::move(level)));
     const int repeatIndex = content.levels.repeatIndex;
+    BonusRounds bonus{content.levels.bonusEvery, std::move(content.bonusModels)};
     auto own = std::make_shared<OwnLevel>(OwnLevel{std::move(content.ownLevel), std::move(content.ownLevelBuilt)});
 
     scenes.Register(LogoScene::kName, [](engine::Scene& scene) { LogoScene::Build(scene); });
@@ -48,10 +49,10 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
                                             economy = std::move(content.economy)](engine::Scene& scene) {
         PermanentScene::Build(scene, version, devMode, economy);
     });
-    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex, own,
+    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex, own, bonus = std::move(bonus),
                                               minions = std::move(content.minions)](engine::Scene& scene) {
         MinionTemplates::Install(minions);
-        PlayOwnLevel(own, GameScene::Build(scene, levels, repeatIndex));
+        PlayOwnLevel(own, GameScene::Build(scene, levels, repeatIndex, bonus));
     });
 }
 
