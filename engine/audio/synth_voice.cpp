@@ -60,12 +60,31 @@ private:
     float k_ = 1.0f, a1_ = 0.0f, a2_ = 0.0f, a3_ = 0.0f, ic1_ = 0.0f, ic2_ = 0.0f;
 };
 
-float Glide(float from, float to, float t) { return to > 0.0f ? from * std::pow(to / from, t) : from; }
-
-float Envelope(const SynthVoice& v, float seconds) {
-    if (seconds < v.attack) return seconds / v.attack;
-    return v.decay > 0.0f ? std::exp(-kSixtyDb * (seconds - v.attack) / v.decay) : 1.0f;
+// Per-frame factor of a glide from `from` to `to` (0: none) over `frames`.
+double GlideStep(float from, float to, size_t frames) {
+    return to > 0.0f && frames > 0 ? std::pow(static_cast<double>(to) / from, 1.0 / static_cast<double>(frames)) : 1.0;
 }
+
+// Per-frame factor of a fall by 60 dB over `seconds` (0: no fall).
+float DecayStep(float seconds) { return seconds > 0.0f ? std::exp(-kSixtyDb / (seconds * kRate)) : 1.0f; }
+
+// Linear rise over the attack, then a steady fall: one multiply a frame, no exp().
+class Envelope {
+public:
+    Envelope(float attack, float decay) : attackFrames_(attack * kRate), fall_(DecayStep(decay)) {}
+    float Next() {
+        if (frame_ < attackFrames_) return ++frame_ / attackFrames_;
+        const float value = level_;
+        level_ *= fall_;
+        return value;
+    }
+
+private:
+    float attackFrames_;
+    float fall_;
+    float frame_ = 0.0f;
+    float level_ = 1.0f;
+};
 
 float Oscillator(SynthWave wave, float phase, Noise& noise) {
     switch (wave) {
@@ -79,17 +98,30 @@ float Oscillator(SynthWave wave, float phase, Noise& noise) {
 }
 
 // Wood and metal bars ring at these stretched partials; the upper ones die first.
-float Mallet(double cycles, float seconds, float decay) {
-    constexpr float kRatios[] = {1.0f, 3.93f, 9.2f};
-    constexpr float kLevels[] = {1.0f, 0.3f, 0.1f};
-    constexpr float kDecays[] = {1.0f, 0.3f, 0.12f};
-    float sum = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-        const float life = decay > 0.0f ? std::exp(-kSixtyDb * seconds / (decay * kDecays[i])) : 1.0f;
-        sum += kLevels[i] * life * std::sin(kTwoPi * static_cast<float>(std::fmod(cycles * kRatios[i], 1.0)));
+class Mallet {
+public:
+    explicit Mallet(float decay) {
+        for (int i = 0; i < 3; ++i) fall_[i] = DecayStep(decay * kDecays[i]);
     }
-    return sum;
-}
+    // hz is the fundamental of this frame.
+    float Next(float hz) {
+        float sum = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            sum += level_[i] * std::sin(kTwoPi * phase_[i]);
+            level_[i] *= fall_[i];
+            phase_[i] += hz * kRatios[i] / kRate;
+            phase_[i] -= std::floor(phase_[i]);
+        }
+        return sum;
+    }
+
+private:
+    static constexpr float kRatios[] = {1.0f, 3.93f, 9.2f};
+    static constexpr float kDecays[] = {1.0f, 0.3f, 0.12f};
+    float level_[3] = {1.0f, 0.3f, 0.1f};
+    float fall_[3] = {};
+    float phase_[3] = {};
+};
 
 // A plucked string: a burst of noise circulating in a delay line that softens as it goes.
 void RenderPluck(const SynthVoice& v, std::vector<float>& out, size_t start, Noise& noise) {
@@ -97,14 +129,14 @@ void RenderPluck(const SynthVoice& v, std::vector<float>& out, size_t start, Noi
     std::vector<float> line(period);
     float smooth = 0.0f;
     for (float& s : line) s = smooth += 0.5f * (noise.Next() - smooth);
+    Envelope envelope(v.attack, v.decay);
     size_t at = 0;
     for (size_t i = start; i < out.size(); ++i) {
-        const float seconds = static_cast<float>(i - start) / kRate;
-        const size_t next = (at + 1) % period;
+        const size_t next = at + 1 == period ? 0 : at + 1;
         const float value = line[at];
         line[at] = 0.996f * 0.5f * (line[at] + line[next]);
         at = next;
-        out[i] += v.gain * value * Envelope(v, seconds);
+        out[i] += v.gain * value * envelope.Next();
     }
 }
 
@@ -115,26 +147,33 @@ void RenderSynthVoice(const SynthVoice& v, std::vector<float>& out, uint32_t see
     const size_t start = static_cast<size_t>(std::max(0.0f, v.delay) * kRate);
     if (start >= out.size()) return;
     if (v.wave == SynthWave::Pluck) return RenderPluck(v, out, start, noise);
-    const float length = static_cast<float>(out.size() - start);
+    const size_t length = out.size() - start;
+    const double pitchStep = GlideStep(v.frequency, v.frequencyEnd, length);
+    const double cutoffStep = std::pow(GlideStep(v.cutoff, v.cutoffEnd, length), 32.0);
+    const bool mallet = v.wave == SynthWave::Mallet;
+    // The mallet's partials carry their own decay; its envelope only rises.
+    Envelope envelope(v.attack, mallet ? 0.0f : v.decay);
+    Mallet bars(v.decay);
     StateVariableFilter filter;
-    // Unwrapped, so the mallet's partials stay continuous.
-    double cycles = 0.0;
+    double hz = v.frequency;
+    double cutoff = v.cutoff;
+    float phase = 0.0f;
     for (size_t i = start; i < out.size(); ++i) {
-        const float t = static_cast<float>(i - start) / length;
-        const float seconds = static_cast<float>(i - start) / kRate;
+        const size_t n = i - start;
         // Retuning costs a tan(); every 32 frames is smooth enough for any glide.
-        if (v.filter != SynthFilter::None && (i - start) % 32 == 0) {
-            filter.Tune(Glide(v.cutoff, v.cutoffEnd, t), v.resonance);
+        if (v.filter != SynthFilter::None && n % 32 == 0) {
+            filter.Tune(static_cast<float>(cutoff), v.resonance);
+            cutoff *= cutoffStep;
         }
-        float hz = Glide(v.frequency, v.frequencyEnd, t);
-        if (v.vibratoDepth > 0.0f) hz *= std::exp2(v.vibratoDepth / 12.0f * std::sin(kTwoPi * v.vibratoRate * seconds));
-        const bool mallet = v.wave == SynthWave::Mallet;
-        const float raw = mallet ? Mallet(cycles, seconds, v.decay)
-                                 : Oscillator(v.wave, static_cast<float>(std::fmod(cycles, 1.0)), noise);
-        cycles += hz / kRate;
-        // The mallet's partials carry their own decay.
-        const float level = mallet ? std::min(1.0f, seconds / std::max(v.attack, 1e-6f)) : Envelope(v, seconds);
-        out[i] += v.gain * filter.Process(raw, v.filter) * level;
+        float now = static_cast<float>(hz);
+        if (v.vibratoDepth > 0.0f) {
+            now *= std::exp2(v.vibratoDepth / 12.0f * std::sin(kTwoPi * v.vibratoRate * static_cast<float>(n) / kRate));
+        }
+        hz *= pitchStep;
+        const float raw = mallet ? bars.Next(now) : Oscillator(v.wave, phase, noise);
+        phase += now / kRate;
+        phase -= std::floor(phase);
+        out[i] += v.gain * filter.Process(raw, v.filter) * envelope.Next();
     }
 }
 
