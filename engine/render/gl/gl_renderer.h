@@ -62,8 +62,10 @@ private:
     std::string Init(GlFunctions::Loader loader, const Options& options);
     // The instances the camera may see, per batch, and every instance of the casters the shadow
     // pass draws this frame; the buffer only grows.
-    void UploadInstances(const Camera& camera, const ShadowCache::Plan& plan);
+    void UploadInstances(const Camera& camera, const ShadowCache::Plan& plan, const glm::mat4& lightViewProj);
     void AddAll(size_t batch);
+    // Only the instances whose shadow falls in the part of the static map redrawn this frame.
+    void AddUnder(size_t batch, const glm::mat4& lightViewProj);
     // Redraws the cached static map when needed and the moving casters over a copy of it.
     void ShadowPass(const glm::mat4& lightViewProj, const ShadowCache::Plan& plan);
     void DrawCasters(const std::vector<size_t>& batches);
@@ -87,6 +89,10 @@ private:
     std::unique_ptr<GlShadowMap> frameShadows_;
     // The one the main pass reads this frame.
     const GlShadowMap* sampledShadows_ = nullptr;
+    // Texels of the static map redrawn this frame (a partial redraw), and of the frame map that
+    // may differ from the static one (x, y, width, height).
+    glm::ivec4 staticRect_{0};
+    glm::ivec4 frameStale_{0};
     ShadowCache shadowCache_;
     ShadowFrustum shadowBox_;
     GLuint instanceBuffer_ = 0;
