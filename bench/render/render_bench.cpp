@@ -79,6 +79,7 @@ void Report(benchmark::State& state, const RenderedGame& game, const Spent& star
     state.counters["triangles"] = static_cast<double>(stats.triangles);
     state.counters["draw_calls"] = stats.drawCalls + game.UiDrawCalls();
     state.counters["shadow_draws"] = stats.shadowDrawCalls;
+    state.counters["shadow_tris"] = static_cast<double>(stats.shadowTriangles);
     state.counters["gl_errors"] = game.Renderer().LastFrameErrors();
     // The rasteriser's threads included: what a frame costs whatever else the machine runs.
     const double frames = static_cast<double>(state.iterations());

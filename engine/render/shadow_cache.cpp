@@ -24,9 +24,8 @@ uint64_t TransformsHash(const DrawBatch& batch) {
     return Mix(h, batch.transforms.data(), batch.transforms.size() * sizeof(glm::mat4));
 }
 
-}  // namespace
-
-bool ShadowCache::Bounds(const DrawBatch& batch, glm::vec3& min, glm::vec3& max) {
+// World box of every instance of the batch.
+void Bounds(const DrawBatch& batch, glm::vec3& min, glm::vec3& max) {
     const glm::vec3 lo = batch.mesh->BoundsMin(), hi = batch.mesh->BoundsMax();
     bool any = false;
     for (const auto& m : batch.transforms) {
@@ -38,8 +37,9 @@ bool ShadowCache::Bounds(const DrawBatch& batch, glm::vec3& min, glm::vec3& max)
             any = true;
         }
     }
-    return any;
 }
+
+}  // namespace
 
 void ShadowCache::TrackStatic(const DrawBatch& batch, Track& track, Plan& plan, bool& dirty) {
     const uint64_t version = batch.mesh->Version();
@@ -80,12 +80,6 @@ ShadowCache::Plan ShadowCache::Update(const std::vector<DrawBatch>& batches, con
             TrackStatic(batch, track, plan, dirty);
         } else {
             track.meshVersion = 0;
-            glm::vec3 lo, hi;
-            if (Bounds(batch, lo, hi)) {
-                const bool first = plan.movingCasters.empty();
-                plan.movingMin = first ? lo : glm::min(plan.movingMin, lo);
-                plan.movingMax = first ? hi : glm::max(plan.movingMax, hi);
-            }
             plan.movingCasters.push_back(i);
         }
     }

@@ -31,13 +31,7 @@ public:
         bool partial = false;
         glm::vec3 dirtyMin{0.0f};
         glm::vec3 dirtyMax{0.0f};
-        // World box of every moving caster, when there are any.
-        glm::vec3 movingMin{0.0f};
-        glm::vec3 movingMax{0.0f};
     };
-
-    // World box of every instance of the batch; false when it has none.
-    static bool Bounds(const DrawBatch& batch, glm::vec3& min, glm::vec3& max);
 
     // Sorts this frame's casters; call once per frame with shadows on.
     Plan Update(const std::vector<DrawBatch>& batches, const glm::mat4& lightViewProj);

@@ -105,7 +105,7 @@ std::string GlRenderer::Description() const {
 void GlRenderer::Render(int pixelWidth, int pixelHeight) {
     ++stats_.frames;
     stats_.drawCalls = stats_.shadowDrawCalls = stats_.instances = 0;
-    stats_.triangles = 0;
+    stats_.triangles = stats_.shadowTriangles = 0;
     width_ = pixelWidth;
     height_ = pixelHeight;
     Camera* camera = Camera::Main();
@@ -121,7 +121,7 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
         staticRect_ = plan.partial ? ShadowFrustum::TexelRect(lightViewProj, plan.dirtyMin, plan.dirtyMax,
                                                               staticShadows_->Size(), kShadowPad)
                                    : glm::ivec4(0);
-        UploadInstances(*camera, plan, lightViewProj);
+        UploadInstances(*camera, plan, lightViewProj, shadows ? sun->Direction() : glm::vec3(0, -1, 0), lo.y);
         if (shadows) ShadowPass(lightViewProj, plan);
         MainPass(*camera, sun, lightViewProj, shadows);
     } else {
@@ -137,7 +137,8 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
     lastErrors_ = CheckErrors();
 }
 
-void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& plan, const glm::mat4& lightViewProj) {
+void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& plan, const glm::mat4& lightViewProj,
+                                 const glm::vec3& sunDirection, float floorY) {
     const auto& batches = queue_.Batches();
     const ViewFrustum view(camera.ProjectionMatrix() * camera.ViewMatrix());
     const glm::vec3 eye = camera.transform().Position(), forward = camera.transform().Forward();
@@ -168,7 +169,8 @@ void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& 
     } else if (plan.redrawStatic) {
         for (size_t i : plan.staticCasters) AddAll(i);
     }
-    for (size_t i : plan.movingCasters) AddAll(i);
+    movingDrawn_ = false;
+    for (size_t i : plan.movingCasters) AddMoving(i, view, sunDirection, floorY);
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const size_t bytes = instances_.size() * sizeof(glm::mat4);
     if (bytes > instanceCapacity_) {
@@ -184,16 +186,28 @@ void GlRenderer::AddAll(size_t batch) {
     instances_.insert(instances_.end(), transforms.begin(), transforms.end());
 }
 
+void GlRenderer::AddMoving(size_t batch, const ViewFrustum& view, const glm::vec3& sunDirection, float floorY) {
+    const DrawBatch& b = queue_.Batches()[batch];
+    all_[batch].first = instances_.size();
+    for (const glm::mat4& m : b.transforms) {
+        if (!RenderQueue::ShadowMayShow(b, m, view, sunDirection, floorY)) continue;
+        instances_.push_back(m);
+        glm::vec3 centre, half;
+        ViewFrustum::Place(b.mesh->BoundsMin(), b.mesh->BoundsMax(), m, centre, half);
+        movingMin_ = movingDrawn_ ? glm::min(movingMin_, centre - half) : centre - half;
+        movingMax_ = movingDrawn_ ? glm::max(movingMax_, centre + half) : centre + half;
+        movingDrawn_ = true;
+    }
+    all_[batch].count = static_cast<GLsizei>(instances_.size() - all_[batch].first);
+}
+
 void GlRenderer::AddUnder(size_t batch, const glm::mat4& lightViewProj) {
     const DrawBatch& b = queue_.Batches()[batch];
     const int size = staticShadows_->Size();
     all_[batch].first = instances_.size();
-    const glm::vec3 centre = (b.mesh->BoundsMin() + b.mesh->BoundsMax()) * 0.5f;
-    const glm::vec3 half = b.mesh->BoundsMax() - centre;
     for (const glm::mat4& m : b.transforms) {
-        const glm::mat3 axes(m);
-        const glm::vec3 c(m * glm::vec4(centre, 1.0f));
-        const glm::vec3 h = glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
+        glm::vec3 c, h;
+        ViewFrustum::Place(b.mesh->BoundsMin(), b.mesh->BoundsMax(), m, c, h);
         if (Overlap(ShadowFrustum::TexelRect(lightViewProj, c - h, c + h, size, 0), staticRect_)) instances_.push_back(m);
     }
     all_[batch].count = static_cast<GLsizei>(instances_.size() - all_[batch].first);
@@ -234,7 +248,8 @@ void GlRenderer::ShadowPass(const glm::mat4& lightViewProj, const ShadowCache::P
         // copy: bringing back just that part spares copying the whole map every frame.
         frameShadows_->BeginPassFrom(*staticShadows_, frameStale_);
         DrawCasters(plan.movingCasters);
-        frameStale_ = ShadowFrustum::TexelRect(lightViewProj, plan.movingMin, plan.movingMax, size, kShadowPad);
+        frameStale_ = movingDrawn_ ? ShadowFrustum::TexelRect(lightViewProj, movingMin_, movingMax_, size, kShadowPad)
+                                   : glm::ivec4(0);
         sampledShadows_ = frameShadows_.get();
     }
     gl_.Disable(GL_POLYGON_OFFSET_FILL);
@@ -246,6 +261,7 @@ void GlRenderer::DrawCasters(const std::vector<size_t>& batches) {
         if (all_[i].count == 0) continue;
         Draw(queue_.Batches()[i], all_[i]);
         ++stats_.shadowDrawCalls;
+        stats_.shadowTriangles += static_cast<int64_t>(queue_.Batches()[i].mesh->Indices().size() / 3) * all_[i].count;
     }
 }
 
