@@ -19,6 +19,7 @@
 #include "engine/ui/ui_fonts.h"
 #include "engine/ui/ui_raycaster.h"
 #include "game/camera_input/input_manager.h"
+#include "game/bonus/bonus_model_file.h"
 #include "game/economy/economy_content.h"
 #include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
@@ -136,11 +137,14 @@ int GameSession::LoadContent() {
     auto minions =
         levels ? MinionFile::Load(assets / "data" / "minions.json", error) : std::nullopt;
     auto economy = minions ? EconomyContent::Load(assets / "data", error) : std::nullopt;
-    if (!economy || !engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
+    auto bonus = economy ? BonusModelFile::LoadAll(assets / BonusModelFile::kFolder, levels->bonusModels, error)
+                         : std::nullopt;
+    if (!bonus || !engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
         err_ << "voxel-crew: " << error << "\n";
         return kExitFailure;
     }
     content_.levels = std::move(*levels);
+    content_.bonusModels = std::move(*bonus);
     content_.economy = std::move(*economy);
     content_.minions = std::move(*minions);
     content_.versionText = kVersionText;
@@ -167,7 +171,7 @@ void GameSession::Wire() {
     });
     InputManager::SetOverInterfaceTest(&engine::UiRaycaster::IsOverInterface);
     GameScenes::Register(runtime_->world().Scenes(), std::move(content_));
-    GameScenes::Boot(runtime_->world().Scenes());
+    GameScenes::BootWithLogo(runtime_->world().Scenes());
     if (options_.autoplay) StartBot();
 }
 

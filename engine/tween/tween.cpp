@@ -53,6 +53,11 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
+Tween& Tween::CarryOver() {
+    if (TweenManager::Exists()) TweenManager::Current().CarryOver(key_);
+    return *this;
+}
+
 Tween& Tween::SetSpeedBased(bool on) {
     TweenRecord* record = Unstarted("SetSpeedBased");
     if (!record) return *this;

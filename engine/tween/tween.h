@@ -41,6 +41,10 @@ public:
     // Runs on real time, ignoring the time scale (e.g. while the game is paused at scale 0).
     Tween& SetUnscaled(bool on = true);
     Tween& SetId(std::string id);
+    // Made in a completion callback during the frame's step, the tween starts at once with the
+    // time the ended tween had left of the frame, so a chain of short moves loses no frame
+    // between links. Anywhere else it does nothing.
+    Tween& CarryOver();
 
     // OnStart once when the delay is over, OnUpdate after every step, OnComplete once at the
     // natural end (never for infinite loops, never when killed without completing).

@@ -175,6 +175,15 @@ bool TweenManager::Adopt(const TweenKey& sequence, const TweenKey& child, double
     return true;
 }
 
+void TweenManager::CarryOver(const TweenKey& key) {
+    TweenRecord* record = Find(key);
+    if (!record || !advancing_ || spare_ <= 0.0 || record->started || record->parent != kNoSlot) return;
+    if (record->carried || carriedThisStep_ >= kMaxCarriedPerStep) return;
+    ++carriedThisStep_;
+    record->carried = true;
+    record->elapsed = spare_;
+}
+
 void TweenManager::Drop(uint32_t slot) {
     TweenRecord& record = pool_[slot];
     if (!record.alive) return;

@@ -51,6 +51,11 @@ public:
     SequenceData* EditableSequence(const TweenKey& sequence);
     // Moves an unstarted tween into the sequence at `at` seconds; refusals are logged.
     bool Adopt(const TweenKey& sequence, const TweenKey& child, double at);
+    // See Tween::CarryOver.
+    void CarryOver(const TweenKey& key);
+    // Carried starts in one frame step at most; past it they wait for the next frame, so a chain
+    // of moves that take no time cannot hold the frame for ever.
+    static constexpr int kMaxCarriedPerStep = 1 << 16;
 
 private:
     bool TargetGone(const TweenRecord& record) const;
@@ -65,7 +70,7 @@ private:
     void SequenceForward(uint32_t slot, SequenceData& sequence, double from, double to);
     void SequenceBackward(SequenceData& sequence, double from, double to);
     void Complete(uint32_t slot);
-    void Finish(uint32_t slot);
+    void Finish(uint32_t slot, double spare = 0.0);
     void Drop(uint32_t slot);
     void Sweep();
 
@@ -75,6 +80,10 @@ private:
     std::vector<uint32_t> order_;   // top-level tweens in creation order
     std::vector<uint32_t> toFree_;  // ended this frame; their slots are reused after the frame
     bool orderDirty_ = false;
+    // While a top-level tween's completion runs in Advance: its spare time of the frame.
+    double spare_ = 0.0;
+    bool advancing_ = false;
+    int carriedThisStep_ = 0;
     TweenManager* previous_ = nullptr;
 };
 

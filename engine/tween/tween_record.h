@@ -97,6 +97,7 @@ struct TweenRecord {
     bool eulerRotation = false;  // interpolate Euler angles rather than the shortest turn
     bool fixedFrom = false;      // from was given, not read at start
     bool fadeOut = false;
+    bool carried = false;  // made by a completion callback with the ended tween's spare time
     std::unique_ptr<TweenExtras> extras;
 
     TweenExtras& Extras() {

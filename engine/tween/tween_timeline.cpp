@@ -40,15 +40,23 @@ void TweenManager::Advance() {
     const float scaled = Time::DeltaTime();
     const float real = Time::UnscaledDeltaTime();
     const size_t count = order_.size();
-    for (size_t i = 0; i < count; ++i) {
+    advancing_ = true;
+    carriedThisStep_ = 0;
+    // Tweens made during the step wait a frame, except those carried over from a completion.
+    for (size_t i = 0; i < order_.size(); ++i) {
         const uint32_t slot = order_[i];
         TweenRecord& record = pool_[slot];
+        if (i >= count && !record.carried) continue;
         if (!record.alive || record.paused || record.parent != kNoSlot) continue;
         if (TargetGone(record)) {
             Drop(slot);
             continue;
         }
-        record.elapsed += record.unscaled ? real : scaled;
+        if (record.carried) {
+            record.carried = false;  // its elapsed time is the spare time it was given
+        } else {
+            record.elapsed += record.unscaled ? real : scaled;
+        }
         if (!record.started) {
             if (record.elapsed + kTimeSlack < record.delay) continue;
             Begin(slot);
@@ -56,6 +64,7 @@ void TweenManager::Advance() {
         }
         Step(slot, record.elapsed - record.delay);
     }
+    advancing_ = false;
     Sweep();
 }
 
@@ -99,7 +108,7 @@ void TweenManager::Step(uint32_t slot, double time) {
     TweenRecord& record = pool_[slot];
     if (!record.alive) return;
     if (record.extras) FireKept(record.extras->onUpdate);
-    if (done && record.alive) Finish(slot);
+    if (done && record.alive) Finish(slot, std::max(0.0, time - Length(record) * std::max(1, record.loops)));
 }
 
 bool TweenManager::Place(uint32_t slot, double time) {
@@ -209,12 +218,16 @@ void TweenManager::Complete(uint32_t slot) {
     Step(slot, Length(record) * record.loops);
 }
 
-void TweenManager::Finish(uint32_t slot) {
+void TweenManager::Finish(uint32_t slot, double spare) {
     TweenRecord& record = pool_[slot];
     std::function<void()> onComplete;
     if (record.extras) onComplete = std::move(record.extras->onComplete);
     Drop(slot);
-    if (onComplete) onComplete();
+    if (!onComplete) return;
+    const double outer = spare_;
+    spare_ = spare;
+    onComplete();
+    spare_ = outer;
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ void GameManager::Awake() {
     // A duplicate must not set the site up a second time.
     if (Instance() != this) return;
     OnGameSceneLoad.Invoke();
-    if (LevelManager* levels = LevelManager::Instance()) levels->Create();
+    // The bonus yard has no level to set up, so no level manager.
+    if (LevelManager::HasInstance()) LevelManager::Instance()->Create();
 }
 
 void GameManager::Start() {
@@ -52,10 +53,16 @@ void GameManager::SiteReady() {
 }
 
 void GameManager::GameStarted() {
+    EnterPlay();
+    PelloAnalytics::LevelStartEvent(SaveData::CurrentLevel() + 1);
+}
+
+void GameManager::BonusRoundStarted() { EnterPlay(); }
+
+void GameManager::EnterPlay() {
     LoadingCover::Hide({}, false);
     OnGameStarted.Invoke();
     SetCurrentState(GameStates::Gameplay);
-    PelloAnalytics::LevelStartEvent(SaveData::CurrentLevel() + 1);
 }
 
 void GameManager::GameOver() {

@@ -32,6 +32,9 @@ public:
     static void SiteReady();
     // The start button was pressed (or there is no start screen): the level is in play.
     static void GameStarted();
+    // The bonus round is ready: in play like a level, but it is no level of the count, so it
+    // sends no level event.
+    static void BonusRoundStarted();
     static void GameOver();
     static void LevelCompleted();
     // A new game scene for the saved progress; NextLevel is the same, since the level number
@@ -44,4 +47,5 @@ public:
 
 private:
     engine::Routine EnterMainMenu();
+    static void EnterPlay();
 };

@@ -35,8 +35,11 @@ void MinionController::MoveBuildingStart() {
     stateData.emplace<ClimbLeg>().climbPath = *path;
     scaffold.climbPaths.push_back(*path);
     engine::Ref<MinionController> self = Self();
-    MoveTo(path->StartPosition, moveSpeed()).OnComplete([self] {
-        if (MinionController* m = self.Get()) m->Arrive(States::ClimbUp);
+    MoveTo(path->StartPosition, moveSpeed()).CarryOver().OnComplete([self] {
+        if (MinionController* m = self.Get()) {
+            m->Arrive(States::ClimbUp);
+            m->RunSwitches();
+        }
     });
 }
 
@@ -46,7 +49,7 @@ void MinionController::ClimbUpUpdate() {
     if (isBuildingFinished) return;
     const ClimbPath path = LegData<ClimbLeg>().climbPath;
     engine::Ref<MinionController> self = Self();
-    ClimbTo(path.EndPosition.y).OnComplete([self, path] {
+    ClimbTo(path.EndPosition.y).CarryOver().OnComplete([self, path] {
         MinionController* m = self.Get();
         if (!m) return;
         if (!m->isBuildingFinished) {
@@ -57,6 +60,7 @@ void MinionController::ClimbUpUpdate() {
         const float y = m->transform().Position().y;
         const float blockY = first ? first->FinalPos().y : y;
         m->Arrive(y < blockY - kClimbReach ? States::MoveBuilding : States::MoveToPlace);
+        m->RunSwitches();
     });
 }
 
@@ -98,8 +102,11 @@ void MinionController::MoveToEdgeUpdate() {
     if (!path) return;
     busy = true;
     engine::Ref<MinionController> self = Self();
-    MoveFlat(path->EndPosition, moveSpeed()).OnComplete([self] {
-        if (MinionController* m = self.Get()) m->SetCurrentState(States::ClimbDown);
+    MoveFlat(path->EndPosition, moveSpeed()).CarryOver().OnComplete([self] {
+        if (MinionController* m = self.Get()) {
+            m->SetCurrentState(States::ClimbDown);
+            m->RunSwitches();
+        }
     });
 }
 
@@ -117,8 +124,11 @@ void MinionController::ClimbDownUpdate() {
     }
     transform().Rotate(engine::kUp, 180.0f, engine::Space::World);
     engine::Ref<MinionController> self = Self();
-    ClimbTo(path.StartPosition.y).OnComplete([self, path] {
-        if (MinionController* m = self.Get()) m->ClimbDownEnded(path);
+    ClimbTo(path.StartPosition.y).CarryOver().OnComplete([self, path] {
+        if (MinionController* m = self.Get()) {
+            m->ClimbDownEnded(path);
+            m->RunSwitches();
+        }
     });
 }
 

@@ -28,8 +28,19 @@ void MinionController::Start() {
     levelMultiplier = static_cast<float>(SaveData::CurrentLevel() + 1);
 }
 
+void MinionController::RunSwitches() {
+    for (int i = 0; i < kStateCount && !IsMachineStopped() && pelloStateMachine.isInitDone &&
+                    pelloStateMachine.currentState != pelloStateMachine.lastState;
+         ++i) {
+        pelloStateMachine.RunMachine();
+    }
+}
+
 void MinionController::Update() {
-    if (!IsMachineStopped()) pelloStateMachine.RunMachine();
+    if (!IsMachineStopped()) {
+        pelloStateMachine.RunMachine();
+        RunSwitches();
+    }
     if (motion.autoRotate) Turn();
     if (motion.autoClimb) AutoHeight();
 }

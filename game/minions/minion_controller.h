@@ -117,6 +117,9 @@ public:
     States CurrentState() const { return currentState; }
     // Takes effect at the state machine's next run.
     void SetCurrentState(States state);
+    // Runs the switches asked for so far now: a move's end or a state's start goes straight on
+    // to the next state, so a trip lasts as long as its walks and climbs, not a frame a leg.
+    void RunSwitches();
 
     // Flies to the merge point and switches itself off; the roster has taken its blocks.
     void StartMerge(const glm::vec3& mergePoint);
@@ -159,6 +162,7 @@ private:
     // completed on the way.
     void Arrive(States next);
 
+    // The work loop's legs carry over a finished leg's spare frame time (Tween::CarryOver).
     // Horizontal offset only, so the auto-height steps add up with it.
     engine::Tween MoveFlat(const glm::vec3& target, float speed);
     engine::Tween MoveTo(const glm::vec3& target, float speed);

@@ -63,8 +63,11 @@ void MinionController::MoveToPileStart() {
     visit.pilePos = line ? line->transform().Position() : transform().Position();
     motion.autoClimb = true;
     engine::Ref<MinionController> self = Self();
-    MoveFlat(visit.pilePos, moveSpeed()).OnComplete([self] {
-        if (MinionController* m = self.Get()) m->SetCurrentState(m->isBuildingFinished ? States::Dance : States::TakeBlock);
+    MoveFlat(visit.pilePos, moveSpeed()).CarryOver().OnComplete([self] {
+        if (MinionController* m = self.Get()) {
+            m->SetCurrentState(m->isBuildingFinished ? States::Dance : States::TakeBlock);
+            m->RunSwitches();
+        }
     });
 }
 
@@ -107,8 +110,11 @@ void MinionController::MoveToPlaceStart() {
     PlaceWalk& walk = stateData.emplace<PlaceWalk>();
     walk.finalPos = first ? first->FinalPos() : transform().Position();
     engine::Ref<MinionController> self = Self();
-    MoveFlat(walk.finalPos, moveSpeed()).OnComplete([self] {
-        if (MinionController* m = self.Get()) m->Arrive(States::Place);
+    MoveFlat(walk.finalPos, moveSpeed()).CarryOver().OnComplete([self] {
+        if (MinionController* m = self.Get()) {
+            m->Arrive(States::Place);
+            m->RunSwitches();
+        }
     });
 }
 

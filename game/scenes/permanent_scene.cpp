@@ -6,6 +6,7 @@
 #include "game/camera_input/input_manager.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/money_manager.h"
+#include "game/economy/offline_earnings.h"
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/flow/settings_manager.h"
 #include "game/flow/time_manager.h"
@@ -16,6 +17,7 @@
 #include "game/ui/ui_interface.h"
 #include "game/ui/ui_money_labels.h"
 #include "game/ui/ui_save_notice.h"
+#include "game/ui/ui_welcome_back.h"
 
 void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode,
                            const EconomyContent& economy) {
@@ -29,6 +31,8 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     engine::GameObject* money = engine::GameObject::Create("MoneyManager");
     money->AddComponent<MoneyManager>();
     money->AddComponent<UiMoneyLabels>();
+    // After the balances: credits the time the game was closed.
+    engine::GameObject::Create("OfflineEarnings")->AddComponent<OfflineEarnings>();
     engine::GameObject::Create("PelloAnalytics")->AddComponent<Pello::Analytics::PelloAnalytics>();
     engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
     // The pooled labels of the site, such as the merge label, drawn where they stand.
@@ -37,6 +41,7 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     UiInterface::Build();
     // The lessons over it, pointing at the upgrade row's buttons.
     TutorialInterface::Build(engine::FindObjectOfType<UiPelloUpgradePanel>());
+    UiWelcomeBack::Build();
     // Over them all, while progress cannot be saved.
     engine::GameObject::Create("SaveNotice")->AddComponent<UiSaveNotice>();
 }

@@ -3,6 +3,7 @@
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/feedback/confetti_particle.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
 #include "game/flow/tutorial_hooks.h"
@@ -21,6 +22,7 @@ engine::Routine BuildingManager::StartTapTapRoutine() {
     TutorialHooks::WriteText("Tap Tap!");
     TutorialHooks::OpenText(false);
     SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
+    LevelManager::LevelCounted(SaveData::CurrentLevel());
     Pello::Analytics::PelloAnalytics::LevelCompleteEvent(SaveData::CurrentLevel());
     SaveData::SetCurrentModelRatio(0.0f);
     PelloUpgradeManager::ResetUpgrades();

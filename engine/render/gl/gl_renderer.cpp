@@ -61,6 +61,7 @@ GlRenderer::~GlRenderer() {
 }
 
 std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options) {
+    errorCheckEvery_ = options.errorCheckEvery;
     if (auto missing = gl_.Load(loader); !missing.empty()) return "GL function " + missing + " is not available";
     const std::string version = GlShaderSources::VersionLine(options.gles);
     for (int v = 0; v < kVariants; ++v) {
@@ -134,7 +135,7 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
         meshes_->Trim(stats_.frames);
         textures_->Trim(stats_.frames);
     }
-    lastErrors_ = CheckErrors();
+    if (errorCheckEvery_ > 0 && stats_.frames % errorCheckEvery_ == 0) lastErrors_ = CheckErrors();
 }
 
 void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& plan, const glm::mat4& lightViewProj,

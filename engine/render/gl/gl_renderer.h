@@ -31,6 +31,9 @@ public:
         // The context is GLES 3 (or WebGL2) rather than desktop GL 3.3 core.
         bool gles = false;
         int shadowMapSize = 1024;
+        // Frames between error checks (0: never after set-up). A browser answers glGetError only
+        // once its GPU process has drawn everything queued, so it checks seldom.
+        int errorCheckEvery = 1;
     };
 
     // Needs a current context; loader looks up GL entry points by name (SDL_GL_GetProcAddress).
@@ -115,6 +118,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int lastErrors_ = 0;
+    int errorCheckEvery_ = 1;
 };
 
 }  // namespace engine

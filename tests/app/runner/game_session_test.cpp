@@ -123,8 +123,8 @@ TEST_F(HeadlessRun, SecondCopyOnTheSameSaveIsRefused) {
 }
 
 TEST_F(HeadlessRun, TheStartButtonPlaysTheFirstLevelAndItsProgressIsSaved) {
-    // A tap on the start screen's button (1080x1920) once the cover has lifted.
-    std::ofstream(dir / "start.txt") << "voxel-crew input journal 1\n75 finger-down 1 540 1560\n76 finger-up 1 540 1560\n";
+    // A tap on the start screen's button (1080x1920) once the logo has played and the cover lifted.
+    std::ofstream(dir / "start.txt") << "voxel-crew input journal 1\n180 finger-down 1 540 1560\n181 finger-up 1 540 1560\n";
     options.replay = dir / "start.txt";
     options.gameSeconds = 30;
     ASSERT_EQ(Run(), app::kExitOk) << err.str();

@@ -1,6 +1,9 @@
 // When tweens start and end: duration against speed, delays, clocks and loops.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/math3d.h"
 #include "tween_fixture.h"
@@ -179,6 +182,86 @@ TEST_F(TweenTimingTest, SettingsThatShapeTheTimelineAreRefusedOnceStarted) {
               1);
     Tweens::PunchScale(&t, glm::vec3(1.0f), 1.0f).SetSpeedBased();
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "cannot be speed-based"));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+using TweenCarryTest = TweenTest;
+
+// Moves of `length` seconds each, chained by their completions; the count of those ended.
+struct Chain {
+    Transform* target = nullptr;
+    float length = 0.0f;
+    bool carry = true;
+    int ended = 0;
+    int links = 0;
+
+    void Next() {
+        if (links-- <= 0) return;
+        const glm::vec3 to = target->Position() + glm::vec3(1.0f, 0.0f, 0.0f);
+        Tween t = Tweens::Move(target, to, length).SetEase(Ease::Linear).OnComplete([this] {
+            ++ended;
+            Next();
+        });
+        if (carry) t.CarryOver();
+    }
+};
+
+TEST_F(TweenCarryTest, ALinkMadeByACompletionStartsWithTheFramesSpareTime) {
+    struct Case {
+        float length;
+        bool carry;
+        int frames;
+        int ended;
+    };
+    // A frame is 1/30 s; four links of 0.09 s (2.7 frames each) or of 0.01 s.
+    const Case cases[] = {
+        {0.09f, true, 11, 4},
+        {0.09f, false, 11, 3},
+        {0.09f, false, 12, 4},
+        {0.01f, true, 1, 3},
+        {0.01f, true, 2, 4},
+        {0.01f, false, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + (c.carry ? " carried, " : " not carried, ") + std::to_string(c.frames) + " frames");
+        tweens.KillAll();
+        Transform& t = MakeTransform();
+        Chain chain{&t, c.length, c.carry, 0, 4};
+        chain.Next();
+        Frames(c.frames);
+        EXPECT_EQ(chain.ended, c.ended);
+    }
+}
+
+TEST_F(TweenCarryTest, OutsideACompletionCarryOverChangesNothing) {
+    Transform& t = MakeTransform();
+    Tween plain = Tweens::Move(&t, {1.0f, 0.0f, 0.0f}, 0.1f).CarryOver();
+    Frames(2);
+    EXPECT_TRUE(plain.IsActive());
+    Frame();
+    EXPECT_FALSE(plain.IsActive());
+}
+
+TEST_F(TweenCarryTest, AChainOfMovesThatTakeNoTimeStillEndsTheFrame) {
+    Transform& t = MakeTransform();
+    int ended = 0;
+    std::function<void()> next = [&] {
+        Tweens::Move(&t, t.Position(), 0.0f).CarryOver().OnComplete([&] {
+            ++ended;
+            next();
+        });
+    };
+    Tweens::Move(&t, {1.0f, 0.0f, 0.0f}, 0.01f).OnComplete(next);
+    Frame();
+    EXPECT_EQ(ended, TweenManager::kMaxCarriedPerStep);
+    Frame();
+    EXPECT_GT(ended, TweenManager::kMaxCarriedPerStep) << "the rest go on next frame";
+    tweens.KillAll();
 }
 
 }  // namespace

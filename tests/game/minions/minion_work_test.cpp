@@ -1,5 +1,7 @@
 // A minion's work loop on a real site: speed, taking blocks, walking or climbing, placing, paying.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "tests/game/minions/minion_fixture.h"
@@ -9,14 +11,24 @@ namespace {
 
 class MinionWork : public MinionScene {
 protected:
-    // Every state the machine ran, in order, frame by frame until done holds.
+    // The state running now and every state started after it, in order, up to the first Place;
+    // states that end at once start within the frame of the one before.
     std::vector<States> Track(MinionController* m, const std::function<bool()>& done, float seconds = 60.0f) {
-        std::vector<States> seen;
-        for (int i = 0; i < static_cast<int>(seconds * 30.0f) && !done(); ++i) {
-            Frame();
-            if (seen.empty() || seen.back() != Running(*m)) seen.push_back(Running(*m));
+        auto seen = std::make_shared<std::vector<States>>();
+        // What the next frame would do first: a new minion's Start builds its machine.
+        engine::World::Current().RunStarts();
+        seen->push_back(Running(*m));
+        for (const auto& state : m->pelloStateMachine.states) {
+            const Pello::StateMachine::StateAction start = state->isStart ? state->onStartAction : nullptr;
+            state->OnStart([seen, no = state->StateNo, start] {
+                seen->push_back(static_cast<States>(no));
+                if (start) start();
+            });
         }
-        return seen;
+        for (int i = 0; i < static_cast<int>(seconds * 30.0f) && !done(); ++i) Frame();
+        const auto place = std::find(seen->begin(), seen->end(), States::Place);
+        if (place != seen->end()) seen->erase(place + 1, seen->end());
+        return *seen;
     }
     void ExpectStackLimit(int minionLevel, int stackLimit) {
         SaveCrew({0});
@@ -150,7 +162,7 @@ TEST_F(MinionWork, ClimbsDownEveryPathItClimbedNewestFirst) {
     EXPECT_EQ(heights, (std::vector<float>{0.0f, 4.0f, 8.0f, 4.0f, 0.0f}));
 }
 
-TEST_F(MinionWork, PlaceRunsTheNextStatesUpdateInItsOwnFrameAndItsStartOnTheNext) {
+TEST_F(MinionWork, PlaceStartsTheNextStateInItsOwnFrame) {
     SaveCrew({0});
     Start(Tower(4, 4, 8));
     Build(64);
@@ -162,13 +174,26 @@ TEST_F(MinionWork, PlaceRunsTheNextStatesUpdateInItsOwnFrameAndItsStartOnTheNext
         minion.currentState = States::MoveToPlace;
     });
     ASSERT_TRUE(Until([&] { return taken[0]->IsOpened; }, 2.0f));
-    EXPECT_EQ(Running(*m), States::Place);
-    EXPECT_EQ(m->CurrentState(), States::MoveToEdge);
-    EXPECT_TRUE(m->busy) << "the edge walk was started by the update";
-    EXPECT_FALSE(m->motion.autoClimb) << "the start has not run yet";
-    Frame();
     EXPECT_EQ(Running(*m), States::MoveToEdge);
-    EXPECT_TRUE(m->motion.autoClimb);
+    EXPECT_TRUE(m->busy) << "the edge walk is under way";
+    EXPECT_TRUE(m->motion.autoClimb) << "its start has run";
+}
+
+// A fast minion's trip up and down lasts as long as its walks and climbs, not a frame a leg.
+TEST_F(MinionWork, AFastTripUpTheDecksTakesItsDistanceOverItsSpeed) {
+    SaveCrew({0});
+    Start(Tower(4, 4, 24), 400.0);
+    Build(4 * 4 * 20);
+    MinionController* m = TakingBlocks(0);
+    ASSERT_TRUE(Until([&] { return m->CurrentState() == States::MoveBuilding; }, 5.0f));
+    int frames = 0;
+    while (building->openedVoxelCount == 4 * 4 * 20 && frames < 300) {
+        Frame();
+        ++frames;
+    }
+    ASSERT_EQ(building->openedVoxelCount, 4 * 4 * 20 + 1);
+    EXPECT_EQ(m->scaffold.currentPlatformFloor, 5);
+    EXPECT_LE(frames, 3) << "five decks climbed; a frame a leg would take ten";
 }
 
 TEST_F(MinionWork, EachPlacedBlockPaysTheIncomeValueOnceAtLevelZero) { ExpectIncomePerBlock(0); }
