@@ -94,6 +94,10 @@ public:
         engine::Random::Seed(1);
         Pello::Data::PrefsStore::SetInt(MinionManager::MinionLevelKey(0), crew);
         SaveData::SetCurrentModelRatio(ratio);
+        // A player this far on has had the lessons.
+        SaveData::SetTutorialCompleted(true);
+        SaveData::SetTutorialMinionAddingCompleted(true);
+        SaveData::SetTutorialTapTapCompleted(true);
         Boot(Content(levelFile));
         for (int i = 0; i < 600 && !Playing(); ++i) {
             PressStart();
@@ -103,6 +107,7 @@ public:
         if (MinionManager::Instance()->CurrentMinionCount() != crew) Fail("the saved crew was not restored");
     }
     ~RenderedGame() {
+        GameManager::OnSiteReady.Unsubscribe(startId_);
         runtime_->Quit();
         runtime_.reset();
         Pello::WaitSystem::PelloWait::KillAll();
@@ -177,6 +182,8 @@ private:
             store_->Commit();
             if (draw_) platform.SwapBuffers();
         });
+        // The benchmark times play, not a player at the start screen: the level starts once ready.
+        startId_ = GameManager::OnSiteReady.Subscribe([] { GameManager::GameStarted(); });
         GameScenes::Register(runtime_->world().Scenes(), std::move(content));
         GameScenes::Boot(runtime_->world().Scenes());
     }
@@ -206,6 +213,7 @@ private:
     engine::PhysicsWorld physics_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool draw_ = false;
+    engine::Event<>::Id startId_ = 0;
 };
 
 }  // namespace renderbench
