@@ -3,7 +3,10 @@
 
 #include "game/flow/game_manager.h"
 
-void UiPanelLevelComplete::OnAppearStart() { isTapToContinueClicked = false; }
+void UiPanelLevelComplete::OnAppearStart() {
+    isTapToContinueClicked = false;
+    if (gains) gains->CountUp();
+}
 
 void UiPanelLevelComplete::OnTapToContinueClick() {
     if (isTapToContinueClicked) return;
