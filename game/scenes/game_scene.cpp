@@ -30,6 +30,7 @@
 #include "game/site/building_manager.h"
 #include "game/site/platform_manager.h"
 #include "game/site/site_templates.h"
+#include "game/ui/score_manager.h"
 
 namespace {
 
@@ -155,6 +156,8 @@ LevelManager* GameScene::Build(engine::Scene& scene, const std::vector<LevelMana
     engine::GameObject::Create("PlatformManager")->AddComponent<PlatformManager>();
     AddCrew();
     engine::Instantiate(SiteTemplates::kGround);
+    // The level's score starts at 0 with every new game scene.
+    engine::GameObject::Create("ScoreManager")->AddComponent<ScoreManager>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     return levelManager;
 }
