@@ -211,7 +211,8 @@ async function measureFps(context, level) {
   await page.evaluate((own) => localStorage.removeItem(own), OWN);
   await page.goto(url);
   await ready(page);
-  await page.waitForTimeout(3000);
+  await play(page, Date.now() + 10000);
+  await page.waitForTimeout(2000);
   const a = await state(page);
   const t0 = Date.now();
   await page.waitForTimeout(8000);
