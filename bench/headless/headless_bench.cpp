@@ -2,6 +2,8 @@
 // crew of 40: game seconds per wall second, and one frame's cost split by area.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <array>
 #include <chrono>
 #include <functional>
@@ -99,15 +101,27 @@ void ReportRun(benchmark::State& state, double wall, const Played& played) {
     if (MinionManager* crew = MinionManager::Instance()) state.counters["crew_end"] = crew->CurrentMinionCount();
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Wall time is the aim; the thread's CPU time is shown beside it, since a busy machine stretches
+// the wall time of the same work.
 void BM_SkyscraperAutoplay(benchmark::State& state) {
     for (auto _ : state) {
         SkyscraperRun run(kCrew);
         run.Boot();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         const Played played = Play([&run] { run.Frame(); });
+        const double cpu = ThreadCpuSeconds() - cpuStart;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(wall);
         ReportRun(state, wall, played);
+        state.counters["game_s_per_cpu_s"] = played.gameSeconds / cpu;
+        state.counters["cpu_us_per_frame"] = 1e6 * cpu / static_cast<double>(played.frames);
     }
 }
 BENCHMARK(BM_SkyscraperAutoplay)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
