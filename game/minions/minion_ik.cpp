@@ -21,6 +21,8 @@ constexpr float kHandHeight = 0.92f;
 constexpr float kHandSwing = 0.1f;
 constexpr float kStepSwing = 0.16f;
 constexpr float kFootInset = 0.13f;
+// Feet stand on the near side of a rung.
+constexpr float kFootBack = 0.12f;
 
 }  // namespace
 
@@ -33,6 +35,7 @@ MinionIK::Grip MinionIK::GripFor(const MinionController& minion) {
 
 void MinionIK::Start() {
     minion_ = gameObject().GetComponent<MinionController>();
+    animator_ = gameObject().GetComponent<engine::Animator>();
     if (!ik) ik = gameObject().GetComponent<CharacterIKController>();
     if (!ik) ik = gameObject().AddComponent<CharacterIKController>();
     CharacterIKController& c = *ik;
@@ -76,7 +79,7 @@ void MinionIK::Update() {
     if (!minion || !ik) return;
     SetGrip(GripFor(*minion));
     if (grip_ == Grip::Ladder) {
-        const engine::Animator* animator = gameObject().GetComponent<engine::Animator>();
+        const engine::Animator* animator = animator_.Get();
         PlaceOnLadder(animator ? animator->Pose().phase : 0.0f);
     } else if (grip_ == Grip::Stack) {
         PlaceOnStack();
@@ -85,27 +88,31 @@ void MinionIK::Update() {
 }
 
 // Hands take the rails a little above the shoulders, one higher than the other in turn; feet
-// stand on the rungs under them, stepping as the minion rises.
+// stand on the rungs under them, stepping as the minion rises. The targets hang at rest under
+// the minion, so one inverse of its frame places them all.
 void MinionIK::PlaceOnLadder(float phase) {
     CharacterIKController& c = *ik;
-    const glm::vec3 at = transform().Position();
+    const glm::mat4 frame = transform().LocalToWorldMatrix();
+    const glm::mat4 toLocal = glm::inverse(frame);
+    const glm::vec3 at(frame[3]);
     const glm::vec3 plane = ClimbLadder::PlanePoint(at);
     const glm::vec3 inward = ClimbLadder::Inward(at);
     const glm::vec3 across = glm::normalize(glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), inward));
     const float scale = MinionVisual::LevelScale(minion_->level);
     const float swing = std::sin(kTau * phase);
+    const auto place = [&toLocal](engine::Transform* target, const glm::vec3& world) {
+        if (target) target->SetLocalPosition(glm::vec3(toLocal * glm::vec4(world, 1.0f)));
+    };
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
-        const float lift = (side == 0 ? swing : -swing);
+        const float lift = side == 0 ? swing : -swing;
         const float handY = at.y + scale * (kHandHeight + kHandSwing * lift);
-        if (engine::Transform* hand = c.limbs[side].target.Get()) {
-            hand->SetPosition(plane + across * (sign * ClimbLadder::kRailHalfWidth) + glm::vec3(0.0f, handY - plane.y, 0.0f));
-        }
-        const float footY = ClimbLadder::RungBelow(at.y + scale * kStepSwing * (1.0f + lift));
-        if (engine::Transform* foot = c.limbs[2 + side].target.Get()) {
-            foot->SetPosition(plane - inward * 0.12f + across * (sign * kFootInset * scale) +
-                              glm::vec3(0.0f, footY - plane.y, 0.0f));
-        }
+        place(c.limbs[side].target.Get(),
+              {plane.x + across.x * sign * ClimbLadder::kRailHalfWidth, handY,
+               plane.z + across.z * sign * ClimbLadder::kRailHalfWidth});
+        const float rung = ClimbLadder::RungBelow(at.y + scale * kStepSwing * (1.0f + lift));
+        const glm::vec3 foot = plane - inward * kFootBack + across * (sign * kFootInset * scale);
+        place(c.limbs[2 + side].target.Get(), {foot.x, rung, foot.z});
     }
 }
 

@@ -3,6 +3,7 @@
 // is about to place. The weights fade in and out as it changes what it does.
 #pragma once
 
+#include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "game/minions/character_ik_controller.h"
@@ -39,6 +40,7 @@ private:
 
     engine::Ref<MinionController> minion_;
     engine::Ref<MinionVisual> visual_;
+    engine::Ref<engine::Animator> animator_;
     Grip grip_ = Grip::None;
     bool looking_ = false;
 };
