@@ -78,6 +78,7 @@ void AddCameraRig() {
     manager->gameplayCam = gameplay;
     manager->levelEndCam = levelEnd;
     manager->gameplayTarget = &target;
+    manager->fitToSite = true;
     manager->camPivot = &pivot;
     manager->spawnBoundParent = &engine::GameObject::Create("SpawnBoundParent")->transform();
     manager->topRight = &topRight->transform();

@@ -7,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/economy/currency_manager.h"
 #include "game/economy/pello_string_extensions.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
@@ -60,20 +59,33 @@ void UiHud::Awake() {
     moneyPill_ = money.rect;
     moneyText_ = money.text;
     moneyText_->text = MoneyText(0.0);
+    BuildCounter();
     const Pill level = MakePill("LevelPill", kLevelTop, kLevelHeight, 54.0f);
     levelPill_ = level.rect;
     levelText_ = level.text;
-    CurrencyManager::OnCurrencyValueChanged.Subscribe(this, [this](std::optional<CurrencyType> type) {
-        if (type && *type == CurrencyType::Money) RefreshMoney();
-    });
     // A bar that never left the screen between two levels is not enabled again.
     GameManager::OnGameStarted.Subscribe(this, [this] { RefreshLevel(); });
 }
 
-void UiHud::OnEnable() {
-    RefreshMoney();
-    RefreshLevel();
+void UiHud::BuildCounter() {
+    // Coins land on the pill's coin, at its left end.
+    auto* target = engine::GameObject::Create("CoinTarget", &moneyPill_->transform())->AddComponent<engine::RectTransform>();
+    target->AnchorAt({0.0f, 0.5f}, {kMoneyHeight * 0.72f, 0.0f}, glm::vec2(kMoneyHeight * 0.5f));
+    target->pivot = glm::vec2(0.5f);
+    auto* counter = moneyPill_->gameObject().AddComponent<UiCurrency>();
+    counter->animationType = UiCurrency::CurrencyAnimationType::Flow;
+    counter->flyPayments = true;
+    counter->useSpecialFormat = true;
+    counter->specialFormat = "<sprite=" + std::to_string(UiGameSprites::kCoin) + ">{0}";
+    counter->currencyText = moneyText_;
+    counter->icon = &moneyPill_->transform();
+    counter->currencyFlowTarget = target;
+    counter->particleParent = coinFlightLayer;
+    counter->ShowStored();
+    counter_ = counter;
 }
+
+void UiHud::OnEnable() { RefreshLevel(); }
 
 void UiHud::LateUpdate() {
     // Every frame, so the pills also fit once fonts arrive after the HUD was built.
@@ -103,12 +115,6 @@ UiHud::Pill UiHud::MakePill(const char* name, float top, float height, float fon
     text->shadowOffset = {0.0f, -fontSize * 0.08f};
     text->shadowSoftness = fontSize * 0.1f;
     return {rect, text};
-}
-
-void UiHud::RefreshMoney() {
-    if (!moneyText_) return;
-    // Before the game scene's manager exists the balance stays as shown.
-    if (CurrencyManager::HasInstance()) moneyText_->text = MoneyText(CurrencyManager::GetAmount(CurrencyType::Money));
 }
 
 void UiHud::RefreshLevel() {

@@ -1,0 +1,47 @@
+// Through the real scenes: the money paid for a placed voxel is stored at once and flies in as
+// a coin from where it was earned; the counter counts it only when the coin lands.
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "game/economy/money_manager.h"
+#include "game/ui/ui_hud.h"
+#include "game/ui/ui_manager.h"
+#include "tests/game/scenes/shipped_scenes_fixture.h"
+
+namespace {
+
+class UiCoinFlight : public ShippedScenesTest {
+protected:
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 30.0f + 0.5f)); }
+    static UiCurrency& Counter() {
+        return *UIManager::Instance()->gameObject().GetComponentInChildren<UiHud>(true)->Counter();
+    }
+};
+
+}  // namespace
+
+TEST_F(UiCoinFlight, APaymentFliesInAndTheCounterChangesWhenTheCoinLands) {
+    ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
+    UntilGameplay();
+    Seconds(2.0f);
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    engine::Transform& point = engine::GameObject::Create("voxel")->transform();
+    point.SetPosition(camera->transform().Position() + camera->transform().Forward() * 30.0f);
+
+    UiCurrency& counter = Counter();
+    Seconds(1.2f);  // any count of the crew's own payments done
+    const double before = CurrencyManager::GetAmount(CurrencyType::Money);
+    const double shownBefore = counter.Shown();
+    MoneyManager::Instance()->GiveMoney(&point, 7.0);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), before + 7.0) << "stored at once";
+    Frame();
+    EXPECT_GE(counter.FlightsInTheAir(), 1);
+    EXPECT_GE(counter.InFlight(), 7.0);
+    Seconds(0.4f);
+    EXPECT_LE(counter.Shown(), CurrencyManager::GetAmount(CurrencyType::Money) - 7.0) << "the coin is still in the air";
+    EXPECT_GE(counter.Shown(), shownBefore);
+    Seconds(0.5f);
+    EXPECT_EQ(counter.FlightsInTheAir(), 0) << "landed within 0.7 s";
+    Seconds(1.1f);
+    EXPECT_EQ(counter.Shown(), CurrencyManager::GetAmount(CurrencyType::Money) - counter.InFlight());
+}
