@@ -14,6 +14,9 @@ for preset in debug asan; do
     ctest --preset "$preset" -j "$(vc_jobs)"
 done
 
+echo "== browser build and test"
+tests/web/run.sh
+
 # A few thousand inputs per target: enough to show the targets build and the seeds do not crash.
 fuzz_runs=5000
 if vc_has_libfuzzer; then

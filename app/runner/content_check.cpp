@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "app/runner/app_options.h"
+#include "game/bonus/bonus_model_file.h"
 #include "game/economy/currency_file.h"
 #include "game/economy/economy_content.h"
 #include "game/economy/upgrade_file.h"
+#include "game/feedback/sound_file.h"
 #include "game/minions/minion_file.h"
 #include "game/site/level_file.h"
 
@@ -31,10 +33,21 @@ std::optional<std::string> CheckLevel(const std::filesystem::path& file, std::st
            " floors, " + std::to_string(level->PlatformFloors.size()) + " platform floors";
 }
 
+// The list with every level it names and every bonus model it plays.
 std::optional<std::string> CheckLevelList(const std::filesystem::path& file, std::string& error) {
     const auto list = LevelFile::LoadList(file.parent_path(), error);
     if (!list) return std::nullopt;
-    return std::to_string(list->levels.size()) + " levels, the loop restarts at " + std::to_string(list->repeatIndex);
+    std::string summary =
+        std::to_string(list->levels.size()) + " levels, the loop restarts at " + std::to_string(list->repeatIndex);
+    if (list->bonusEvery == 0) return summary + ", no bonus rounds";
+    const std::filesystem::path bonusFolder = file.parent_path().parent_path() / BonusModelFile::kFolder;
+    const auto models = BonusModelFile::LoadAll(bonusFolder, list->bonusModels, error);
+    if (!models) return std::nullopt;
+    summary += ", a bonus round after every " + std::to_string(list->bonusEvery) + " levels with";
+    for (const BonusModelData& model : *models) {
+        summary += " " + model.name + " (" + std::to_string(model.voxelDatas.size()) + " voxels)";
+    }
+    return summary;
 }
 
 std::optional<std::string> CheckCurrencies(const std::filesystem::path& file, std::string& error) {
@@ -55,11 +68,25 @@ std::optional<std::string> CheckMinions(const std::filesystem::path& file, std::
     return std::to_string(levels->size()) + " minion levels";
 }
 
+std::optional<std::string> CheckSounds(const std::filesystem::path& file, std::string& error) {
+    const auto sounds = SoundFile::LoadSounds(file, error);
+    if (!sounds) return std::nullopt;
+    return std::to_string(sounds->size()) + " sounds";
+}
+
+std::optional<std::string> CheckMusic(const std::filesystem::path& file, std::string& error) {
+    const auto tunes = SoundFile::LoadMusic(file, error);
+    if (!tunes) return std::nullopt;
+    return std::to_string(tunes->size()) + " tunes";
+}
+
 const std::map<std::string, Checker>& DataCheckers() {
     static const std::map<std::string, Checker> checkers = {
         {EconomyContent::kCurrencyFile, CheckCurrencies},
         {"minions.json", CheckMinions},
         {EconomyContent::kUpgradeFile, CheckUpgrades},
+        {SoundFile::kSoundsFile, CheckSounds},
+        {SoundFile::kMusicFile, CheckMusic},
     };
     return checkers;
 }

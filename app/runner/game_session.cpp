@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "app/runner/assets_folder.h"
+#include "engine/audio/openal/openal_device.h"
 #include "engine/core/culture.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/ui_fonts.h"
 #include "engine/ui/ui_raycaster.h"
 #include "game/camera_input/input_manager.h"
+#include "game/bonus/bonus_model_file.h"
 #include "game/economy/economy_content.h"
 #include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
@@ -44,7 +46,7 @@ int GameSession::Open() {
     for (const auto step :
          {&GameSession::OpenJournals, &GameSession::CheckScreenshotFolder, &GameSession::BuildOwnLevel,
           &GameSession::OpenSave,
-          &GameSession::OpenDisplay, &GameSession::LoadContent}) {
+          &GameSession::OpenDisplay, &GameSession::OpenAudio, &GameSession::LoadContent}) {
         if (const int code = (this->*step)(); code != kExitOk) return code;
     }
     return kExitOk;
@@ -125,6 +127,26 @@ int GameSession::OpenDisplay() {
     return kExitOk;
 }
 
+int GameSession::OpenAudio() {
+    mixer_ = std::make_unique<engine::AudioMixer>();
+    AudioBank::AddGroups(*mixer_);
+    engine::AudioMixer::SetCurrent(mixer_.get());
+    std::string error;
+    if (!options_.headless) {
+        audio_ = engine::OpenAlDevice::Open(*mixer_, error);
+        if (audio_) return kExitOk;
+        err_ << "voxel-crew: " << error << "; playing without sound\n";
+    }
+    auto null = std::make_unique<engine::NullAudioDevice>(*mixer_);
+    if (!options_.audioDump.empty() && !null->StartDump(options_.audioDump, error)) {
+        err_ << "voxel-crew: --audio-dump: " << error << "\n";
+        return kExitUsage;
+    }
+    nullAudio_ = null.get();
+    audio_ = std::move(null);
+    return kExitOk;
+}
+
 int GameSession::LoadContent() {
     const std::filesystem::path assets = FindAssetsFolder();
     if (assets.empty()) {
@@ -136,13 +158,18 @@ int GameSession::LoadContent() {
     auto minions =
         levels ? MinionFile::Load(assets / "data" / "minions.json", error) : std::nullopt;
     auto economy = minions ? EconomyContent::Load(assets / "data", error) : std::nullopt;
-    if (!economy || !engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
+    auto bonus = economy ? BonusModelFile::LoadAll(assets / BonusModelFile::kFolder, levels->bonusModels, error)
+                         : std::nullopt;
+    auto audio = bonus ? AudioBank::Load(assets / "data", error) : std::nullopt;
+    if (!audio || !engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
         err_ << "voxel-crew: " << error << "\n";
         return kExitFailure;
     }
     content_.levels = std::move(*levels);
+    content_.bonusModels = std::move(*bonus);
     content_.economy = std::move(*economy);
     content_.minions = std::move(*minions);
+    content_.audio = std::move(*audio);
     content_.versionText = kVersionText;
     content_.devMode = options_.devMode;
     content_.ownLevel = ownLevel_;
@@ -158,6 +185,7 @@ void GameSession::Wire() {
     runtime_->AddHook(engine::Runtime::Phase::FixedStep,
                       [this] { physics_->Step(engine::Time::FixedDeltaTime()); });
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
+    runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { audio_->Update(frameSeconds_); });
     // The player hears once, plainly, when progress stops being saved; the store logs why.
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this, told = false]() mutable {
         store_->CommitFrame(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
@@ -167,7 +195,7 @@ void GameSession::Wire() {
     });
     InputManager::SetOverInterfaceTest(&engine::UiRaycaster::IsOverInterface);
     GameScenes::Register(runtime_->world().Scenes(), std::move(content_));
-    GameScenes::Boot(runtime_->world().Scenes());
+    GameScenes::BootWithLogo(runtime_->world().Scenes());
     if (options_.autoplay) StartBot();
 }
 
@@ -299,6 +327,10 @@ int GameSession::Run() {
              << "; no screenshot taken\n";
         return kExitFailure;
     }
+    if (dumpFailed_) {
+        err_ << "voxel-crew: --audio-dump: writing " << options_.audioDump.string() << " failed\n";
+        return kExitFailure;
+    }
     return screenshotFailed_ ? kExitFailure : kExitOk;
 }
 
@@ -306,6 +338,13 @@ void GameSession::Close() {
     runtime_.reset();
     physics_.reset();
     engine::UiFonts::Unload();
+    if (nullAudio_) dumpFailed_ |= !nullAudio_->FinishDump();
+    nullAudio_ = nullptr;
+    audio_.reset();
+    if (mixer_) {
+        engine::AudioMixer::SetCurrent(nullptr);
+        mixer_.reset();
+    }
     if (store_) {
         store_->Close();
         engine::KeyValueStore::SetCurrent(nullptr);

@@ -169,9 +169,11 @@ bool InputJournalReader::Load(const std::filesystem::path& path, std::string& er
 }
 
 std::vector<InputEvent> InputJournalReader::EventsAt(int64_t frame) const {
-    const auto range = std::ranges::equal_range(entries_, frame, {}, &JournalEntry::frame);
+    // Entries are in frame order.
+    const auto first = std::lower_bound(entries_.begin(), entries_.end(), frame,
+                                        [](const JournalEntry& e, int64_t f) { return e.frame < f; });
     std::vector<InputEvent> events;
-    for (const JournalEntry& entry : range) events.push_back(entry.event);
+    for (auto it = first; it != entries_.end() && it->frame == frame; ++it) events.push_back(it->event);
     return events;
 }
 

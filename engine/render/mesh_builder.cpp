@@ -100,6 +100,11 @@ void MeshBuilder::AddBox(const glm::vec3& centre, const glm::vec3& size, const C
 
 void MeshBuilder::AddEllipsoid(const glm::vec3& centre, const glm::vec3& radii, int rings, int segments,
                                const Color& color, bool dome) {
+    AddEllipsoid(centre, radii, rings, segments, [&color](const glm::vec3&) { return color; }, dome);
+}
+
+void MeshBuilder::AddEllipsoid(const glm::vec3& centre, const glm::vec3& radii, int rings, int segments,
+                               const std::function<Color(const glm::vec3& unit)>& colorAt, bool dome) {
     rings = std::max(rings, 2);
     segments = std::max(segments, 3);
     const float span = dome ? 0.5f : 1.0f;
@@ -109,7 +114,7 @@ void MeshBuilder::AddEllipsoid(const glm::vec3& centre, const glm::vec3& radii, 
         for (int s = 0; s <= segments; ++s) {
             const float a = kTau * static_cast<float>(s) / static_cast<float>(segments);
             const glm::vec3 unit(std::sin(polar) * std::cos(a), std::cos(polar), std::sin(polar) * std::sin(a));
-            AddVertex(centre + unit * radii, glm::normalize(unit / radii), color);
+            AddVertex(centre + unit * radii, glm::normalize(unit / radii), colorAt(unit));
         }
     }
     const uint32_t row = static_cast<uint32_t>(segments + 1);

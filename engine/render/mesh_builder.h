@@ -1,6 +1,7 @@
 // Collects flat-shaded polygons and smooth patches with vertex colours into a Mesh.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     // A dome is only the upper half, open below (for what another part closes).
     void AddEllipsoid(const glm::vec3& centre, const glm::vec3& radii, int rings, int segments, const Color& color,
                       bool dome = false);
+    // The same, coloured vertex by vertex from the unit direction out of the centre (a painted globe).
+    void AddEllipsoid(const glm::vec3& centre, const glm::vec3& radii, int rings, int segments,
+                      const std::function<Color(const glm::vec3& unit)>& colorAt, bool dome = false);
     // A smooth y-up cylinder of the given height standing on base; radii may differ for a taper.
     // Without caps its ends stay open, for ends hidden inside other parts.
     void AddCylinder(const glm::vec3& base, float height, float radiusBottom, float radiusTop, int segments,

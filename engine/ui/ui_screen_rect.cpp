@@ -8,12 +8,29 @@
 
 namespace engine {
 
-std::optional<UiRect> ScreenRectOf(const GameObject& element) {
-    if (!element.ActiveInHierarchy()) return std::nullopt;
+namespace {
+
+Canvas* RootCanvasOf(const GameObject& element) {
     Canvas* root = nullptr;
     for (const Transform* t = &element.transform(); t; t = t->Parent()) {
         if (auto* canvas = t->gameObject().GetComponent<Canvas>(); canvas && canvas->Enabled()) root = canvas;
     }
+    return root;
+}
+
+}  // namespace
+
+std::optional<UiRect> CanvasRectOf(const GameObject& element) {
+    const std::optional<UiRect> screen = ScreenRectOf(element);
+    const Canvas* root = RootCanvasOf(element);
+    if (!screen || !root) return std::nullopt;
+    const float scale = root->ScaleFactor(root->ScreenSize());
+    return UiRect{screen->min / scale, screen->max / scale};
+}
+
+std::optional<UiRect> ScreenRectOf(const GameObject& element) {
+    if (!element.ActiveInHierarchy()) return std::nullopt;
+    Canvas* root = RootCanvasOf(element);
     if (!root) return std::nullopt;
     std::optional<UiRect> found;
     WalkCanvas(*root, root->ScreenSize(), [&](const UiNode& node) {

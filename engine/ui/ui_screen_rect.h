@@ -12,5 +12,7 @@ namespace engine {
 // The element's rectangle in screen pixels (y up) on its root canvas's screen; none when it is
 // not shown (inactive, or not under an active canvas).
 std::optional<UiRect> ScreenRectOf(const GameObject& element);
+// The same in the units of its root canvas, from the canvas's lower-left corner.
+std::optional<UiRect> CanvasRectOf(const GameObject& element);
 
 }  // namespace engine

@@ -11,6 +11,12 @@ void BotFinger::Down(glm::vec2 position) {
     Send({engine::InputEvent::Kind::FingerDown, kFingerId, position.x, position.y});
 }
 
+void BotFinger::Move(glm::vec2 position) {
+    if (!isDown_) return;
+    position_ = position;
+    Send({engine::InputEvent::Kind::FingerMove, kFingerId, position.x, position.y});
+}
+
 void BotFinger::Lift() {
     if (!isDown_) return;
     isDown_ = false;

@@ -1,4 +1,4 @@
-// The bot's one finger: a touch-down now and its lift a frame later, sent where real touches come from.
+// The bot's one finger: a touch-down, its moves and its lift, sent where real touches come from.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,8 @@ public:
 
     // A touch-down at a screen position (pixels from the top-left corner); lifted by Lift().
     void Down(glm::vec2 position);
+    // Slides the finger that is down to a new position (nothing when none is down).
+    void Move(glm::vec2 position);
     // Ends the touch put down earlier, if any.
     void Lift();
     bool IsDown() const { return isDown_; }

@@ -1,6 +1,8 @@
 // The bot's round: what it does in each state of the game, at a person's pace in real time.
 #include "game/autoplay/player_bot.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -8,12 +10,15 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_screen_rect.h"
 #include "game/autoplay/bot_shopping.h"
+#include "game/bonus/bonus_area_controller.h"
+#include "game/bonus/bonus_manager.h"
 #include "game/economy/currency_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/minions/minion_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_manager.h"
+#include "game/ui/score_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_main_menu.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -37,7 +42,8 @@ PlayerBot* PlayerBot::Create(int untilLevel, std::function<void(const std::strin
 }
 
 void PlayerBot::Update() {
-    finger.Lift();
+    if (!holding_) finger.Lift();
+    holding_ = false;
     // Between two game scenes there is no game manager: nothing to play.
     if (finished_ || !GameManager::HasInstance()) return;
     GameManager& game = *GameManager::Instance();
@@ -52,6 +58,9 @@ void PlayerBot::StartLevel(GameManager& game) {
     report_ = {};
     // The saved level is raised during the end phase, so it is read while the level loads.
     report_.level = SaveData::CurrentLevel() + 1;
+    // The bonus manager is made before the game manager, so a bonus yard is known by now.
+    report_.bonus = BonusManager::HasInstance();
+    sweep_ = 0.0f;
     levelStart_ = engine::Time::Elapsed();
     reported_ = continued_ = false;
     startTimer_ = engine::Random::Range(kStartMin, kStartMax);
@@ -79,6 +88,7 @@ std::optional<glm::vec2> PlayerBot::StartPoint() {
 }
 
 void PlayerBot::Play() {
+    if (report_.bonus) return PlayBonus();
     const BuildingManager* building = BuildingManager::HasInstance() ? BuildingManager::Instance() : nullptr;
     if (building && building->didLevelEndRoutineStart) {
         PlayEndPhase();
@@ -115,6 +125,21 @@ void PlayerBot::PlayEndPhase() {
     if (Due(endTapTimer_, kEndTapMin, kEndTapMax)) finger.Down(TapPoint());
 }
 
+void PlayerBot::PlayBonus() {
+    const BonusAreaController* area = BonusAreaController::HasInstance() ? BonusAreaController::Instance() : nullptr;
+    const engine::Platform* platform = engine::Platform::Current();
+    if (!area || !area->canRun || !platform) return;
+    holding_ = true;
+    sweep_ += engine::Time::UnscaledDeltaTime();
+    const glm::vec2 size(static_cast<float>(platform->ScreenWidth()), static_cast<float>(platform->ScreenHeight()));
+    const glm::vec2 at = TapPoint() + size * glm::vec2(0.25f * std::sin(1.3f * sweep_), 0.1f * std::sin(0.8f * sweep_));
+    if (finger.IsDown()) {
+        finger.Move(at);
+    } else {
+        finger.Down(at);
+    }
+}
+
 void PlayerBot::CompleteLevel() {
     if (!reported_) Report();
     if (finished_ || continued_) return;
@@ -135,10 +160,14 @@ void PlayerBot::Report() {
             if (level >= 0 && level < static_cast<int>(report_.crew.size())) ++report_.crew[static_cast<size_t>(level)];
         }
     }
-    ++levelsFinished_;
+    if (ScoreManager::HasInstance()) {
+        report_.gains = ScoreManager::Score();
+        report_.best = ScoreManager::BestScore();
+    }
+    if (!report_.bonus) ++levelsFinished_;
     if (onLevelReport) onLevelReport(report_);
     continueTimer_ = kContinueDelay;
-    if (untilLevel > 0 && levelsFinished_ >= untilLevel) {
+    if (!report_.bonus && untilLevel > 0 && levelsFinished_ >= untilLevel) {
         finished_ = true;
         OnFinished();
     }

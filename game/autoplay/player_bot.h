@@ -1,6 +1,6 @@
 // A player for unattended runs: taps the start screen's button and where the first-play lessons
-// point, taps for the speed-up, buys upgrades, taps through the end phase and moves on to the
-// next level, reporting each one.
+// point, taps for the speed-up, buys upgrades, taps through the end phase, holds and sweeps the
+// bonus cannon, and moves on, reporting each finished level and bonus round.
 #pragma once
 
 #include <functional>
@@ -26,8 +26,8 @@ public:
     // From the hand showing to the bot's tap on it.
     static constexpr float kHandTapMin = 0.6f, kHandTapMax = 1.2f;
 
-    // Levels to finish; once that many reached the level-complete screen the bot stops there
-    // and raises OnFinished. 0 plays on for ever.
+    // Levels to finish (bonus rounds do not count); once that many reached the level-complete
+    // screen the bot stops there and raises OnFinished. 0 plays on for ever.
     int untilLevel = 0;
     // Receives one report per finished level.
     std::function<void(const LevelReport&)> onLevelReport;
@@ -51,6 +51,8 @@ private:
     void PlayBuilding();
     void PlayTutorial();
     void PlayEndPhase();
+    // Keeps the finger down while the cannon can fire, sweeping the aim over the model.
+    void PlayBonus();
     void CompleteLevel();
     void Report();
     // The screen's middle, clear of the interface's bars.
@@ -71,6 +73,9 @@ private:
     float speedTapTimer_ = 0.0f;
     float shopTimer_ = 0.0f;
     float endTapTimer_ = 0.0f;
+    // Real seconds the finger has swept the cannon; set while it is held down this frame.
+    float sweep_ = 0.0f;
+    bool holding_ = false;
     float handTimer_ = 0.0f;
     int levelsFinished_ = 0;
     bool finished_ = false;

@@ -17,7 +17,8 @@ void GameManager::Awake() {
     // A duplicate must not set the site up a second time.
     if (Instance() != this) return;
     OnGameSceneLoad.Invoke();
-    if (LevelManager* levels = LevelManager::Instance()) levels->Create();
+    // The bonus yard has no level to set up, so no level manager.
+    if (LevelManager::HasInstance()) LevelManager::Instance()->Create();
 }
 
 void GameManager::Start() {
@@ -52,19 +53,27 @@ void GameManager::SiteReady() {
 }
 
 void GameManager::GameStarted() {
-    LoadingCover::Hide({}, false);
-    OnGameStarted.Invoke();
-    SetCurrentState(GameStates::Gameplay);
+    EnterPlay();
     PelloAnalytics::LevelStartEvent(SaveData::CurrentLevel() + 1);
 }
 
+void GameManager::BonusRoundStarted() { EnterPlay(); }
+
+void GameManager::EnterPlay() {
+    LoadingCover::Hide({}, false);
+    OnGameStarted.Invoke();
+    SetCurrentState(GameStates::Gameplay);
+}
+
 void GameManager::GameOver() {
+    if (GameManager* self = Instance()) self->SaveGains();
     OnGameOver.Invoke();
     SetCurrentState(GameStates::GameOver);
     PelloAnalytics::LevelFailEvent(SaveData::CurrentLevel() + 1);
 }
 
 void GameManager::LevelCompleted() {
+    if (GameManager* self = Instance()) self->SaveGains();
     OnLevelComplete.Invoke();
     SetCurrentState(GameStates::LevelCompleted);
 }

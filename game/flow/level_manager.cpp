@@ -38,3 +38,12 @@ const LevelData* LevelManager::LoadedLevel() {
     const LevelManager* self = Instance();
     return self ? self->loadedLevel.get() : nullptr;
 }
+
+bool LevelManager::EarnsBonusRound(int finishedLevels) const {
+    return bonusEvery > 0 && finishedLevels > 0 && finishedLevels % bonusEvery == 0;
+}
+
+void LevelManager::LevelCounted(int finishedLevels) {
+    const LevelManager* self = Instance();
+    if (self && self->EarnsBonusRound(finishedLevels)) SaveData::SetBonusRoundDue(true);
+}

@@ -21,6 +21,8 @@ public:
     std::vector<LevelAsset> allLevels;
     // The first entry of the loop played once every level has been played.
     int repeatIndex = 0;
+    // A bonus round follows every bonusEvery-th level; 0 plays none. Set by the scene.
+    int bonusEvery = 0;
     // The level in play; one set by the scene is played whatever the saved level number.
     LevelAsset loadedLevel;
     int levelIndex = 0;
@@ -32,6 +34,11 @@ public:
     int SelectLevel(int currentLevel, int size) const;
     // Chooses the level (unless one is set) and hands it to the site's set-up.
     void Create();
+    // Whether finishing the finishedLevels-th level (counted from 1) earns a bonus round.
+    bool EarnsBonusRound(int finishedLevels) const;
+    // The level count was just raised to finishedLevels: owe the bonus round it earns, saved in
+    // the same frame as the count, so a restart cannot skip or repeat it.
+    static void LevelCounted(int finishedLevels);
 
     // The instance's level in play, or null (logged when there is no instance).
     static const LevelData* LoadedLevel();

@@ -13,6 +13,8 @@ int SaveData::CurrentModelId() {
     return PrefsStore::GetIntWithin(kCurrentModelId, 0, 0, std::numeric_limits<int>::max());
 }
 void SaveData::SetCurrentModelId(int value) { PrefsStore::SetInt(kCurrentModelId, value); }
+bool SaveData::BonusRoundDue() { return PrefsStore::GetBool(kBonusRoundDue, false); }
+void SaveData::SetBonusRoundDue(bool value) { PrefsStore::SetBool(kBonusRoundDue, value); }
 
 bool SaveData::TutorialCompleted() { return PrefsStore::GetBool(kTutorialCompleted, false); }
 void SaveData::SetTutorialCompleted(bool value) { PrefsStore::SetBool(kTutorialCompleted, value); }

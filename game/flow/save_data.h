@@ -16,6 +16,7 @@ public:
     static constexpr const char* kTutorialTapTapAvailable = "TutorialTapTapAvailable";
     static constexpr const char* kTutorialTapTapCompleted = "TutorialTapTapCompleted";
     static constexpr const char* kTimeScaleChangeable = "TimeScaleChangeable";
+    static constexpr const char* kBonusRoundDue = "BonusRoundDue";
 
     // One below the int range, so that the level after the saved one can always be counted.
     static constexpr int kMaxLevel = std::numeric_limits<int>::max() - 1;
@@ -26,8 +27,13 @@ public:
     // Placed voxels over all voxels of the current model; the building checks what it reads.
     static float CurrentModelRatio();
     static void SetCurrentModelRatio(float value);
+    // Which bonus model comes next; kept modulo the number of models when read by the bonus round.
     static int CurrentModelId();
     static void SetCurrentModelId(int value);
+    // A bonus round is owed before the next ordinary level: set with the level count that earns
+    // it, cleared when the round closes. Saves made before bonus rounds existed never owe one.
+    static bool BonusRoundDue();
+    static void SetBonusRoundDue(bool value);
 
     static bool TutorialCompleted();
     static void SetTutorialCompleted(bool value);

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "game/bonus/bonus_model_data.h"
 #include "game/economy/economy_content.h"
+#include "game/feedback/audio_bank.h"
 #include "game/minions/minion_level.h"
 #include "game/site/level_file.h"
 
 struct GameContent {
     LevelList levels;
+    // The bonus models the level list names, in play order.
+    std::vector<BonusModelData> bonusModels;
     std::string versionText;
     // The developer-mode default of this build (a saved switch wins).
     bool devMode = false;
@@ -22,4 +26,6 @@ struct GameContent {
     // then ownLevelBuilt runs and the list goes on.
     std::shared_ptr<const LevelData> ownLevel;
     std::function<void()> ownLevelBuilt;
+    // Every effect and tune, rendered at start-up.
+    AudioBank audio;
 };

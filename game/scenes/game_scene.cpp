@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -19,14 +20,17 @@
 #include "game/camera_input/virtual_camera.h"
 #include "game/feedback/feedback_templates.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/save_data.h"
 #include "game/minions/minion_manager.h"
 #include "game/minions/minion_templates.h"
+#include "game/scenes/bonus_scene.h"
 #include "game/scenes/site_set_up.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_manager.h"
 #include "game/site/site_templates.h"
+#include "game/ui/score_manager.h"
 
 namespace {
 
@@ -53,6 +57,7 @@ void AddCameraRig() {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFieldOfView(kCameraFov);
+    camera->SetSkyGradient(true);
     cameraObject->AddComponent<CameraBrain>();
     engine::GameObject* topRight = engine::GameObject::Create("TopRight", &cameraObject->transform());
     const float halfHeight = std::tan(glm::radians(0.5f * kCameraFov));
@@ -75,6 +80,7 @@ void AddCameraRig() {
     manager->gameplayCam = gameplay;
     manager->levelEndCam = levelEnd;
     manager->gameplayTarget = &target;
+    manager->fitToSite = true;
     manager->camPivot = &pivot;
     manager->spawnBoundParent = &engine::GameObject::Create("SpawnBoundParent")->transform();
     manager->topRight = &topRight->transform();
@@ -116,15 +122,31 @@ void AddCrew() {
     }
 }
 
+// A round owed by a save whose content no longer has bonus models cannot be played: the next
+// level starts from its beginning instead, as the round's share is no building's.
+bool BonusRoundPlayable(const BonusRounds& bonus) {
+    if (!SaveData::BonusRoundDue()) return false;
+    if (!bonus.models.empty()) return true;
+    engine::Log::Error("GameScene: a bonus round is owed but there is no bonus model; the next level plays");
+    SaveData::SetBonusRoundDue(false);
+    SaveData::SetCurrentModelRatio(0.0f);
+    return false;
+}
+
 }  // namespace
 
-LevelManager* GameScene::Build(engine::Scene&, const std::vector<LevelManager::LevelAsset>& levels,
-                              int repeatIndex) {
+LevelManager* GameScene::Build(engine::Scene& scene, const std::vector<LevelManager::LevelAsset>& levels,
+                               int repeatIndex, const BonusRounds& bonus) {
+    if (BonusRoundPlayable(bonus)) {
+        BonusScene::Build(scene, bonus.models);
+        return nullptr;
+    }
     SiteTemplates::Install();
     FeedbackTemplates::Install();
     auto* levelManager = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     levelManager->allLevels = levels;
     levelManager->repeatIndex = repeatIndex;
+    levelManager->bonusEvery = bonus.every;
     levelManager->setUpSite = &SiteSetUp::Run;
     AddCameraRig();
     AddSun();
@@ -134,6 +156,8 @@ LevelManager* GameScene::Build(engine::Scene&, const std::vector<LevelManager::L
     engine::GameObject::Create("PlatformManager")->AddComponent<PlatformManager>();
     AddCrew();
     engine::Instantiate(SiteTemplates::kGround);
+    // The level's score starts at 0 with every new game scene.
+    engine::GameObject::Create("ScoreManager")->AddComponent<ScoreManager>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     return levelManager;
 }

@@ -11,6 +11,7 @@
 #include "game/minions/minion_templates.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/loading_scene.h"
+#include "game/scenes/logo_scene.h"
 #include "game/scenes/permanent_scene.h"
 
 namespace {
@@ -39,20 +40,27 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
     levels.reserve(content.levels.levels.size());
     for (LevelData& level : content.levels.levels) levels.push_back(std::make_shared<const LevelData>(std::move(level)));
     const int repeatIndex = content.levels.repeatIndex;
+    BonusRounds bonus{content.levels.bonusEvery, std::move(content.bonusModels)};
     auto own = std::make_shared<OwnLevel>(OwnLevel{std::move(content.ownLevel), std::move(content.ownLevelBuilt)});
 
+    scenes.Register(LogoScene::kName, [](engine::Scene& scene) { LogoScene::Build(scene); });
     scenes.Register(LoadingScene::kName, [](engine::Scene& scene) { LoadingScene::Build(scene); });
     scenes.Register(PermanentScene::kName, [version = std::move(content.versionText), devMode = content.devMode,
-                                            economy = std::move(content.economy)](engine::Scene& scene) {
-        PermanentScene::Build(scene, version, devMode, economy);
+                                            economy = std::move(content.economy),
+                                            audio = std::move(content.audio)](engine::Scene& scene) {
+        PermanentScene::Build(scene, version, devMode, economy, audio);
     });
-    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex, own,
+    scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex, own, bonus = std::move(bonus),
                                               minions = std::move(content.minions)](engine::Scene& scene) {
         MinionTemplates::Install(minions);
-        PlayOwnLevel(own, GameScene::Build(scene, levels, repeatIndex));
+        PlayOwnLevel(own, GameScene::Build(scene, levels, repeatIndex, bonus));
     });
 }
 
 void GameScenes::Boot(engine::SceneManager& scenes) {
     scenes.LoadScene(LoadingScene::kName, engine::LoadSceneMode::Additive);
+}
+
+void GameScenes::BootWithLogo(engine::SceneManager& scenes) {
+    scenes.LoadScene(kLogoBuildIndex, engine::LoadSceneMode::Single);
 }

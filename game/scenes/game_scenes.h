@@ -9,9 +9,13 @@ class SceneManager;
 
 class GameScenes {
 public:
-    // Registers "LoadingScene", "PermanentScene" and "GameScene" in that order. A logo scene
-    // registered before them puts the loading scene right after it in the build order.
+    // The logo scene opens the build; the loading scene comes right after it.
+    static constexpr int kLogoBuildIndex = 0;
+
+    // Registers "LogoScene", "LoadingScene", "PermanentScene" and "GameScene" in that order.
     static void Register(engine::SceneManager& scenes, GameContent content);
     // Asks for the loading scene, whose manager brings in the rest; it opens next frame.
     static void Boot(engine::SceneManager& scenes);
+    // The way the game starts: the logo, which then asks for the loading scene.
+    static void BootWithLogo(engine::SceneManager& scenes);
 };

@@ -2,7 +2,9 @@
 #include "engine/time/routine.h"
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/feedback/confetti_particle.h"
+#include "game/feedback/sound_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
 #include "game/flow/tutorial_hooks.h"
@@ -21,9 +23,11 @@ engine::Routine BuildingManager::StartTapTapRoutine() {
     TutorialHooks::WriteText("Tap Tap!");
     TutorialHooks::OpenText(false);
     SaveData::SetCurrentLevel(SaveData::CurrentLevel() + 1);
+    LevelManager::LevelCounted(SaveData::CurrentLevel());
     Pello::Analytics::PelloAnalytics::LevelCompleteEvent(SaveData::CurrentLevel());
     SaveData::SetCurrentModelRatio(0.0f);
     PelloUpgradeManager::ResetUpgrades();
+    SoundManager::PlaySound(Sounds::Finale);
     // The level-end camera and the crew's reset listen here.
     OnEndPhaseStart.Invoke();
 }
@@ -45,6 +49,8 @@ void BuildingManager::RunEndPhaseFrame() {
 
 engine::Routine BuildingManager::LevelEndRoutine() {
     if (ConfettiParticle* confetti = ConfettiParticle::Instance()) confetti->PlayParticle();
+    SoundManager::PlaySound(Sounds::Confetti);
+    SoundManager::PlaySound(Sounds::Win);
     GameManager::LevelCompleted();
     co_await engine::NextFrame();
 }

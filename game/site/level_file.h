@@ -11,6 +11,10 @@
 struct LevelList {
     std::vector<LevelData> levels;
     int repeatIndex = 0;
+    // A bonus round follows every bonusEvery-th level (0: none), with the bonus models of
+    // models/bonus/ named here, in the order they are played.
+    int bonusEvery = 0;
+    std::vector<std::string> bonusModels;
 };
 
 class LevelFile {

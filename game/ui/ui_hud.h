@@ -1,5 +1,5 @@
-// The in-game panel's top bar: the money balance with its coin in a pill at the top, and the
-// level label under it.
+// The in-game panel's top bar: the money counter with its coin in a pill at the top, the level
+// label under it and the level's progress bar under that.
 #pragma once
 
 #include <string>
@@ -8,16 +8,21 @@
 #include "engine/core/ref.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/progress_bar.h"
+#include "game/ui/ui_currency.h"
 
 class UiHud : public engine::Behaviour {
 public:
+    // Where the money counter's coins fly, across the whole screen; the HUD's own object when unset.
+    engine::Ref<engine::RectTransform> coinFlightLayer;
+
     // "<sprite=0>1.50k": the coin and the abbreviated amount.
     static std::string MoneyText(double amount);
     // "Level 1" for saved level 0.
     static std::string LevelText(int savedLevel);
 
-    // Builds its canvas on its own object (inert under another canvas) and listens to balance
-    // changes and to the start of each level.
+    // Builds its canvas on its own object (inert under another canvas), the money counter on
+    // the money pill and the level label, and listens to the start of each level.
     void Awake() override;
     // The level is read whenever the bar is shown: it keeps the level in play while its panel
     // fades out after the saved level has moved on.
@@ -28,6 +33,8 @@ public:
     const engine::Text* MoneyLabel() const { return moneyText_.Get(); }
     const engine::Text* LevelLabel() const { return levelText_.Get(); }
     const engine::RectTransform* MoneyPill() const { return moneyPill_.Get(); }
+    UiCurrency* Counter() const { return counter_.Get(); }
+    ProgressBar* LevelProgress() const { return progress_.Get(); }
 
 private:
     struct Pill {
@@ -35,7 +42,8 @@ private:
         engine::Ref<engine::Text> text;
     };
     Pill MakePill(const char* name, float top, float height, float fontSize);
-    void RefreshMoney();
+    void BuildCounter();
+    void BuildProgress();
     void RefreshLevel();
     static void Fit(const Pill& pill);
 
@@ -43,4 +51,6 @@ private:
     engine::Ref<engine::RectTransform> moneyPill_;
     engine::Ref<engine::Text> levelText_;
     engine::Ref<engine::RectTransform> levelPill_;
+    engine::Ref<UiCurrency> counter_;
+    engine::Ref<ProgressBar> progress_;
 };

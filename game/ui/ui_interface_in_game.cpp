@@ -12,9 +12,11 @@ void UiInterface::BuildInGamePanel(engine::GameObject& canvas) {
     engine::GameObject& panel = UiStyle::Filling(canvas, "InGamePanel")->gameObject();
     engine::GameObject& area = UiStyle::Filling(panel, "SafeArea")->gameObject();
     area.AddComponent<IPhoneXUIHandler>();
-    engine::GameObject::Create("Hud", &area.transform())->AddComponent<UiHud>();
+    auto* hud = engine::GameObject::Create("Hud", &area.transform())->AddComponent<UiHud>();
     UiSettingsMenu::Build(area);
     UiPelloUpgradePanel* upgrades = UiUpgradeRow::Build(area);
+    // Over the HUD and the cards, across the whole screen, as canvas positions are.
+    hud->coinFlightLayer = UiStyle::Filling(panel, "CoinFlights");
     auto* base = panel.AddComponent<UiPanelInGame>();
     base->appearStates = {GameStates::Gameplay};
     base->uiElements.emplace_back(upgrades);

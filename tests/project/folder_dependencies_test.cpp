@@ -53,7 +53,8 @@ TEST(FolderDependencies, GameFoldersIncludeOnlyTheFoldersBelowThemInTheWrittenOr
     // Lowest first, as docs/architecture.md has it; the framework folders sit below them all.
     const std::vector<std::string> order{
         "game/framework", "game/flow",         "game/feedback", "game/economy",  "game/site",
-        "game/minions",   "game/camera_input", "game/ui",       "game/tutorial", "game/autoplay", "game/scenes"};
+        "game/minions",   "game/camera_input", "game/bonus",    "game/ui",       "game/tutorial",
+        "game/autoplay",  "game/scenes"};
     const auto rank = [&](const std::string& folder) {
         for (size_t i = 0; i < order.size(); ++i) {
             if (folder == order[i] || folder.rfind(order[i] + "/", 0) == 0)
@@ -86,8 +87,8 @@ TEST(FolderDependencies, TheEngineIncludesNoGameHeader) {
 
 TEST(FolderDependencies, PlatformHeadersStayInTheirBackendFolders) {
     namespace fs = std::filesystem;
-    const std::regex platformHeader(R"(^\s*#\s*include\s*<(SDL|GL/|GLES|EGL/|emscripten|sqlite3))");
-    const std::regex backend(R"(^engine/(platform/[^/]+|render/gl|storage/sqlite)/)");
+    const std::regex platformHeader(R"(^\s*#\s*include\s*<(SDL|GL/|GLES|EGL/|AL/|emscripten|sqlite3))");
+    const std::regex backend(R"(^engine/(platform/[^/]+|render/gl|storage/(sqlite|web)|audio/openal)/)");
     // Tests may open a save file or a context behind the code's back; the code itself may not.
     for (const char* root : {"engine", "game", "app", "tools", "bench"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(VC_SOURCE_DIR) / root)) {

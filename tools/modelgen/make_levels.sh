@@ -3,7 +3,7 @@
 # Usage: tools/modelgen/make_levels.sh BUILD_DIR   (run from the repository root)
 set -e
 build=${1:?usage: make_levels.sh BUILD_DIR}
-"$build/tools/modelgen/modelgen" -o assets/models
+"$build/tools/modelgen/modelgen" -o assets/models  # the bonus models go to assets/models/bonus
 # name           sky     ground  order  brick areas
 while read -r name sky ground order areas; do
   "$build/tools/levelgen/levelgen" "assets/models/$name.vox" -o "assets/levels/$name.json" \
@@ -38,6 +38,7 @@ cat > assets/levels/levels.json <<'LIST'
     "cathedral.json",
     "skyscraper.json"
   ],
-  "repeatIndex": 6
+  "repeatIndex": 6,
+  "bonus": {"every": 3, "models": ["cake.vox", "earth.vox", "hamburger.vox", "girl.vox"]}
 }
 LIST

@@ -123,8 +123,8 @@ TEST_F(HeadlessRun, SecondCopyOnTheSameSaveIsRefused) {
 }
 
 TEST_F(HeadlessRun, TheStartButtonPlaysTheFirstLevelAndItsProgressIsSaved) {
-    // A tap on the start screen's button (1080x1920) once the cover has lifted.
-    std::ofstream(dir / "start.txt") << "voxel-crew input journal 1\n75 finger-down 1 540 1560\n76 finger-up 1 540 1560\n";
+    // A tap on the start screen's button (1080x1920) once the logo has played and the cover lifted.
+    std::ofstream(dir / "start.txt") << "voxel-crew input journal 1\n180 finger-down 1 540 1560\n181 finger-up 1 540 1560\n";
     options.replay = dir / "start.txt";
     options.gameSeconds = 30;
     ASSERT_EQ(Run(), app::kExitOk) << err.str();
@@ -151,6 +151,7 @@ TEST_F(HeadlessRun, TheBotPlaysBothTestLevelsAndStopsOnTheSecondLevelComplete) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Bina bitti"), 2);
     EXPECT_NE(out.str().find("level 1: "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("level 2: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(", gains "), std::string::npos) << "each level's gains: " << out.str();
 
     std::ifstream analytics(dir / "analytics.jsonl");
     std::vector<std::string> levelEvents;

@@ -17,6 +17,8 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/time/time.h"
 #include "game/autoplay/player_bot.h"
+#include "game/bonus/bonus_model_file.h"
+#include "game/economy/offline_earnings.h"
 #include "game/flow/remote_config_manager.h"
 #include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
@@ -39,7 +41,7 @@ protected:
     void OnDeleteAll() override { written.clear(); }
 };
 
-GameContent TestLevelsContent(std::vector<std::string>& errors) {
+GameContent TestLevelsContent(std::vector<std::string>& errors, int bonusEvery) {
     const std::filesystem::path assets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
     GameContent content;
     std::string error;
@@ -48,6 +50,12 @@ GameContent TestLevelsContent(std::vector<std::string>& errors) {
     if (auto levels = LevelFile::LoadList(testLevels, error)) content.levels = std::move(*levels);
     if (auto economy = EconomyContent::Load(assets / "data", error)) content.economy = std::move(*economy);
     if (auto minions = MinionFile::Load(assets / "data" / "minions.json", error)) content.minions = std::move(*minions);
+    if (bonusEvery > 0) {
+        content.levels.bonusEvery = bonusEvery;
+        if (auto girl = BonusModelFile::Load(assets / BonusModelFile::kFolder / "girl.vox", error)) {
+            content.bonusModels.push_back(std::move(*girl));
+        }
+    }
     if (!error.empty()) errors.push_back(error);
     return content;
 }
@@ -60,7 +68,7 @@ std::filesystem::path FreshDataFolder() {
 
 }  // namespace
 
-AutoplayRun AutoplayRun::Play(uint32_t seed, int untilLevel, int64_t maxFrames) {
+AutoplayRun AutoplayRun::Play(uint32_t seed, int untilLevel, int64_t maxFrames, int bonusEvery) {
     AutoplayRun run;
     const std::filesystem::path dataDir = FreshDataFolder();
     engine::DataFolder::SetPath(dataDir);
@@ -70,6 +78,8 @@ AutoplayRun AutoplayRun::Play(uint32_t seed, int untilLevel, int64_t maxFrames) 
     engine::Platform::SetCurrent(&platform);
     engine::Input::Reset();
     RemoteConfigManager::remoteConfigService.reset();
+    // Saves compare whole between runs: the time seen comes from a clock that stands still.
+    OfflineEarnings::Clock = [] { return 1.8e9; };
     {
         engine::LogCapture log;
         // Destroyed in this order, as the app does: colliders leave the physics while scenes unload.
@@ -82,7 +92,7 @@ AutoplayRun AutoplayRun::Play(uint32_t seed, int untilLevel, int64_t maxFrames) 
             engine::Input::BeginFrame(events, platform.ScreenHeight());
         });
         runtime->AddHook(engine::Runtime::Phase::FixedStep, [&] { physics->Step(engine::Time::FixedDeltaTime()); });
-        GameScenes::Register(runtime->world().Scenes(), TestLevelsContent(run.errors));
+        GameScenes::Register(runtime->world().Scenes(), TestLevelsContent(run.errors, bonusEvery));
         GameScenes::Boot(runtime->world().Scenes());
         PlayerBot* bot = PlayerBot::Create(untilLevel, [&](const std::string& line) { run.lines.push_back(line); });
         while (!bot->Finished() && run.frames < maxFrames) {
@@ -99,6 +109,7 @@ AutoplayRun AutoplayRun::Play(uint32_t seed, int untilLevel, int64_t maxFrames) 
             if (line.level == engine::LogLevel::Error) run.errors.push_back(line.text);
         }
     }
+    OfflineEarnings::Clock = nullptr;
     engine::Time::SetTimeScale(1.0f);
     engine::Platform::SetCurrent(nullptr);
     engine::KeyValueStore::SetCurrent(nullptr);

@@ -15,6 +15,7 @@ struct AutoplayRun {
     double gameSeconds = 0.0;
     std::vector<std::string> errors;
 
-    // Plays until the bot has finished untilLevel levels or maxFrames have passed.
-    static AutoplayRun Play(uint32_t seed, int untilLevel, int64_t maxFrames);
+    // Plays until the bot has finished untilLevel levels or maxFrames have passed; with bonusEvery
+    // above 0, a bonus round of the shipped girl model follows every bonusEvery-th level.
+    static AutoplayRun Play(uint32_t seed, int untilLevel, int64_t maxFrames, int bonusEvery = 0);
 };

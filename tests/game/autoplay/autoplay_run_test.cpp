@@ -27,6 +27,27 @@ TEST(AutoplayRun, PlaysBothTestLevelsAndLeavesTheSaveOfTheNextLevel) {
     std::cout << Joined(run.lines) << run.frames << " frames, " << run.gameSeconds << " game s\n";
 }
 
+// A bonus round after every level: the bot holds the cannon until the model is full, the round
+// does not count as a level, and the save is the next level's with the next model chosen.
+TEST(AutoplayRun, PlaysTheBonusRoundBetweenTwoLevels) {
+    const AutoplayRun run = AutoplayRun::Play(7, 2, kFrameLimit, 1);
+    ASSERT_TRUE(run.finished) << run.frames << " frames\n" << Joined(run.lines) << Joined(run.errors);
+    ASSERT_EQ(run.lines.size(), 3u) << Joined(run.lines);
+    EXPECT_EQ(run.lines[0].rfind("level 1: ", 0), 0u) << run.lines[0];
+    EXPECT_EQ(run.lines[1].rfind("bonus round before level 2: ", 0), 0u) << run.lines[1];
+    EXPECT_EQ(run.lines[2].rfind("level 2: ", 0), 0u) << run.lines[2];
+    // Finishing level 2 owes the next round; the one played has moved the model on.
+    EXPECT_EQ(run.save.at("CurrentLevel"), "int 2");
+    EXPECT_EQ(run.save.at("CurrentModelId"), "int 1");
+    EXPECT_EQ(run.save.at("BonusRoundDue"), "int 1");
+    EXPECT_EQ(run.save.at("CurrentModelRatio"), "float 0.000000");
+    for (const std::string& error : run.errors) {
+        EXPECT_EQ(error.find("Bonus"), std::string::npos) << error;
+        EXPECT_EQ(error.find("Cannot find"), std::string::npos) << error;
+    }
+    std::cout << Joined(run.lines) << run.frames << " frames, " << run.gameSeconds << " game s\n";
+}
+
 TEST(AutoplayRun, TheSameSeedPlaysTheSameGame) {
     const AutoplayRun first = AutoplayRun::Play(7, 1, kFrameLimit);
     const AutoplayRun second = AutoplayRun::Play(7, 1, kFrameLimit);

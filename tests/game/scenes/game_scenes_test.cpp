@@ -9,6 +9,8 @@
 #include "game/flow/settings_manager.h"
 #include "game/flow/time_manager.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/logo_scene.h"
+#include "game/scenes/pello_logo_scene.h"
 #include "tests/game/flow/flow_fixture.h"
 
 namespace {
@@ -45,7 +47,7 @@ TEST_F(Boot, TheLoadingSceneBringsInThePermanentManagersAndTheFirstLevel) {
     GameScenes::Boot(scenes());
     Frames(2);
     EXPECT_EQ(Open(), (Names{"LoadingScene", "PermanentScene", "GameScene"}));
-    EXPECT_EQ(scenes().GetSceneByName("LoadingScene")->BuildIndex(), 0);
+    EXPECT_EQ(scenes().GetSceneByName("LoadingScene")->BuildIndex(), 1);
     EXPECT_TRUE(InputManager::HasInstance());
     EXPECT_TRUE(TimeManager::HasInstance());
     EXPECT_EQ(SettingsManager::VersionText(), "v1.2");
@@ -55,12 +57,50 @@ TEST_F(Boot, TheLoadingSceneBringsInThePermanentManagersAndTheFirstLevel) {
     EXPECT_EQ(GameManager::CurrentState(), GameStates::MainMenu);
 }
 
-TEST_F(Boot, ALogoSceneRegisteredFirstPutsTheLoadingSceneAtIndexOne) {
-    scenes().Register("LogoScene", [](engine::Scene&) {});
+TEST_F(Boot, TheLogoPlaysThenTheStillLogoThenTheLoadingSceneReplacesIt) {
     GameScenes::Register(scenes(), Content());
-    GameScenes::Boot(scenes());
+    GameScenes::BootWithLogo(scenes());
     Frame();
-    EXPECT_EQ(scenes().GetSceneByName("LoadingScene")->BuildIndex(), 1);
+    ASSERT_EQ(Open(), (Names{"LogoScene"}));
+    const engine::Ref<PelloLogoScene> logo = engine::FindObjectOfType<PelloLogoScene>();
+    ASSERT_TRUE(logo);
+    EXPECT_FALSE(logo->finalLogo->ActiveSelf());
+    // The mark's entrance, then the still logo for 1.5 s and its fade of 0.12 s.
+    int frames = 0;
+    while (logo->videoPlayer->IsPlaying() && frames < 300) {
+        Frame();
+        ++frames;
+    }
+    // The logo scene sees the end on the frame after.
+    Frame();
+    EXPECT_TRUE(logo->finalLogo->ActiveSelf());
+    EXPECT_FALSE(logo->videoTexture->ActiveSelf());
+    Frames(45);
+    EXPECT_EQ(Open(), (Names{"LogoScene"}));
+    Frames(6);
+    EXPECT_FALSE(logo);
+    EXPECT_EQ(Open()[0], "LoadingScene");
+}
+
+TEST_F(Boot, ATouchSkipsTheLogoAndASecondTouchLoadsNothingMore) {
+    int loads = 0;
+    scenes().Register(LogoScene::kName, [](engine::Scene& scene) { LogoScene::Build(scene); });
+    scenes().Register("Next", [&loads](engine::Scene&) { ++loads; });
+    scenes().LoadScene(GameScenes::kLogoBuildIndex);
+    Frames(10);
+    const engine::Ref<PelloLogoScene> logo = engine::FindObjectOfType<PelloLogoScene>();
+    ASSERT_TRUE(logo);
+    platform.Script(platform.Frame(), {engine::InputEvent::Kind::FingerDown, 0, 500.0f, 900.0f});
+    platform.Script(platform.Frame() + 1, {engine::InputEvent::Kind::FingerDown, 1, 600.0f, 900.0f});
+    Frame();
+    // Asked once, and marked so: nothing asks again while the next scene comes in.
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(logo->sceneLoadStarted);
+    EXPECT_FALSE(logo->finalLogo->ActiveSelf());
+    Frames(2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(logo);
+    EXPECT_EQ(Open(), (Names{"Next"}));
 }
 
 TEST_F(Boot, NextLevelSwapsOnlyTheGameSceneAndPlaysTheSavedLevel) {

@@ -125,3 +125,33 @@ TEST(LevelFile, ListRefusesABadRepeatIndexAnEmptyListAndPathsOutOfTheFolder) {
     }
     std::filesystem::remove_all(dir);
 }
+
+TEST(LevelFile, ListReadsTheBonusRoundsAndRefusesBadOnes) {
+    char pattern[] = "/tmp/vc-levels-XXXXXX";
+    const std::filesystem::path dir = mkdtemp(pattern);
+    std::filesystem::copy_file(kLevels / "tower.json", dir / "tower.json");
+    const std::string head = R"({"levels": ["tower.json"], "repeatIndex": 0, "bonus": )";
+    std::ofstream(dir / "levels.json") << head << R"({"every": 3, "models": ["cake.vox", "girl.vox"]}})";
+    std::string error;
+    auto list = LevelFile::LoadList(dir, error);
+    ASSERT_TRUE(list) << error;
+    EXPECT_EQ(list->bonusEvery, 3);
+    EXPECT_EQ(list->bonusModels, (std::vector<std::string>{"cake.vox", "girl.vox"}));
+    const struct {
+        const char* bonus;
+        const char* message;
+    } cases[] = {
+        {R"({"every": 0, "models": ["cake.vox"]})", "bonus.every: 0 is below 1"},
+        {R"({"every": 2, "models": []})", "bonus.models: the list of bonus models is empty"},
+        {R"({"every": 2, "models": ["../cake.vox"]})", "bonus.models[0]: '../cake.vox' is not a .vox file name"},
+        {R"({"every": 2, "models": ["cake.json"]})", "bonus.models[0]: 'cake.json' is not a .vox file name"},
+        {R"({"every": 2})", "bonus.models"},
+        {R"({"every": 2, "models": ["cake.vox"], "often": 1})", "bonus.often: is not a level field"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir / "levels.json") << head << c.bonus << "}";
+        EXPECT_FALSE(LevelFile::LoadList(dir, error)) << c.bonus;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(dir);
+}

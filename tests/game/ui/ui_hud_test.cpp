@@ -1,4 +1,5 @@
-// The top bar: abbreviated balance with its coin, the level label, fitted pills, touches.
+// The top bar: the abbreviated balance counted up with its coin, the level label, fitted pills,
+// touches.
 #include <climits>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/ui/ui_raycaster.h"
 #include "engine/ui/ui_sprites.h"
 #include "game/economy/currency_manager.h"
+#include "game/economy/money_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/ui/ui_game_sprites.h"
@@ -27,6 +29,7 @@ protected:
     }
     void TearDown() override {
         CurrencyManager::OnCurrencyValueChanged.Clear();
+        CurrencyManager::OnCurrencyChange.Clear();
         GameManager::OnGameStateChange.Clear();
         engine::UiSprites::Clear();
         engine::KeyValueStore::SetCurrent(nullptr);
@@ -43,6 +46,9 @@ protected:
     }
     UiHud* MakeHud() { return engine::GameObject::Create("Hud")->AddComponent<UiHud>(); }
     void Frame() { runtime.Frame(1.0 / 30.0); }
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30.0f + 0.5f); ++i) Frame();
+    }
 
     engine::MemoryStore store;
     engine::Runtime runtime;
@@ -57,20 +63,44 @@ TEST_F(UiHudTest, TextsAbbreviateTheBalanceAndCountLevelsFromOne) {
     EXPECT_EQ(UiHud::LevelText(INT_MAX), "Level 2147483648");
 }
 
-TEST_F(UiHudTest, BalanceFollowsMoneyChangesOnly) {
+TEST_F(UiHudTest, TheCounterCountsUpToTheStoredBalanceAndIgnoresOtherCurrencies) {
     MakeCurrencyManager();
     CurrencyManager::SetAmount(250.0);
     UiHud* hud = MakeHud();
     EXPECT_EQ(hud->MoneyLabel()->text, "<sprite=0>250") << "shown from the start";
     CurrencyManager::CurrencyAdd(1250, CurrencyType::Money);
+    Frame();
+    Seconds(0.5f);
+    const double midway = hud->Counter()->Shown();
+    EXPECT_GT(midway, 250.0);
+    EXPECT_LT(midway, 1500.0);
+    EXPECT_NE(hud->MoneyPill()->transform().LocalScale().x, 1.0f) << "the pill punches while it counts";
+    Seconds(0.6f);
     EXPECT_EQ(hud->MoneyLabel()->text, "<sprite=0>1.50k");
-    // A write that raises no event, then other currencies and an absent one: the label waits.
-    CurrencyManager::SetAmount(9000.0);
     CurrencyManager::CurrencyAdd(5, CurrencyType::Coin);
     CurrencyManager::OnCurrencyValueChanged(std::nullopt);
+    Seconds(1.1f);
     EXPECT_EQ(hud->MoneyLabel()->text, "<sprite=0>1.50k");
-    CurrencyManager::CurrencyAdd(-1000, CurrencyType::Money);
-    EXPECT_EQ(hud->MoneyLabel()->text, "<sprite=0>8.00k");
+}
+
+TEST_F(UiHudTest, AChangeMidCountCountsFromTheShownValueToTheStoredBalance) {
+    MakeCurrencyManager();
+    CurrencyManager::SetAmount(100.0);
+    UiHud* hud = MakeHud();
+    CurrencyManager::CurrencyAdd(100, CurrencyType::Money);
+    Frame();
+    Seconds(0.5f);
+    const double shownThen = hud->Counter()->Shown();
+    CurrencyManager::CurrencyAdd(300, CurrencyType::Money);
+    Frame();
+    EXPECT_GE(hud->Counter()->Shown(), shownThen) << "no jump back";
+    EXPECT_LE(hud->Counter()->Shown(), 500.0);
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        ASSERT_LE(hud->Counter()->Shown(), 500.0) << "never past the stored balance";
+    }
+    EXPECT_EQ(hud->Counter()->Shown(), 500.0) << "ends on the stored balance, not balance + amount";
+    EXPECT_EQ(hud->MoneyLabel()->text, "<sprite=0>500");
 }
 
 TEST_F(UiHudTest, WithoutACurrencyManagerTheBalanceWaitsQuietly) {
@@ -80,6 +110,7 @@ TEST_F(UiHudTest, WithoutACurrencyManagerTheBalanceWaitsQuietly) {
     EXPECT_TRUE(log.Lines().empty());
     MakeCurrencyManager();
     CurrencyManager::CurrencyAdd(30, CurrencyType::Money);
+    Seconds(1.2f);
     EXPECT_EQ(hud->MoneyLabel()->text, "<sprite=0>30");
 }
 
@@ -103,7 +134,7 @@ TEST_F(UiHudTest, PillsFitTheirTextDrawAndBlockTouches) {
     Frame();
     const float narrow = hud->MoneyPill()->sizeDelta.x;
     CurrencyManager::CurrencyAdd(123456, CurrencyType::Money);
-    Frame();
+    Seconds(1.2f);
     EXPECT_GT(hud->MoneyPill()->sizeDelta.x, narrow + 50.0f);
 
     engine::UiDrawList list;
@@ -119,9 +150,10 @@ TEST_F(UiHudTest, PillsFitTheirTextDrawAndBlockTouches) {
 
 TEST_F(UiHudTest, DestroyedHudLeavesNoListeners) {
     UiHud* hud = MakeHud();
-    EXPECT_EQ(CurrencyManager::OnCurrencyValueChanged.Count(), 1);
+    EXPECT_EQ(CurrencyManager::OnCurrencyChange.Count(), 1);
     engine::DestroyImmediate(&hud->gameObject());
-    EXPECT_EQ(CurrencyManager::OnCurrencyValueChanged.Count(), 0);
+    EXPECT_EQ(CurrencyManager::OnCurrencyChange.Count(), 0);
+    EXPECT_EQ(MoneyManager::OnMoneyGiven.Count(), 0);
     EXPECT_EQ(GameManager::OnGameStateChange.Count(), 0);
-    CurrencyManager::OnCurrencyValueChanged(CurrencyType::Money);
+    CurrencyManager::OnCurrencyChange(nullptr, 5.0, CurrencyFlowObjectType::UiSprite, CurrencyType::Money);
 }

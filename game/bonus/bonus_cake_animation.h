@@ -1,0 +1,6 @@
+// The cake's reveal: the common spring-up of its finished look.
+#pragma once
+
+#include "game/bonus/bonus_animation_base.h"
+
+class BonusCakeAnimation : public BonusAnimationBase {};

@@ -1,0 +1,6 @@
+// The earth's reveal: the common spring-up of its finished look.
+#pragma once
+
+#include "game/bonus/bonus_animation_base.h"
+
+class BonusEarthAnimation : public BonusAnimationBase {};
