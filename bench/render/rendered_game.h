@@ -33,6 +33,8 @@
 #include "game/scenes/game_scenes.h"
 #include "game/site/building_manager.h"
 #include "game/site/level_file.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_panel_main_menu.h"
 
 namespace renderbench {
 
@@ -92,12 +94,20 @@ public:
         engine::Random::Seed(1);
         Pello::Data::PrefsStore::SetInt(MinionManager::MinionLevelKey(0), crew);
         SaveData::SetCurrentModelRatio(ratio);
+        // A player this far on has had the lessons.
+        SaveData::SetTutorialCompleted(true);
+        SaveData::SetTutorialMinionAddingCompleted(true);
+        SaveData::SetTutorialTapTapCompleted(true);
         Boot(Content(levelFile));
-        for (int i = 0; i < 600 && !Playing(); ++i) Frame(false);
+        for (int i = 0; i < 600 && !Playing(); ++i) {
+            PressStart();
+            Frame(false);
+        }
         if (!Playing()) Fail("the level never reached play");
         if (MinionManager::Instance()->CurrentMinionCount() != crew) Fail("the saved crew was not restored");
     }
     ~RenderedGame() {
+        GameManager::OnSiteReady.Unsubscribe(startId_);
         runtime_->Quit();
         runtime_.reset();
         Pello::WaitSystem::PelloWait::KillAll();
@@ -142,6 +152,12 @@ public:
     }
 
 private:
+    // The start screen's button, as a player taps it once the site is ready.
+    static void PressStart() {
+        if (!GameManager::HasInstance() || GameManager::CurrentState() != GameStates::MainMenu) return;
+        if (!BuildingManager::HasInstance() || !BuildingManager::Instance()->IsSetUp() || !UIManager::HasInstance()) return;
+        if (UiPanelMainMenu* menu = UIManager::Instance()->Panel<UiPanelMainMenu>()) menu->StartButton();
+    }
     static bool Playing() {
         const auto building = BuildingManager::Instance();
         return building && building->IsSetUp() && GameManager::CurrentState() == GameStates::Gameplay;
@@ -166,6 +182,8 @@ private:
             store_->Commit();
             if (draw_) platform.SwapBuffers();
         });
+        // The benchmark times play, not a player at the start screen: the level starts once ready.
+        startId_ = GameManager::OnSiteReady.Subscribe([] { GameManager::GameStarted(); });
         GameScenes::Register(runtime_->world().Scenes(), std::move(content));
         GameScenes::Boot(runtime_->world().Scenes());
     }
@@ -195,6 +213,7 @@ private:
     engine::PhysicsWorld physics_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool draw_ = false;
+    engine::Event<>::Id startId_ = 0;
 };
 
 }  // namespace renderbench

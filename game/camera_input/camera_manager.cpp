@@ -87,6 +87,7 @@ void CameraManager::ApplyLevel(const LevelData& level) {
         Missing("spawnBoundParent");
     }
     ApplyGameplayFraming(level);
+    MeasureSite(level);
 }
 
 void CameraManager::ApplyGameplayFraming(const LevelData& level) {
@@ -108,7 +109,8 @@ void CameraManager::ApplyGameplayFraming(const LevelData& level) {
 }
 
 void CameraManager::AutoZoom(int currentFloor, int totalFloor) {
-    if (!autoZoom) return;
+    // A fitted view holds the whole building from the start when the level does not rise.
+    if (!autoZoom && !fitToSite) return;
     if (totalFloor <= 0) {
         engine::Log::Error("CameraManager.AutoZoom: totalFloor must be above 0, got " +
                            std::to_string(totalFloor) + "; the target stays");
@@ -116,6 +118,11 @@ void CameraManager::AutoZoom(int currentFloor, int totalFloor) {
     }
     engine::Transform* target = gameplayTarget.Get();
     if (!target) return Missing("gameplayTarget");
+    if (fitToSite) {
+        // The deck the crew works on, one voxel high per floor.
+        if (autoZoom) workingHeight_ = static_cast<float>(std::clamp(currentFloor + 1, 1, totalFloor)) + kWorkingHeadroom;
+        return FitToSite();
+    }
     const float t =
         std::clamp(static_cast<float>(currentFloor) / static_cast<float>(totalFloor), 0.0f, 1.0f);
     target->SetLocalPosition(glm::mix(startLocalPos, endLocalPos, t));
@@ -142,6 +149,7 @@ void CameraManager::Awake() {
     SceneSingleton<CameraManager>::Awake();
     if (Instance() != this) return;
     BuildingManager::OnReframe.Subscribe(this, [this](int floor, int floorCount) { AutoZoom(floor, floorCount); });
+    GameManager::OnGameStarted.Subscribe(this, [] { ChangeCamera(CameraType::Gameplay); });
     BuildingManager::OnEndPhaseStart.Subscribe(this, [] { ChangeCamera(CameraType::LevelEnd); });
     GameManager::OnLevelComplete.Subscribe(this, [this] { SetLevelEndCamRotatable(); });
 }

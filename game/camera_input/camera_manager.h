@@ -12,6 +12,7 @@
 #include "game/camera_input/camera_noise.h"
 #include "game/camera_input/camera_type.h"
 #include "game/camera_input/framing_transposer.h"
+#include "game/camera_input/site_framing.h"
 #include "game/camera_input/virtual_camera.h"
 #include "game/flow/scene_singleton.h"
 
@@ -39,6 +40,15 @@ public:
     engine::Ref<engine::Transform> topRight;
     // Degrees of turn per centimetre of sideways drag.
     float camRotateSpeed = 5.0f;
+    // The gameplay view fitted to the site and the screen (SiteFraming) instead of the level's
+    // two framing points: set by the game scene.
+    bool fitToSite = false;
+    // The interface's top bar and card row, in canvas units of a 1080 wide screen.
+    static constexpr float kTopBarUnits = 345.0f;
+    static constexpr float kCardRowUnits = 420.0f;
+    static constexpr float kReferenceWidth = 1080.0f;
+    // Above the working floor's deck: a minion standing on it, and a little sky.
+    static constexpr float kWorkingHeadroom = 3.0f;
 
     // Run-time state.
     CameraType currentCameraType = CameraType::Intro;
@@ -73,8 +83,14 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
+
+    // What the fitted view must hold now, on a screen of this aspect (width over height).
+    SiteFraming::Input FramingInput(float aspect) const;
 
 private:
+    void FitToSite();
+    void MeasureSite(const LevelData& level);
     void ApplyLevel(const LevelData& level);
     void ApplyGameplayFraming(const LevelData& level);
     bool TurnTestPasses();
@@ -82,4 +98,10 @@ private:
     void SetVerticalDamping(float damping);
     void Switch(CameraType cam);
     static void Missing(const std::string& field);
+
+    // The level's footprint half-size (with its scaffolds) and height, for the fitted view.
+    glm::vec2 siteHalf_{8.0f};
+    float siteHeight_ = 10.0f;
+    float workingHeight_ = 0.0f;
+    float framedAspect_ = 0.0f;
 };

@@ -6,19 +6,23 @@
 #include "game/camera_input/input_manager.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/money_manager.h"
+#include "game/economy/offline_earnings.h"
 #include "game/economy/pello_upgrade_manager.h"
+#include "game/feedback/game_audio.h"
 #include "game/flow/settings_manager.h"
 #include "game/flow/time_manager.h"
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/framework/pool/object_pooler.h"
 #include "game/tutorial/tutorial_interface.h"
+#include "game/ui/settings_feedback.h"
 #include "game/ui/ui_effect_labels.h"
 #include "game/ui/ui_interface.h"
 #include "game/ui/ui_money_labels.h"
 #include "game/ui/ui_save_notice.h"
+#include "game/ui/ui_welcome_back.h"
 
 void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode,
-                           const EconomyContent& economy) {
+                           const EconomyContent& economy, const AudioBank& audio) {
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>()->touchInput = InputManager::Readings();
     auto* settings = engine::GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
@@ -29,14 +33,20 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     engine::GameObject* money = engine::GameObject::Create("MoneyManager");
     money->AddComponent<MoneyManager>();
     money->AddComponent<UiMoneyLabels>();
+    // After the balances: credits the time the game was closed.
+    engine::GameObject::Create("OfflineEarnings")->AddComponent<OfflineEarnings>();
     engine::GameObject::Create("PelloAnalytics")->AddComponent<Pello::Analytics::PelloAnalytics>();
     engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
+    // Music follows the game state across reloads, so its manager lives here with the pool.
+    GameAudio::Build(audio);
+    SettingsFeedback::Connect(engine::GameObject::Create("SettingsFeedback"));
     // The pooled labels of the site, such as the merge label, drawn where they stand.
     engine::GameObject::Create("WorldLabels")->AddComponent<UiEffectLabels>()->worldLabels = true;
     // Panels by game state and the loading blackout, kept across reloads.
     UiInterface::Build();
     // The lessons over it, pointing at the upgrade row's buttons.
     TutorialInterface::Build(engine::FindObjectOfType<UiPelloUpgradePanel>());
+    UiWelcomeBack::Build();
     // Over them all, while progress cannot be saved.
     engine::GameObject::Create("SaveNotice")->AddComponent<UiSaveNotice>();
 }

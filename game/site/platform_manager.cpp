@@ -7,8 +7,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/feedback/haptic_manager.h"
 #include "game/feedback/platform_debris.h"
+#include "game/feedback/sound_manager.h"
 #include "game/site/building_manager.h"
+#include "game/site/climb_ladder.h"
 #include "game/site/platform_controller.h"
 #include "game/site/platform_part.h"
 
@@ -40,6 +43,7 @@ void PlatformManager::Init(const LevelData& level) {
         platforms.emplace_back(platform);
         platform->Init(floor.Parts);
     }
+    ClimbLadder::AddTo(level, platforms);
 }
 
 PlatformController* PlatformManager::At(int index) const {
@@ -77,6 +81,8 @@ void PlatformManager::DestroyLastPlatform() {
         platform->ExplodePlatform();
     }
     destroyedPlatforms.push_back(last);
+    SoundManager::PlaySound(Sounds::PlatformBlow);
+    HapticManager::DestroyPlatformHaptic();
 }
 
 void PlatformManager::OpenPlatform() {

@@ -51,6 +51,8 @@ TutorialSpotlight* TutorialInterface::BuildSpotlight(engine::GameObject& canvas)
     engine::GameObject& dim = UiStyle::Filling(canvas, "Spotlight")->gameObject();
     auto* spotlight = dim.AddComponent<TutorialSpotlight>();
     spotlight->group = dim.AddComponent<engine::CanvasGroup>();
+    spotlight->group->alpha = 0.0f;
+    spotlight->group->blocksRaycasts = false;
     for (size_t i = 0; i < spotlight->shades.size(); ++i) {
         auto* shade = UiStyle::Element(dim, "Shade", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
         auto* image = shade->gameObject().AddComponent<engine::Image>();
@@ -63,6 +65,7 @@ TutorialSpotlight* TutorialInterface::BuildSpotlight(engine::GameObject& canvas)
         UiStyle::Rounded(edge->gameObject(), TutorialSpotlight::kRingWidth * 0.5f, kRing, false);
         spotlight->ring[i] = edge;
     }
+    dim.SetActive(false);
     return spotlight;
 }
 
@@ -88,6 +91,7 @@ engine::RectTransform* TutorialInterface::BuildHand(engine::GameObject& canvas) 
     bounce->glyph = glyph;
     bounce->ripple = ripple;
     bounce->rippleImage = rippleImage;
+    object.SetActive(false);
     return hand;
 }
 

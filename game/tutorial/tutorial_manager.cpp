@@ -32,7 +32,6 @@ void TutorialManager::Awake() {
     TutorialHooks::OnMinionMerged.Subscribe(this, [this] { OnMinionMerged(); });
     TutorialHooks::OnTapTapClicked.Subscribe(this, [this] { OnTapTapClicked(); });
     GameManager::OnGameSceneLoad.Subscribe(this, [this] { OnGameSceneLoad(); });
-    if (visual) visual->gameObject().SetActive(false);
 }
 
 void TutorialManager::OnDestroy() {

@@ -15,14 +15,6 @@ void Place(engine::RectTransform* rect, glm::vec2 at, glm::vec2 size) {
 
 }  // namespace
 
-void TutorialSpotlight::Awake() {
-    if (group) {
-        group->alpha = 0.0f;
-        group->blocksRaycasts = false;
-        group->gameObject().SetActive(false);
-    }
-}
-
 void TutorialSpotlight::Show(std::optional<engine::UiRect> screenHole) {
     Layout(screenHole);
     if (group) group->gameObject().SetActive(true);

@@ -32,8 +32,6 @@ public:
     // Moves the hole without a fade.
     void Layout(std::optional<engine::UiRect> screenHole);
 
-    void Awake() override;
-
 private:
     void LayoutInCanvas(std::optional<engine::UiRect> hole);
     void Fade(float to);

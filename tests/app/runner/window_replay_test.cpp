@@ -14,6 +14,7 @@
 #include "app/runner/game_session.h"
 #include "engine/render/null_renderer.h"
 #include "engine/storage/data_folder.h"
+#include "game/economy/offline_earnings.h"
 #include "tests/app/runner/stepped_clock_platform.h"
 #include "tests/app/test_assets.h"
 
@@ -69,8 +70,11 @@ protected:
         dir = mkdtemp(pattern);
         std::filesystem::create_directories(dir / "window");
         std::filesystem::create_directories(dir / "replay");
+        // The time seen is saved from the wall clock, which no journal holds.
+        OfflineEarnings::Clock = [] { return 1.8e9; };
     }
     void TearDown() override {
+        OfflineEarnings::Clock = nullptr;
         engine::DataFolder::SetPath({});
         std::filesystem::remove_all(dir);
     }
@@ -80,7 +84,9 @@ protected:
         std::ostringstream err;
         app::GameSession session(options, out, err, std::move(display));
         const int code = session.Run();
-        EXPECT_EQ(err.str(), "");
+        // A machine without a sound card plays the window silently and says so.
+        const std::string silent = "voxel-crew: no sound device could be opened; playing without sound\n";
+        EXPECT_TRUE(err.str().empty() || err.str() == silent) << err.str();
         summary = GameSummary(out.str());
         return code;
     }

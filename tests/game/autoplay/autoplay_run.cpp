@@ -18,6 +18,7 @@
 #include "engine/time/time.h"
 #include "game/autoplay/player_bot.h"
 #include "game/bonus/bonus_model_file.h"
+#include "game/economy/offline_earnings.h"
 #include "game/flow/remote_config_manager.h"
 #include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
@@ -77,6 +78,8 @@ AutoplayRun AutoplayRun::Play(uint32_t seed, int untilLevel, int64_t maxFrames, 
     engine::Platform::SetCurrent(&platform);
     engine::Input::Reset();
     RemoteConfigManager::remoteConfigService.reset();
+    // Saves compare whole between runs: the time seen comes from a clock that stands still.
+    OfflineEarnings::Clock = [] { return 1.8e9; };
     {
         engine::LogCapture log;
         // Destroyed in this order, as the app does: colliders leave the physics while scenes unload.
@@ -106,6 +109,7 @@ AutoplayRun AutoplayRun::Play(uint32_t seed, int untilLevel, int64_t maxFrames, 
             if (line.level == engine::LogLevel::Error) run.errors.push_back(line.text);
         }
     }
+    OfflineEarnings::Clock = nullptr;
     engine::Time::SetTimeScale(1.0f);
     engine::Platform::SetCurrent(nullptr);
     engine::KeyValueStore::SetCurrent(nullptr);

@@ -33,6 +33,8 @@ protected:
     void Boot() {
         ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
         UntilGameplay();
+        // The view blends from the start screen's camera to the gameplay one.
+        Frames(30);
     }
     // A point of the game scene straight ahead of its camera.
     engine::Transform* PointAhead() {

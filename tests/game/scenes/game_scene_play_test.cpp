@@ -101,9 +101,8 @@ TEST_F(GameScenePlay, ALevelIsBuiltFinishedBlownUpAndFollowedByTheNextOne) {
     CameraManager* camera = CameraManager::Instance();
     const float startHeight = camera->gameplayTarget->LocalPosition().y;
     EXPECT_EQ(Build(16 * 5 + 1), 16 * 5 + 1);
-    // Half of the ten floors begun: the gameplay target is half-way up to the level's end framing.
-    EXPECT_FLOAT_EQ(camera->gameplayTarget->LocalPosition().y,
-                    0.5f * (startHeight + LevelManager::LoadedLevel()->EndPos.y));
+    // Half of the ten floors begun: the fitted view has risen with them.
+    EXPECT_GT(camera->gameplayTarget->LocalPosition().y, startHeight + 1.0f);
     EXPECT_EQ(Build(), total - (16 * 5 + 1));
     EXPECT_EQ(building->openedVoxelCount, total);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Bina bitti"), 1);

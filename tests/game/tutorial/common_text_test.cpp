@@ -14,7 +14,7 @@ protected:
         TutorialSession::SetUp();
         SaveData::SetTutorialCompleted(true);
         StartSession();
-        ASSERT_TRUE(Until([] { return GameManager::CurrentState() == GameStates::Gameplay; }));
+        ASSERT_TRUE(UntilPlay());
         // The in-game panel clears the text as it appears.
         RealSeconds(2.0f);
         text = UICommonText::Instance();

@@ -130,7 +130,7 @@ TEST_F(Lessons, ARestartInTheMiddleOfALessonBringsThatLessonBack) {
 TEST_F(Lessons, ASaveWithTheTutorialDoneGoesStraightToPlay) {
     SaveData::SetTutorialCompleted(true);
     StartSession();
-    ASSERT_TRUE(Until([] { return GameManager::CurrentState() == GameStates::Gameplay; }));
+    ASSERT_TRUE(UntilPlay());
     RealSeconds(8.0f);
     EXPECT_FALSE(Tutorial()->isHandOpen);
     EXPECT_EQ(Scale(), 1.0f);

@@ -100,6 +100,10 @@ protected:
         return condition();
     }
 
+    // Until this session's level is in play.
+    bool UntilPlay() {
+        return Until([] { return GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay; });
+    }
     // A short tap, as a journal holds one: down on the next frame, up on the one after.
     void TapAt(glm::vec2 topLeftPixels) {
         const int64_t next = platform.Frame();

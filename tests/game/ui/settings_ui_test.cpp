@@ -15,7 +15,7 @@ class SettingsMenu : public TutorialSession {
 protected:
     void Start() {
         StartSession();
-        ASSERT_TRUE(Until([] { return GameManager::CurrentState() == GameStates::Gameplay; }));
+        ASSERT_TRUE(UntilPlay());
         // Past the loading cover's fade.
         RealSeconds(3.0f);
         settings = engine::FindObjectOfType<SettingsUI>();

@@ -1,0 +1,109 @@
+// Two nested searches: for each distance the height that centres the points in the band, then
+// the nearest distance at which they fit.
+#include "game/camera_input/site_framing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr float kLowPitch = 6.0f;
+constexpr float kHighPitch = 15.0f;
+constexpr int kRingPoints = 16;
+constexpr int kSteps = 40;
+
+struct Extent {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f, nearest = 1e9f;
+};
+
+Extent Measure(const SiteFraming::View& view, const SiteFraming::Input& in, const std::vector<glm::vec3>& points) {
+    Extent e;
+    for (const glm::vec3& p : points) {
+        const glm::vec3 s = SiteFraming::Project(view, in, p);
+        e.left = std::min(e.left, s.x);
+        e.right = std::max(e.right, s.x);
+        e.bottom = std::min(e.bottom, s.y);
+        e.top = std::max(e.top, s.y);
+        e.nearest = std::min(e.nearest, s.z);
+    }
+    return e;
+}
+
+glm::vec3 Forward(float pitchDegrees) {
+    const float a = glm::radians(pitchDegrees);
+    return {0.0f, -std::sin(a), std::cos(a)};
+}
+
+// At this distance, the view whose points sit as far above the band's bottom as below its top.
+SiteFraming::View Centred(float distance, float pitch, const SiteFraming::Input& in, const std::vector<glm::vec3>& points) {
+    const glm::vec3 back = -Forward(pitch) * distance;
+    float low = -distance, high = in.workingHeight + distance;
+    SiteFraming::View view{back, pitch};
+    for (int i = 0; i < kSteps; ++i) {
+        const float focus = 0.5f * (low + high);
+        view.position = back + glm::vec3(0.0f, focus, 0.0f);
+        const Extent e = Measure(view, in, points);
+        // Raising the camera moves every point down the screen.
+        if ((e.bottom - in.bandBottom) > (in.bandTop - e.top)) {
+            low = focus;
+        } else {
+            high = focus;
+        }
+    }
+    return view;
+}
+
+bool Fits(const Extent& e, const SiteFraming::Input& in) {
+    const float side = 1.0f - 2.0f * in.sideMargin;
+    return e.nearest > 1.0f && e.left >= -side && e.right <= side && e.bottom >= in.bandBottom && e.top <= in.bandTop;
+}
+
+}  // namespace
+
+float SiteFraming::PitchFor(const Input& in) {
+    const float width = 2.0f * std::max(in.footprintHalf.x, in.footprintHalf.y);
+    const float tallness = in.buildingHeight / std::max(width, 1.0f);
+    const float t = std::clamp((tallness - 0.8f) / 2.2f, 0.0f, 1.0f);
+    return kHighPitch + (kLowPitch - kHighPitch) * t;
+}
+
+std::vector<glm::vec3> SiteFraming::PointsOfInterest(const Input& in) {
+    std::vector<glm::vec3> points;
+    const float radius = glm::length(in.footprintHalf);
+    for (float height : {0.0f, in.workingHeight}) {
+        for (int i = 0; i < kRingPoints; ++i) {
+            const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRingPoints;
+            points.emplace_back(radius * std::cos(a), height, radius * std::sin(a));
+        }
+    }
+    points.insert(points.end(), in.groundPoints.begin(), in.groundPoints.end());
+    return points;
+}
+
+glm::vec3 SiteFraming::Project(const View& view, const Input& in, const glm::vec3& point) {
+    const glm::vec3 forward = Forward(view.pitchDegrees);
+    const glm::vec3 up = glm::cross(forward, glm::vec3(1.0f, 0.0f, 0.0f));
+    const glm::vec3 v = point - view.position;
+    const float depth = glm::dot(v, forward);
+    const float halfHeight = std::tan(glm::radians(in.fovDegrees) * 0.5f);
+    if (depth <= 1e-4f) return {0.0f, 0.0f, depth};
+    const float x = v.x / (depth * halfHeight * in.aspect);
+    const float y = glm::dot(v, up) / (depth * halfHeight);
+    return {x, 0.5f * (y + 1.0f), depth};
+}
+
+SiteFraming::View SiteFraming::Fit(const Input& in) {
+    const std::vector<glm::vec3> points = PointsOfInterest(in);
+    const float pitch = PitchFor(in);
+    float near = 1.0f, far = 4000.0f;
+    for (int i = 0; i < kSteps; ++i) {
+        const float distance = 0.5f * (near + far);
+        if (Fits(Measure(Centred(distance, pitch, in, points), in, points), in)) {
+            far = distance;
+        } else {
+            near = distance;
+        }
+    }
+    return Centred(far, pitch, in, points);
+}
