@@ -57,6 +57,7 @@ void AddCameraRig() {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFieldOfView(kCameraFov);
+    camera->SetSkyGradient(true);
     cameraObject->AddComponent<CameraBrain>();
     engine::GameObject* topRight = engine::GameObject::Create("TopRight", &cameraObject->transform());
     const float halfHeight = std::tan(glm::radians(0.5f * kCameraFov));
