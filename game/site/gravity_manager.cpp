@@ -12,7 +12,7 @@ void GravityManager::Awake() {
 }
 
 void GravityManager::OnDestroy() {
-    if (Instance() != this) return;
+    if (HasInstance() && Instance() != this) return;
     KillGravityTween();
     engine::Physics::SetGravity(defaultGravity);
 }
