@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -39,54 +40,7 @@ int ExposedFaces(const engine::VoxelVolume& v) {
     return faces;
 }
 
-// With VC_BENCH_SHOTS set to a folder, each case leaves a picture of its first timed frame there.
-void MaybeScreenshot(const RenderedGame& game, const benchmark::State& state, const std::string& level) {
-    const char* folder = std::getenv("VC_BENCH_SHOTS");
-    if (!folder || !*folder) return;
-    const std::string name = level.substr(0, level.find('.')) + "_" + std::to_string(state.range(0)) + ".png";
-    game.Screenshot(std::string(folder) + "/" + name);
-}
-
-double ProcessCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-void Report(benchmark::State& state, const RenderedGame& game, double cpuSeconds) {
-    const engine::RenderStats& stats = game.Renderer().Stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["faces"] = ExposedFaces(*BuildingManager::Instance()->Volume());
-    state.counters["triangles"] = static_cast<double>(stats.triangles);
-    state.counters["draw_calls"] = stats.drawCalls + game.UiDrawCalls();
-    state.counters["shadow_draws"] = stats.shadowDrawCalls;
-    state.counters["gl_errors"] = game.Renderer().LastFrameErrors();
-    // The rasteriser's threads included: what the frame costs a loaded machine.
-    state.counters["cpu_ms"] = 1e3 * cpuSeconds / static_cast<double>(state.iterations());
-}
-
-void FrameOf(benchmark::State& state, const std::string& level) {
-    RenderedGame game(level, static_cast<int>(state.range(0)), kSavedRatio);
-    game.WarmUp(kWarmUpFrames);
-    game.Frame(true);
-    MaybeScreenshot(game, state, level);
-    const double cpuStart = ProcessCpuSeconds();
-    for (auto _ : state) game.Frame(true);
-    Report(state, game, ProcessCpuSeconds() - cpuStart);
-}
-
-void BM_FrameSkyscraper(benchmark::State& state) { FrameOf(state, "skyscraper.json"); }
-BENCHMARK(BM_FrameSkyscraper)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
-
-void BM_FrameCastleKeep(benchmark::State& state) { FrameOf(state, "castle_keep.json"); }
-BENCHMARK(BM_FrameCastleKeep)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
-
-// One placement on the skyscraper as the game does it: a hidden voxel opens and its chunk is
-// meshed again, ready to draw.
-void BM_PlaceOneVoxel(benchmark::State& state) {
-    RenderedGame game("skyscraper.json", 40, kSavedRatio);
-    game.WarmUp(0);
-    engine::VoxelVolume& volume = *BuildingManager::Instance()->Volume();
+std::vector<glm::ivec3> FilledCells(const engine::VoxelVolume& volume) {
     std::vector<glm::ivec3> cells;
     const glm::ivec3 size = volume.Size();
     for (int z = 0; z < size.z; ++z) {
@@ -96,6 +50,89 @@ void BM_PlaceOneVoxel(benchmark::State& state) {
             }
         }
     }
+    return cells;
+}
+
+// With VC_BENCH_SHOTS set to a folder, each case leaves a picture of its first timed frame there.
+void MaybeScreenshot(const RenderedGame& game, const benchmark::State& state, const std::string& level) {
+    const char* folder = std::getenv("VC_BENCH_SHOTS");
+    if (!folder || !*folder) return;
+    const std::string name = level.substr(0, level.find('.')) + "_" + std::to_string(state.range(0)) + ".png";
+    game.Screenshot(std::string(folder) + "/" + name);
+}
+
+// Process CPU time of every thread, from a start to now.
+struct Spent {
+    Spent() : cpu(CpuSeconds()) {}
+    static double CpuSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    }
+    double cpu;
+};
+
+void Report(benchmark::State& state, const RenderedGame& game, const Spent& start) {
+    const engine::RenderStats& stats = game.Renderer().Stats();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["faces"] = ExposedFaces(*BuildingManager::Instance()->Volume());
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+    state.counters["draw_calls"] = stats.drawCalls + game.UiDrawCalls();
+    state.counters["shadow_draws"] = stats.shadowDrawCalls;
+    state.counters["shadow_tris"] = static_cast<double>(stats.shadowTriangles);
+    state.counters["gl_errors"] = game.Renderer().LastFrameErrors();
+    // The rasteriser's threads included: what a frame costs whatever else the machine runs.
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = 1e3 * (Spent::CpuSeconds() - start.cpu) / frames;
+}
+
+void FrameOf(benchmark::State& state, const std::string& level) {
+    RenderedGame game(level, static_cast<int>(state.range(0)), kSavedRatio);
+    game.WarmUp(kWarmUpFrames);
+    game.Frame(true);
+    MaybeScreenshot(game, state, level);
+    const Spent start;
+    for (auto _ : state) game.Frame(true);
+    Report(state, game, start);
+}
+
+void BM_FrameSkyscraper(benchmark::State& state) { FrameOf(state, "skyscraper.json"); }
+BENCHMARK(BM_FrameSkyscraper)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+
+void BM_FrameCastleKeep(benchmark::State& state) { FrameOf(state, "castle_keep.json"); }
+BENCHMARK(BM_FrameCastleKeep)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+
+// The skyscraper with 40 minions while a voxel appears every third frame, as in busy play: each
+// one meshes its chunk again and redraws its part of the cached shadows.
+void BM_FramePlacingSkyscraper(benchmark::State& state) {
+    RenderedGame game("skyscraper.json", 40, kSavedRatio);
+    game.WarmUp(kWarmUpFrames);
+    engine::VoxelVolume& volume = *BuildingManager::Instance()->Volume();
+    const std::vector<glm::ivec3> cells = FilledCells(volume);
+    size_t next = 0;
+    int frame = 0;
+    const Spent start;
+    for (auto _ : state) {
+        if (frame++ % 3 == 0) {
+            const glm::ivec3 cell = cells[next];
+            next = (next + 7919) % cells.size();
+            volume.Close(cell);
+            volume.RebuildDirtyChunks();
+            volume.Open(cell);
+        }
+        game.Frame(true);
+    }
+    Report(state, game, start);
+}
+BENCHMARK(BM_FramePlacingSkyscraper)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+
+// One placement on the skyscraper as the game does it: a hidden voxel opens and its chunk is
+// meshed again, ready to draw.
+void BM_PlaceOneVoxel(benchmark::State& state) {
+    RenderedGame game("skyscraper.json", 40, kSavedRatio);
+    game.WarmUp(0);
+    engine::VoxelVolume& volume = *BuildingManager::Instance()->Volume();
+    const std::vector<glm::ivec3> cells = FilledCells(volume);
     size_t next = 0;
     for (auto _ : state) {
         const glm::ivec3 cell = cells[next];

@@ -92,12 +92,17 @@ public:
         engine::Random::Seed(1);
         Pello::Data::PrefsStore::SetInt(MinionManager::MinionLevelKey(0), crew);
         SaveData::SetCurrentModelRatio(ratio);
+        // A player this far on has had the lessons.
+        SaveData::SetTutorialCompleted(true);
+        SaveData::SetTutorialMinionAddingCompleted(true);
+        SaveData::SetTutorialTapTapCompleted(true);
         Boot(Content(levelFile));
         for (int i = 0; i < 600 && !Playing(); ++i) Frame(false);
         if (!Playing()) Fail("the level never reached play");
         if (MinionManager::Instance()->CurrentMinionCount() != crew) Fail("the saved crew was not restored");
     }
     ~RenderedGame() {
+        GameManager::OnSiteReady.Unsubscribe(startId_);
         runtime_->Quit();
         runtime_.reset();
         Pello::WaitSystem::PelloWait::KillAll();
@@ -166,6 +171,8 @@ private:
             store_->Commit();
             if (draw_) platform.SwapBuffers();
         });
+        // The benchmark times play, not a player at the start screen: the level starts once ready.
+        startId_ = GameManager::OnSiteReady.Subscribe([] { GameManager::GameStarted(); });
         GameScenes::Register(runtime_->world().Scenes(), std::move(content));
         GameScenes::Boot(runtime_->world().Scenes());
     }
@@ -195,6 +202,7 @@ private:
     engine::PhysicsWorld physics_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool draw_ = false;
+    engine::Event<>::Id startId_ = 0;
 };
 
 }  // namespace renderbench

@@ -2,11 +2,18 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/core/component_registry.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
 const std::vector<MeshRenderer*>& MeshRenderer::Visible() {
     return ComponentRegistry<MeshRenderer>::Items();
+}
+
+const std::shared_ptr<Mesh>& MeshRenderer::MeshFor(const glm::vec3& eye) const {
+    if (!farMesh_) return mesh_;
+    const glm::vec3 d = transform().Position() - eye;
+    return glm::dot(d, d) > farDistance_ * farDistance_ ? farMesh_ : mesh_;
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {

@@ -16,6 +16,16 @@ public:
 
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    // A cheaper mesh drawn instead (shadow included) while the object is farther than distance
+    // from the main camera, where the detail is smaller than a pixel; null for none.
+    const std::shared_ptr<Mesh>& FarMesh() const { return farMesh_; }
+    float FarDistance() const { return farDistance_; }
+    void SetFarMesh(std::shared_ptr<Mesh> mesh, float distance) {
+        farMesh_ = std::move(mesh);
+        farDistance_ = distance;
+    }
+    // The mesh to draw for a camera at eye.
+    const std::shared_ptr<Mesh>& MeshFor(const glm::vec3& eye) const;
 
     // The material as assigned, possibly shared with other renderers.
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
@@ -29,6 +39,8 @@ public:
 
 private:
     std::shared_ptr<Mesh> mesh_;
+    std::shared_ptr<Mesh> farMesh_;
+    float farDistance_ = 0.0f;
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
 };

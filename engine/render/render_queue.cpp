@@ -1,6 +1,7 @@
 // Gathering and grouping of the frame's draws.
 #include "engine/render/render_queue.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -29,8 +30,10 @@ void RenderQueue::Build() {
         for (const auto& chunk : v->ChunkMeshes()) Add(chunk.mesh, material, m, chunk.facing);
     }
     std::map<std::pair<uint64_t, uint64_t>, size_t> index;
+    const Camera* camera = Camera::Main();
+    const glm::vec3 eye = camera ? camera->transform().Position() : glm::vec3(0.0f);
     for (MeshRenderer* r : MeshRenderer::Visible()) {
-        const auto& mesh = r->GetMesh();
+        const auto& mesh = camera ? r->MeshFor(eye) : r->GetMesh();
         if (!mesh || mesh->Indices().empty()) continue;
         const auto& material = r->SharedMaterial() ? r->SharedMaterial() : DefaultMaterial();
         const auto key = std::make_pair(mesh->Id(), material->Id());
@@ -71,6 +74,19 @@ bool RenderQueue::MayShow(const DrawBatch& batch, const glm::mat4& model, const 
     const glm::vec3 f = batch.facing;
     const glm::vec3 nearest(f.x > 0 ? lo.x : hi.x, f.y > 0 ? lo.y : hi.y, f.z > 0 ? lo.z : hi.z);
     return glm::dot(f, local - nearest) > 0.0f;
+}
+
+bool RenderQueue::ShadowMayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
+                                const glm::vec3& sunDirection, float floorY) {
+    const glm::vec3 d = glm::normalize(sunDirection);
+    if (d.y > -0.01f) return true;
+    glm::vec3 centre, half;
+    ViewFrustum::Place(batch.mesh->BoundsMin(), batch.mesh->BoundsMax(), model, centre, half);
+    const float drop = std::max(centre.y - half.y - floorY, 0.0f);
+    const glm::vec3 far = centre + d * (drop / -d.y);
+    // The box around the instance and its copy where the sweep meets the floor.
+    const glm::vec3 lo = glm::min(centre, far) - half, hi = glm::max(centre, far) + half;
+    return view.SeesBox((lo + hi) * 0.5f, (hi - lo) * 0.5f);
 }
 
 bool RenderQueue::CasterBounds(glm::vec3& min, glm::vec3& max) const {

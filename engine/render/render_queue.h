@@ -37,6 +37,11 @@ public:
     static bool MayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
                         const glm::vec3& cameraPos);
 
+    // Whether the shadow of one instance may show: the box it sweeps along the sun's direction
+    // (pointing from the sun) down to floorY meets the view. Always true for a sun from below.
+    static bool ShadowMayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
+                              const glm::vec3& sunDirection, float floorY);
+
     // The material used by renderers that have none.
     static const std::shared_ptr<Material>& DefaultMaterial();
 

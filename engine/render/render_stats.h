@@ -13,6 +13,8 @@ struct RenderStats {
     // Objects drawn in the last frame's main pass (an instanced draw counts each copy).
     int instances = 0;
     int64_t triangles = 0;
+    // Triangles drawn into the sun's depth maps in the last frame.
+    int64_t shadowTriangles = 0;
 };
 
 }  // namespace engine

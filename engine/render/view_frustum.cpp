@@ -13,17 +13,25 @@ ViewFrustum::ViewFrustum(const glm::mat4& viewProj) {
 }
 
 bool ViewFrustum::Sees(const glm::vec3& min, const glm::vec3& max, const glm::mat4& model) const {
-    // The box in world space as a centre and half extents along the world axes.
-    const glm::vec3 localCentre = (min + max) * 0.5f, localHalf = (max - min) * 0.5f;
-    const glm::vec3 centre(model * glm::vec4(localCentre, 1.0f));
-    const glm::mat3 axes(model);
-    const glm::vec3 half = glm::abs(axes[0]) * localHalf.x + glm::abs(axes[1]) * localHalf.y +
-                           glm::abs(axes[2]) * localHalf.z;
+    glm::vec3 centre, half;
+    Place(min, max, model, centre, half);
+    return SeesBox(centre, half);
+}
+
+bool ViewFrustum::SeesBox(const glm::vec3& centre, const glm::vec3& half) const {
     for (const glm::vec4& p : planes_) {
         const glm::vec3 n(p);
         if (glm::dot(n, centre) + p.w + glm::dot(glm::abs(n), half) < 0.0f) return false;
     }
     return true;
+}
+
+void ViewFrustum::Place(const glm::vec3& min, const glm::vec3& max, const glm::mat4& model, glm::vec3& centre,
+                        glm::vec3& half) {
+    const glm::vec3 localHalf = (max - min) * 0.5f;
+    centre = glm::vec3(model * glm::vec4((min + max) * 0.5f, 1.0f));
+    const glm::mat3 axes(model);
+    half = glm::abs(axes[0]) * localHalf.x + glm::abs(axes[1]) * localHalf.y + glm::abs(axes[2]) * localHalf.z;
 }
 
 }  // namespace engine

@@ -64,57 +64,72 @@ void AddFaceSpot(engine::MeshBuilder& b, const glm::vec3& toward, const glm::vec
     b.AddPolygon(points, n, color);
 }
 
-std::shared_ptr<engine::Mesh> HeadMesh() {
+// How finely the rig's round parts are cut: the full cut for a minion near the camera, a coarse
+// one for the many far away, where a minion is a few dozen pixels tall.
+struct Detail {
+    int headRings, headSegments, bodyRings, segments, limbSegments;
+    bool cheeks;
+};
+constexpr Detail kNear{5, 7, 4, 7, 5, true};
+constexpr Detail kFar{3, 5, 2, 5, 4, false};
+// Beyond this many units from the camera a minion is drawn with the coarse cut.
+constexpr float kFarDistance = 30.0f;
+
+std::shared_ptr<engine::Mesh> HeadMesh(const Detail& d) {
     engine::MeshBuilder b;
-    b.AddEllipsoid(kHeadCentre, glm::vec3(kHeadRadius), 5, 7, kSkin);
+    b.AddEllipsoid(kHeadCentre, glm::vec3(kHeadRadius), d.headRings, d.headSegments, kSkin);
     for (float side : {-1.0f, 1.0f}) {
         AddFaceSpot(b, {side * 0.36f, 0.08f, 1.0f}, {0.06f, 0.075f}, 0.004f, kEyeWhite);
         AddFaceSpot(b, {side * 0.36f, 0.06f, 1.0f}, {0.032f, 0.042f}, 0.008f, kPupil);
-        AddFaceSpot(b, {side * 0.7f, -0.35f, 1.0f}, {0.05f, 0.03f}, 0.004f, kCheek);
+        if (d.cheeks) AddFaceSpot(b, {side * 0.7f, -0.35f, 1.0f}, {0.05f, 0.03f}, 0.004f, kCheek);
     }
     // The hard hat: a dome over the crown, closed below by a brim reaching forward.
-    b.AddEllipsoid({0, 0.34f, 0}, {0.29f, 0.22f, 0.29f}, 2, 7, kHat, true);
-    b.AddCylinder({0, 0.31f, 0.04f}, 0.035f, 0.33f, 0.33f, 7, Shade(kHat, 0.92f));
+    b.AddEllipsoid({0, 0.34f, 0}, {0.29f, 0.22f, 0.29f}, 2, d.segments, kHat, true);
+    b.AddCylinder({0, 0.31f, 0.04f}, 0.035f, 0.33f, 0.33f, d.segments, Shade(kHat, 0.92f));
     return b.Build();
 }
 
-std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Color& color) {
+std::shared_ptr<engine::Mesh> TorsoMesh(const engine::Color& color, const Detail& d) {
     engine::MeshBuilder b;
-    b.AddEllipsoid({0, 0.62f, 0}, {0.3f, 0.32f, 0.26f}, 4, 7, color);
+    b.AddEllipsoid({0, 0.62f, 0}, {0.3f, 0.32f, 0.26f}, d.bodyRings, d.segments, color);
     // The bib of the overalls, a shade lighter, with a belt below it.
     b.AddBox({0, 0.7f, 0.2f}, {0.3f, 0.2f, 0.1f}, Shade(color, 1.15f));
-    b.AddCylinder({0, 0.42f, 0}, 0.06f, 0.27f, 0.285f, 7, kBoot, false);
+    b.AddCylinder({0, 0.42f, 0}, 0.06f, 0.27f, 0.285f, d.segments, kBoot, false);
     return b.Build();
 }
 
-std::shared_ptr<engine::Mesh> ArmMesh(const engine::Color& color) {
+std::shared_ptr<engine::Mesh> ArmMesh(const engine::Color& color, const Detail& d) {
     engine::MeshBuilder b;
-    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.06f, 0.075f, 5, color, false);
+    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.06f, 0.075f, d.limbSegments, color, false);
     b.AddEllipsoid({0, -0.34f, 0}, glm::vec3(0.085f), 2, 4, kSkin);
     return b.Build();
 }
 
-std::shared_ptr<engine::Mesh> LegMesh(const engine::Color& color) {
+std::shared_ptr<engine::Mesh> LegMesh(const engine::Color& color, const Detail& d) {
     engine::MeshBuilder b;
-    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.09f, 0.1f, 5, Shade(color, 0.8f), false);
-    b.AddEllipsoid({0, -0.33f, 0.04f}, {0.1f, 0.06f, 0.14f}, 2, 5, kBoot);
+    b.AddCylinder({0, -0.3f, 0}, 0.3f, 0.09f, 0.1f, d.limbSegments, Shade(color, 0.8f), false);
+    b.AddEllipsoid({0, -0.33f, 0.04f}, {0.1f, 0.06f, 0.14f}, 2, d.limbSegments, kBoot);
     return b.Build();
 }
 
 struct RigMeshes {
     std::shared_ptr<engine::Mesh> head, torso, arm, leg;
+    // The same parts cut coarsely.
+    std::shared_ptr<engine::Mesh> farHead, farTorso, farArm, farLeg;
 };
 
 // Built once per level colour and shared, so equal parts of the whole crew draw together. A
-// minion is about three hundred triangles: forty of them cost about as much as the building.
+// near minion is about three hundred triangles, a far one about a third of that.
 const RigMeshes& MeshesFor(int level) {
     static std::map<int, RigMeshes> cache;
     const int look = level % static_cast<int>(std::size(kLevelColors));
     auto it = cache.find(look);
     if (it == cache.end()) {
-        static const auto head = HeadMesh();
+        static const auto head = HeadMesh(kNear), farHead = HeadMesh(kFar);
         const engine::Color c = MinionVisual::LevelColor(look);
-        it = cache.emplace(look, RigMeshes{head, TorsoMesh(c), ArmMesh(c), LegMesh(c)}).first;
+        it = cache.emplace(look, RigMeshes{head, TorsoMesh(c, kNear), ArmMesh(c, kNear), LegMesh(c, kNear), farHead,
+                                           TorsoMesh(c, kFar), ArmMesh(c, kFar), LegMesh(c, kFar)})
+                 .first;
     }
     return it->second;
 }
@@ -239,22 +254,32 @@ void MinionVisual::SetLevel(int level) {
     level_ = level;
     transform().SetLocalScale(glm::vec3(LevelScale(level)));
     const RigMeshes& meshes = MeshesFor(level);
-    const std::pair<engine::MeshRenderer*, const std::shared_ptr<engine::Mesh>*> parts[] = {
-        {torso_.Get(), &meshes.torso},      {headMesh_.Get(), &meshes.head},    {armLeftMesh_.Get(), &meshes.arm},
-        {armRightMesh_.Get(), &meshes.arm}, {legLeftMesh_.Get(), &meshes.leg}, {legRightMesh_.Get(), &meshes.leg}};
-    for (const auto& [renderer, mesh] : parts) {
-        if (renderer) renderer->SetMesh(*mesh);
+    const struct {
+        engine::MeshRenderer* renderer;
+        const std::shared_ptr<engine::Mesh>& mesh;
+        const std::shared_ptr<engine::Mesh>& far;
+    } parts[] = {{torso_.Get(), meshes.torso, meshes.farTorso},   {headMesh_.Get(), meshes.head, meshes.farHead},
+                 {armLeftMesh_.Get(), meshes.arm, meshes.farArm},  {armRightMesh_.Get(), meshes.arm, meshes.farArm},
+                 {legLeftMesh_.Get(), meshes.leg, meshes.farLeg},  {legRightMesh_.Get(), meshes.leg, meshes.farLeg}};
+    for (const auto& part : parts) {
+        if (!part.renderer) continue;
+        part.renderer->SetMesh(part.mesh);
+        // Grown minions stay detailed a little further out.
+        part.renderer->SetFarMesh(part.far, kFarDistance * LevelScale(level));
     }
 }
 
 void MinionVisual::FillStackSlots() {
     if (!minion_) return;
     static const auto block = engine::Shapes::Block(kBlockSize, kBlockBevel);
+    static const auto farBlock = engine::Shapes::Block(kBlockSize, 0.0f);
     for (const auto& ref : minion_->stacks) {
         engine::Transform* slot = ref.Get();
         if (!slot) continue;
         if (engine::Transform* stacks = slot->Parent()) stacks->SetLocalPosition(kStacksOffset);
-        blocks_.emplace_back(AddRenderer(slot->gameObject(), block));
+        engine::MeshRenderer* renderer = AddRenderer(slot->gameObject(), block);
+        renderer->SetFarMesh(farBlock, kFarDistance * LevelScale(level_));
+        blocks_.emplace_back(renderer);
     }
 }
 

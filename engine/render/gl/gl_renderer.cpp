@@ -27,6 +27,20 @@ struct GlRenderer::Uniforms {
 namespace {
 
 constexpr int64_t kTrimEvery = 60;
+// Texels beyond a caster's box that its depths reach: the filtered lookup and the depth offset.
+constexpr int kShadowPad = 3;
+
+glm::ivec4 UnionRect(const glm::ivec4& a, const glm::ivec4& b) {
+    if (a.z <= 0 || a.w <= 0) return b;
+    if (b.z <= 0 || b.w <= 0) return a;
+    const glm::ivec2 lo = glm::min(glm::ivec2(a), glm::ivec2(b));
+    const glm::ivec2 hi = glm::max(glm::ivec2(a.x + a.z, a.y + a.w), glm::ivec2(b.x + b.z, b.y + b.w));
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Overlap(const glm::ivec4& a, const glm::ivec4& b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
 
 void SetVec3(const GlFunctions& gl, GLint at, const glm::vec3& v) {
     gl.Uniform3f(at, v.x, v.y, v.z);
@@ -75,6 +89,7 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
         if (auto e = map->Create(options.shadowMapSize); !e.empty()) return e;
     }
     sampledShadows_ = staticShadows_.get();
+    frameStale_ = {0, 0, options.shadowMapSize, options.shadowMapSize};
     gl_.GenBuffers(1, &instanceBuffer_);
     if (CheckErrors() != 0) return "GL errors while setting up the renderer";
     return {};
@@ -91,7 +106,7 @@ std::string GlRenderer::Description() const {
 void GlRenderer::Render(int pixelWidth, int pixelHeight) {
     ++stats_.frames;
     stats_.drawCalls = stats_.shadowDrawCalls = stats_.instances = 0;
-    stats_.triangles = 0;
+    stats_.triangles = stats_.shadowTriangles = 0;
     width_ = pixelWidth;
     height_ = pixelHeight;
     Camera* camera = Camera::Main();
@@ -104,7 +119,10 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
         const glm::mat4 lightViewProj =
             shadows ? shadowBox_.Follow(sun->Direction(), lo, hi, staticShadows_->Size()) : glm::mat4(1.0f);
         const ShadowCache::Plan plan = shadows ? shadowCache_.Update(queue_.Batches(), lightViewProj) : ShadowCache::Plan{};
-        UploadInstances(*camera, plan);
+        staticRect_ = plan.partial ? ShadowFrustum::TexelRect(lightViewProj, plan.dirtyMin, plan.dirtyMax,
+                                                              staticShadows_->Size(), kShadowPad)
+                                   : glm::ivec4(0);
+        UploadInstances(*camera, plan, lightViewProj, shadows ? sun->Direction() : glm::vec3(0, -1, 0), lo.y);
         if (shadows) ShadowPass(lightViewProj, plan);
         MainPass(*camera, sun, lightViewProj, shadows);
     } else {
@@ -120,10 +138,11 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
     if (errorCheckEvery_ > 0 && stats_.frames % errorCheckEvery_ == 0) lastErrors_ = CheckErrors();
 }
 
-void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& plan) {
+void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& plan, const glm::mat4& lightViewProj,
+                                 const glm::vec3& sunDirection, float floorY) {
     const auto& batches = queue_.Batches();
     const ViewFrustum view(camera.ProjectionMatrix() * camera.ViewMatrix());
-    const glm::vec3 eye = camera.transform().Position();
+    const glm::vec3 eye = camera.transform().Position(), forward = camera.transform().Forward();
     instances_.clear();
     shown_.assign(batches.size(), InstanceRange{});
     all_.assign(batches.size(), InstanceRange{});
@@ -131,29 +150,28 @@ void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& 
     for (size_t i = 0; i < batches.size(); ++i) {
         const DrawBatch& batch = batches[i];
         shown_[i].first = instances_.size();
-        const glm::vec3 centre = (batch.mesh->BoundsMin() + batch.mesh->BoundsMax()) * 0.5f;
-        const glm::vec3 half = batch.mesh->BoundsMax() - centre;
+        const glm::vec4 centre((batch.mesh->BoundsMin() + batch.mesh->BoundsMax()) * 0.5f, 1.0f);
         float nearest = std::numeric_limits<float>::max();
         for (const glm::mat4& m : batch.transforms) {
             if (!RenderQueue::MayShow(batch, m, view, eye)) continue;
             instances_.push_back(m);
-            // From the eye to the instance's world box.
-            const glm::mat3 axes(m);
-            const glm::vec3 h = glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z;
-            const glm::vec3 c(m * glm::vec4(centre, 1.0f));
-            nearest = std::min(nearest, glm::length(glm::max(glm::abs(eye - c) - h, glm::vec3(0.0f))));
+            // By the depth of the centre: a wide flat ground then goes after what stands on it.
+            nearest = std::min(nearest, glm::dot(glm::vec3(m * centre) - eye, forward));
         }
         shown_[i].count = static_cast<GLsizei>(instances_.size() - shown_[i].first);
         if (shown_[i].count > 0) order_.push_back({nearest, i});
     }
-    // Nearest first, so the depth test spares the shading of what they hide (most of the
-    // building's back behind its front, the wall behind the scaffolds). Stable: equal distances
+    // Nearest first, so the depth test spares the shading of what they hide (the building's back
+    // behind its front, the wall behind the scaffolds, the ground behind the building). Stable: equal distances
     // keep the queue's order, which see-through draws rely on.
     std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (plan.redrawStatic) {
+    if (plan.partial) {
+        for (size_t i : plan.staticCasters) AddUnder(i, lightViewProj);
+    } else if (plan.redrawStatic) {
         for (size_t i : plan.staticCasters) AddAll(i);
     }
-    for (size_t i : plan.movingCasters) AddAll(i);
+    movingDrawn_ = false;
+    for (size_t i : plan.movingCasters) AddMoving(i, view, sunDirection, floorY);
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const size_t bytes = instances_.size() * sizeof(glm::mat4);
     if (bytes > instanceCapacity_) {
@@ -167,6 +185,33 @@ void GlRenderer::AddAll(size_t batch) {
     const auto& transforms = queue_.Batches()[batch].transforms;
     all_[batch] = {instances_.size(), static_cast<GLsizei>(transforms.size())};
     instances_.insert(instances_.end(), transforms.begin(), transforms.end());
+}
+
+void GlRenderer::AddMoving(size_t batch, const ViewFrustum& view, const glm::vec3& sunDirection, float floorY) {
+    const DrawBatch& b = queue_.Batches()[batch];
+    all_[batch].first = instances_.size();
+    for (const glm::mat4& m : b.transforms) {
+        if (!RenderQueue::ShadowMayShow(b, m, view, sunDirection, floorY)) continue;
+        instances_.push_back(m);
+        glm::vec3 centre, half;
+        ViewFrustum::Place(b.mesh->BoundsMin(), b.mesh->BoundsMax(), m, centre, half);
+        movingMin_ = movingDrawn_ ? glm::min(movingMin_, centre - half) : centre - half;
+        movingMax_ = movingDrawn_ ? glm::max(movingMax_, centre + half) : centre + half;
+        movingDrawn_ = true;
+    }
+    all_[batch].count = static_cast<GLsizei>(instances_.size() - all_[batch].first);
+}
+
+void GlRenderer::AddUnder(size_t batch, const glm::mat4& lightViewProj) {
+    const DrawBatch& b = queue_.Batches()[batch];
+    const int size = staticShadows_->Size();
+    all_[batch].first = instances_.size();
+    for (const glm::mat4& m : b.transforms) {
+        glm::vec3 c, h;
+        ViewFrustum::Place(b.mesh->BoundsMin(), b.mesh->BoundsMax(), m, c, h);
+        if (Overlap(ShadowFrustum::TexelRect(lightViewProj, c - h, c + h, size, 0), staticRect_)) instances_.push_back(m);
+    }
+    all_[batch].count = static_cast<GLsizei>(instances_.size() - all_[batch].first);
 }
 
 void GlRenderer::ShadowPass(const glm::mat4& lightViewProj, const ShadowCache::Plan& plan) {
@@ -185,24 +230,27 @@ void GlRenderer::ShadowPass(const glm::mat4& lightViewProj, const ShadowCache::P
     gl_.CullFace(GL_FRONT);
     gl_.Enable(GL_POLYGON_OFFSET_FILL);
     gl_.PolygonOffset(1.5f, 3.0f);
+    const int size = staticShadows_->Size();
     if (plan.partial) {
-        // A few texels beyond the box: the filtered lookup and the depth offset reach that far.
-        constexpr int kPad = 3;
-        const glm::ivec4 rect = ShadowFrustum::TexelRect(lightViewProj, plan.dirtyMin, plan.dirtyMax,
-                                                         staticShadows_->Size(), kPad);
-        if (rect.z > 0 && rect.w > 0) {
-            staticShadows_->BeginPassIn(rect);
+        if (staticRect_.z > 0 && staticRect_.w > 0) {
+            staticShadows_->BeginPassIn(staticRect_);
             DrawCasters(plan.staticCasters);
             staticShadows_->EndPass();
+            frameStale_ = UnionRect(frameStale_, staticRect_);
         }
     } else if (plan.redrawStatic) {
         staticShadows_->BeginPass();
         DrawCasters(plan.staticCasters);
+        frameStale_ = {0, 0, size, size};
     }
     sampledShadows_ = staticShadows_.get();
     if (!plan.movingCasters.empty()) {
-        frameShadows_->BeginPassFrom(*staticShadows_);
+        // The frame map differs from the static one only where it was drawn over since the last
+        // copy: bringing back just that part spares copying the whole map every frame.
+        frameShadows_->BeginPassFrom(*staticShadows_, frameStale_);
         DrawCasters(plan.movingCasters);
+        frameStale_ = movingDrawn_ ? ShadowFrustum::TexelRect(lightViewProj, movingMin_, movingMax_, size, kShadowPad)
+                                   : glm::ivec4(0);
         sampledShadows_ = frameShadows_.get();
     }
     gl_.Disable(GL_POLYGON_OFFSET_FILL);
@@ -211,8 +259,10 @@ void GlRenderer::ShadowPass(const glm::mat4& lightViewProj, const ShadowCache::P
 
 void GlRenderer::DrawCasters(const std::vector<size_t>& batches) {
     for (size_t i : batches) {
+        if (all_[i].count == 0) continue;
         Draw(queue_.Batches()[i], all_[i]);
         ++stats_.shadowDrawCalls;
+        stats_.shadowTriangles += static_cast<int64_t>(queue_.Batches()[i].mesh->Indices().size() / 3) * all_[i].count;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shadow_cache.h"
 #include "engine/render/shadow_frustum.h"
+#include "engine/render/view_frustum.h"
 
 namespace engine {
 
@@ -65,8 +66,13 @@ private:
     std::string Init(GlFunctions::Loader loader, const Options& options);
     // The instances the camera may see, per batch, and every instance of the casters the shadow
     // pass draws this frame; the buffer only grows.
-    void UploadInstances(const Camera& camera, const ShadowCache::Plan& plan);
+    void UploadInstances(const Camera& camera, const ShadowCache::Plan& plan, const glm::mat4& lightViewProj,
+                         const glm::vec3& sunDirection, float floorY);
     void AddAll(size_t batch);
+    // Only the moving instances whose shadow may fall in view; notes the box they fill.
+    void AddMoving(size_t batch, const ViewFrustum& view, const glm::vec3& sunDirection, float floorY);
+    // Only the instances whose shadow falls in the part of the static map redrawn this frame.
+    void AddUnder(size_t batch, const glm::mat4& lightViewProj);
     // Redraws the cached static map when needed and the moving casters over a copy of it.
     void ShadowPass(const glm::mat4& lightViewProj, const ShadowCache::Plan& plan);
     void DrawCasters(const std::vector<size_t>& batches);
@@ -90,6 +96,14 @@ private:
     std::unique_ptr<GlShadowMap> frameShadows_;
     // The one the main pass reads this frame.
     const GlShadowMap* sampledShadows_ = nullptr;
+    // Texels of the static map redrawn this frame (a partial redraw), and of the frame map that
+    // may differ from the static one (x, y, width, height).
+    glm::ivec4 staticRect_{0};
+    glm::ivec4 frameStale_{0};
+    // World box of the moving casters drawn this frame.
+    bool movingDrawn_ = false;
+    glm::vec3 movingMin_{0.0f};
+    glm::vec3 movingMax_{0.0f};
     ShadowCache shadowCache_;
     ShadowFrustum shadowBox_;
     GLuint instanceBuffer_ = 0;

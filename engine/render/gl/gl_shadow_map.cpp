@@ -50,10 +50,13 @@ void GlShadowMap::EndPass() {
     gl_.Disable(GL_SCISSOR_TEST);
 }
 
-void GlShadowMap::BeginPassFrom(const GlShadowMap& source) {
-    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
-    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
-    gl_.BlitFramebuffer(0, 0, source.size_, source.size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+void GlShadowMap::BeginPassFrom(const GlShadowMap& source, const glm::ivec4& rect) {
+    if (rect.z > 0 && rect.w > 0) {
+        gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
+        gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+        const int x1 = rect.x + rect.z, y1 = rect.y + rect.w;
+        gl_.BlitFramebuffer(rect.x, rect.y, x1, y1, rect.x, rect.y, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     gl_.Viewport(0, 0, size_, size_);
     gl_.DepthMask(GL_TRUE);

@@ -23,8 +23,9 @@ public:
     // The same for one rectangle of texels (x, y, width, height) only; EndPass lifts the limit.
     void BeginPassIn(const glm::ivec4& rect);
     void EndPass();
-    // Binds the map as the target holding a copy of source's depths (same size).
-    void BeginPassFrom(const GlShadowMap& source);
+    // Copies source's depths (same size) inside rect (x, y, width, height) only, then binds the
+    // map as the target.
+    void BeginPassFrom(const GlShadowMap& source, const glm::ivec4& rect);
     GLuint Texture() const { return texture_; }
     int Size() const { return size_; }
 

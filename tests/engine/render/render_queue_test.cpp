@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_queue.h"
@@ -148,4 +149,44 @@ TEST(ViewCulling, BoxesOutsideTheViewAndFacesTurnedAwayAreSkipped) {
     batch.mesh = SideOfCube(batch.facing);
     const glm::mat4 turned = glm::rotate(glm::mat4(1.0f), glm::radians(180.0f), glm::vec3(0, 1, 0));
     EXPECT_TRUE(RenderQueue::MayShow(batch, turned, frustum, eye));
+}
+
+// The same camera; a caster out of view may still throw its shadow into it.
+TEST(ViewCulling, ACasterOutOfViewIsKeptWhenItsShadowFallsIntoView) {
+    const glm::mat4 view = glm::lookAtLH(glm::vec3(0, 0, -10), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0));
+    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(60.0f), 1.0f, 0.3f, 100.0f);
+    const ViewFrustum frustum(proj * view);
+    const DrawBatch batch{Mesh::Cube(), std::make_shared<Material>(), {}};
+    const struct {
+        glm::vec3 at;
+        glm::vec3 sun;
+        bool shows;
+        const char* what;
+    } cases[] = {
+        {{0, 20, 0}, {0, -1, 0}, true, "above the view, its shadow straight below in it"},
+        {{30, 20, 0}, {0, -1, 0}, false, "far to the side, its shadow straight below it"},
+        {{-25, 20, 0}, {1, -1, 0}, true, "to the left, the sun throwing its shadow right"},
+        {{-25, 20, 0}, {-1, -1, 0}, false, "to the left, the sun throwing its shadow further left"},
+        {{30, 20, 0}, {0, 1, 0}, true, "a sun from below: nothing is skipped"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RenderQueue::ShadowMayShow(batch, glm::translate(glm::mat4(1.0f), c.at), frustum, c.sun, 0.0f), c.shows)
+            << c.what;
+    }
+}
+
+TEST_F(RenderQueueTest, AFarMeshIsDrawnBeyondItsDistanceFromTheCamera) {
+    auto* cam = GameObject::Create("Camera");
+    cam->AddComponent<Camera>();
+    const auto far = Mesh::Box({1, 2, 1});
+    Add(cube_, red_, {0, 0, 10})->SetFarMesh(far, 20.0f);
+    Add(cube_, red_, {0, 0, 30})->SetFarMesh(far, 20.0f);
+    Add(cube_, red_, {0, 0, 40});
+    RenderQueue q;
+    q.Build();
+    ASSERT_EQ(q.Batches().size(), 2u);
+    EXPECT_EQ(q.Batches()[0].mesh, cube_);
+    EXPECT_EQ(q.Batches()[0].transforms.size(), 2u) << "the near one and the one without a far mesh";
+    EXPECT_EQ(q.Batches()[1].mesh, far);
+    EXPECT_EQ(glm::vec3(q.Batches()[1].transforms[0][3]), glm::vec3(0, 0, 30));
 }

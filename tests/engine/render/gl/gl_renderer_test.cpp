@@ -86,6 +86,30 @@ TEST_F(GlSceneTest, CachedShadowsFollowAMovedCasterAndANewlyOpenedVoxel) {
     EXPECT_GT(renderer_->Stats().shadowDrawCalls, 0);
 }
 
+// A moving caster is drawn over the cached map each frame; where it was must get the cached
+// depths back, its old shadow gone and the still casters' shadows kept.
+TEST_F(GlSceneTest, AMovingCasterLeavesNoTrailAndKeepsTheStillShadows) {
+    int w = 0, h = 0;
+    for (int i = 0; i <= engine::ShadowCache::kSettleFrames + 1; ++i) Frame(w, h);
+    auto shadeAt = [&](const std::vector<Color32>& pixels, const glm::vec3& world) {
+        return Luminance(At(pixels, w, h, camera_->WorldToScreenPoint(world)));
+    };
+    auto* blue = engine::MeshRenderer::Visible()[2];
+    ASSERT_EQ(blue->SharedMaterial()->Name(), "Blue");
+    const glm::vec3 redShadow(-2.0f, 0.0f, -0.2f), lit(-2.0f, 0.0f, -6.5f);
+    const float before = shadeAt(Frame(w, h), redShadow);
+    // Next to the red cube's shadow, then away: two frames as a moving caster.
+    blue->transform().SetPosition({-1.5f, 0.5f, -2});
+    auto pixels = Frame(w, h);
+    EXPECT_LT(shadeAt(pixels, {-0.5f, 0.0f, -2.2f}), 0.85f * shadeAt(pixels, lit));
+    blue->transform().SetPosition({1.5f, 0.5f, -5});
+    pixels = Frame(w, h);
+    ASSERT_GT(renderer_->Stats().shadowDrawCalls, 0) << "the blue cube is drawn as a moving caster";
+    EXPECT_LT(shadeAt(pixels, {2.5f, 0.0f, -5.2f}), 0.85f * shadeAt(pixels, lit)) << "the shadow moved";
+    EXPECT_GT(shadeAt(pixels, {-0.5f, 0.0f, -2.2f}), 0.95f * shadeAt(pixels, lit)) << "no shadow left behind";
+    EXPECT_NEAR(shadeAt(pixels, redShadow), before, 2.0f) << "the still cube's shadow stays";
+}
+
 TEST_F(GlSceneTest, ShadowsRedrawnOnlyAroundARebuiltChunkMatchAFullRedraw) {
     int w = 0, h = 0;
     for (int i = 0; i <= engine::ShadowCache::kSettleFrames + 1; ++i) Frame(w, h);
