@@ -18,6 +18,7 @@
 #include "game/minions/minion_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_manager.h"
+#include "game/ui/score_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_main_menu.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -158,6 +159,10 @@ void PlayerBot::Report() {
         for (int level : minions->GetHookerLevels()) {
             if (level >= 0 && level < static_cast<int>(report_.crew.size())) ++report_.crew[static_cast<size_t>(level)];
         }
+    }
+    if (ScoreManager::HasInstance()) {
+        report_.gains = ScoreManager::Score();
+        report_.best = ScoreManager::BestScore();
     }
     if (!report_.bonus) ++levelsFinished_;
     if (onLevelReport) onLevelReport(report_);

@@ -13,6 +13,7 @@
 #include "game/ui/ui_loading_blackout.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_pause_panel.h"
+#include "game/ui/score_updater.h"
 
 class UiInterface {
 public:
@@ -36,5 +37,6 @@ private:
     static void BuildGameOverPanel(engine::GameObject& canvas);
     static void BuildLevelCompletePanel(engine::GameObject& canvas);
     static void BuildLevelCompleteCard(engine::GameObject& panel);
+    static ScoreUpdater* BuildGains(engine::GameObject& panel);
     static UiLoadingBlackout* BuildBlackout(engine::GameObject& canvas);
 };

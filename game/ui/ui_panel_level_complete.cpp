@@ -5,7 +5,10 @@
 #include "game/feedback/sound_manager.h"
 #include "game/flow/game_manager.h"
 
-void UiPanelLevelComplete::OnAppearStart() { isTapToContinueClicked = false; }
+void UiPanelLevelComplete::OnAppearStart() {
+    isTapToContinueClicked = false;
+    if (gains) gains->CountUp();
+}
 
 void UiPanelLevelComplete::OnTapToContinueClick() {
     if (isTapToContinueClicked) return;
