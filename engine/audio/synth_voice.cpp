@@ -146,13 +146,15 @@ void RenderPluck(const SynthVoice& v, std::vector<float>& out, size_t start, Noi
     float smooth = 0.0f;
     for (float& s : line) s = smooth += 0.5f * (noise.Next() - smooth);
     Envelope envelope(v.attack, v.decay);
+    StateVariableFilter filter;
+    filter.Tune(v.cutoff, v.resonance);
     size_t at = 0;
     for (size_t i = start; i < out.size(); ++i) {
         const size_t next = at + 1 == period ? 0 : at + 1;
         const float value = line[at];
         line[at] = 0.996f * 0.5f * (line[at] + line[next]);
         at = next;
-        out[i] += v.gain * value * envelope.Next();
+        out[i] += v.gain * filter.Process(value, v.filter) * envelope.Next();
     }
 }
 
