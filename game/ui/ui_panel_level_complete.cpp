@@ -2,7 +2,6 @@
 #include "game/ui/ui_panel_level_complete.h"
 
 #include "game/feedback/haptic_manager.h"
-#include "game/feedback/sound_manager.h"
 #include "game/flow/game_manager.h"
 
 void UiPanelLevelComplete::OnAppearStart() {
@@ -13,7 +12,6 @@ void UiPanelLevelComplete::OnAppearStart() {
 void UiPanelLevelComplete::OnTapToContinueClick() {
     if (isTapToContinueClicked) return;
     HapticManager::ButtonHaptic();
-    SoundManager::PlaySound(Sounds::ButtonClick);
     isTapToContinueClicked = true;
     GameManager::NextLevel();
 }
