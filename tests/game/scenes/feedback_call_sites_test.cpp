@@ -86,7 +86,8 @@ protected:
             Touch();
             Frames(15);
         }
-        Frames(10);
+        // The complete screen shows, and takes a tap once its first moments have passed.
+        Frames(75);
         if (auto* panel = engine::FindObjectOfType<UiPanelLevelComplete>()) panel->OnTapToContinueClick();
         Frame();
     }
