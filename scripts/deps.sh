@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs, only those that are missing; sourced by the entry scripts.
 vc_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
              libsqlite3-dev libglm-dev nlohmann-json3-dev libcli11-dev libstb-dev libsdl2-dev
-             libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-quicksand fonts-font-awesome
+             libopenal-dev libgl-dev libegl1 libegl-mesa0 libgl1-mesa-dri fonts-quicksand fonts-font-awesome
              clang libclang-rt-14-dev)
 # The browser build and its test: Debian's emscripten (its frozen cache, no downloads), python3 to
 # serve the page, chromium for the browser test.

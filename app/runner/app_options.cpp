@@ -41,7 +41,7 @@ CLI::Validator NotEmpty() {
 }
 
 void Describe(CLI::App& cli, AppOptions& o, std::string& size, std::string& logLevel) {
-    cli.add_flag("--headless", o.headless, "Run without a window (null renderer)");
+    auto* headless = cli.add_flag("--headless", o.headless, "Run without a window (null renderer)");
     cli.add_flag("--check-content", o.checkContent, "Check every level and data file, one line each, and exit");
     auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "A player bot taps and buys");
     cli.add_flag("--dev-mode", o.devMode, "Developer mode: the pause panel can fail or complete the level");
@@ -62,12 +62,15 @@ void Describe(CLI::App& cli, AppOptions& o, std::string& size, std::string& logL
         ->check(NotEmpty())
         ->check(CLI::ExistingFile)
         ->excludes(record);
+    cli.add_option("--audio-dump", o.audioDump, "With --headless: write the mixed sound of the run to FILE.wav")
+        ->check(NotEmpty())
+        ->needs(headless);
     cli.add_option("--play-vox", o.playVox, "Build FILE.vox (a MagicaVoxel model) as the level in play")
         ->check(NotEmpty())
         ->check(CLI::ExistingFile);
     cli.add_option("--size", size, "Window size, WxH (default 540x960; headless screen 1080x1920)");
-    cli.add_option("--log-level", logLevel, "Least weighty log line shown: info, warning or error (default warning in a window, info headless)")
-        ->check(CLI::IsMember({"info", "warning", "error"}));
+    cli.add_option("--log-level", logLevel, "Least weighty log line shown: debug, info, warning or error (default warning in a window, info headless)")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
 }
 
 }  // namespace

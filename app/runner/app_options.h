@@ -28,6 +28,8 @@ struct AppOptions {
     std::optional<double> screenshotAt;
     std::filesystem::path record;
     std::filesystem::path replay;
+    // Headless only: the mixed sound of the run as a WAV file.
+    std::filesystem::path audioDump;
     // A MagicaVoxel model played as the level in hand, until it is built.
     std::filesystem::path playVox;
     // Window size, or the screen of a headless run; unset: 540x960 window, 1080x1920 headless.

@@ -15,6 +15,7 @@
 #include "game/economy/currency_file.h"
 #include "game/economy/economy_content.h"
 #include "game/economy/upgrade_file.h"
+#include "game/feedback/sound_file.h"
 #include "game/minions/minion_file.h"
 #include "game/site/level_file.h"
 
@@ -67,11 +68,25 @@ std::optional<std::string> CheckMinions(const std::filesystem::path& file, std::
     return std::to_string(levels->size()) + " minion levels";
 }
 
+std::optional<std::string> CheckSounds(const std::filesystem::path& file, std::string& error) {
+    const auto sounds = SoundFile::LoadSounds(file, error);
+    if (!sounds) return std::nullopt;
+    return std::to_string(sounds->size()) + " sounds";
+}
+
+std::optional<std::string> CheckMusic(const std::filesystem::path& file, std::string& error) {
+    const auto tunes = SoundFile::LoadMusic(file, error);
+    if (!tunes) return std::nullopt;
+    return std::to_string(tunes->size()) + " tunes";
+}
+
 const std::map<std::string, Checker>& DataCheckers() {
     static const std::map<std::string, Checker> checkers = {
         {EconomyContent::kCurrencyFile, CheckCurrencies},
         {"minions.json", CheckMinions},
         {EconomyContent::kUpgradeFile, CheckUpgrades},
+        {SoundFile::kSoundsFile, CheckSounds},
+        {SoundFile::kMusicFile, CheckMusic},
     };
     return checkers;
 }

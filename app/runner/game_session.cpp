@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "app/runner/assets_folder.h"
+#include "engine/audio/openal/openal_device.h"
 #include "engine/core/culture.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -45,7 +46,7 @@ int GameSession::Open() {
     for (const auto step :
          {&GameSession::OpenJournals, &GameSession::CheckScreenshotFolder, &GameSession::BuildOwnLevel,
           &GameSession::OpenSave,
-          &GameSession::OpenDisplay, &GameSession::LoadContent}) {
+          &GameSession::OpenDisplay, &GameSession::OpenAudio, &GameSession::LoadContent}) {
         if (const int code = (this->*step)(); code != kExitOk) return code;
     }
     return kExitOk;
@@ -126,6 +127,26 @@ int GameSession::OpenDisplay() {
     return kExitOk;
 }
 
+int GameSession::OpenAudio() {
+    mixer_ = std::make_unique<engine::AudioMixer>();
+    AudioBank::AddGroups(*mixer_);
+    engine::AudioMixer::SetCurrent(mixer_.get());
+    std::string error;
+    if (!options_.headless) {
+        audio_ = engine::OpenAlDevice::Open(*mixer_, error);
+        if (audio_) return kExitOk;
+        err_ << "voxel-crew: " << error << "; playing without sound\n";
+    }
+    auto null = std::make_unique<engine::NullAudioDevice>(*mixer_);
+    if (!options_.audioDump.empty() && !null->StartDump(options_.audioDump, error)) {
+        err_ << "voxel-crew: --audio-dump: " << error << "\n";
+        return kExitUsage;
+    }
+    nullAudio_ = null.get();
+    audio_ = std::move(null);
+    return kExitOk;
+}
+
 int GameSession::LoadContent() {
     const std::filesystem::path assets = FindAssetsFolder();
     if (assets.empty()) {
@@ -139,7 +160,8 @@ int GameSession::LoadContent() {
     auto economy = minions ? EconomyContent::Load(assets / "data", error) : std::nullopt;
     auto bonus = economy ? BonusModelFile::LoadAll(assets / BonusModelFile::kFolder, levels->bonusModels, error)
                          : std::nullopt;
-    if (!bonus || !engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
+    auto audio = bonus ? AudioBank::Load(assets / "data", error) : std::nullopt;
+    if (!audio || !engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
         err_ << "voxel-crew: " << error << "\n";
         return kExitFailure;
     }
@@ -147,6 +169,7 @@ int GameSession::LoadContent() {
     content_.bonusModels = std::move(*bonus);
     content_.economy = std::move(*economy);
     content_.minions = std::move(*minions);
+    content_.audio = std::move(*audio);
     content_.versionText = kVersionText;
     content_.devMode = options_.devMode;
     content_.ownLevel = ownLevel_;
@@ -162,6 +185,7 @@ void GameSession::Wire() {
     runtime_->AddHook(engine::Runtime::Phase::FixedStep,
                       [this] { physics_->Step(engine::Time::FixedDeltaTime()); });
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
+    runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { audio_->Update(frameSeconds_); });
     // The player hears once, plainly, when progress stops being saved; the store logs why.
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this, told = false]() mutable {
         store_->CommitFrame(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
@@ -303,6 +327,10 @@ int GameSession::Run() {
              << "; no screenshot taken\n";
         return kExitFailure;
     }
+    if (dumpFailed_) {
+        err_ << "voxel-crew: --audio-dump: writing " << options_.audioDump.string() << " failed\n";
+        return kExitFailure;
+    }
     return screenshotFailed_ ? kExitFailure : kExitOk;
 }
 
@@ -310,6 +338,13 @@ void GameSession::Close() {
     runtime_.reset();
     physics_.reset();
     engine::UiFonts::Unload();
+    if (nullAudio_) dumpFailed_ |= !nullAudio_->FinishDump();
+    nullAudio_ = nullptr;
+    audio_.reset();
+    if (mixer_) {
+        engine::AudioMixer::SetCurrent(nullptr);
+        mixer_.reset();
+    }
     if (store_) {
         store_->Close();
         engine::KeyValueStore::SetCurrent(nullptr);

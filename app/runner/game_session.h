@@ -9,6 +9,9 @@
 
 #include "app/runner/app_options.h"
 #include "app/runner/display.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/null_audio_device.h"
 #include "engine/input/input_journal_reader.h"
 #include "engine/input/input_journal_recorder.h"
 #include "engine/physics/physics_world.h"
@@ -38,6 +41,9 @@ private:
     int BuildOwnLevel();
     int OpenSave();
     int OpenDisplay();
+    // A headless run mixes in step with its frames (and can dump the mix); a window plays on the
+    // sound card, or silently, said once, when there is none.
+    int OpenAudio();
     int LoadContent();
     void Wire();
     void StartBot();
@@ -65,6 +71,11 @@ private:
     std::shared_ptr<const LevelData> ownLevel_;
     std::unique_ptr<engine::SqliteStore> store_;
     std::unique_ptr<Display> display_;
+    std::unique_ptr<engine::AudioMixer> mixer_;
+    std::unique_ptr<engine::AudioDevice> audio_;
+    // The audio device again when it is the null one; not owned.
+    engine::NullAudioDevice* nullAudio_ = nullptr;
+    bool dumpFailed_ = false;
     std::optional<engine::InputJournalReader> replay_;
     std::optional<engine::InputJournalRecorder> recorder_;
     std::vector<engine::InputEvent> events_;

@@ -14,6 +14,7 @@ LogLevel& Minimum() {
 
 const char* Tag(LogLevel level) {
     if (level == LogLevel::Error) return "[error]";
+    if (level == LogLevel::Debug) return "[debug]";
     return level == LogLevel::Warning ? "[warning]" : "[info]";
 }
 
@@ -29,6 +30,7 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -36,6 +38,7 @@ void Log::SetMinimumLevel(LogLevel level) { Minimum() = level; }
 LogLevel Log::MinimumLevel() { return Minimum(); }
 
 std::optional<LogLevel> Log::ParseLevel(std::string_view name) {
+    if (name == "debug") return LogLevel::Debug;
     if (name == "info") return LogLevel::Info;
     if (name == "warning") return LogLevel::Warning;
     if (name == "error") return LogLevel::Error;

@@ -1,4 +1,4 @@
-// The engine's log: information, warning and error lines, with a sink that tests can capture.
+// The engine's log: debug, information, warning and error lines, with a sink that tests can capture.
 #pragma once
 
 #include <functional>
@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// In rising order of weight.
-enum class LogLevel { Info, Warning, Error };
+// In rising order of weight; debug lines are hidden unless the minimum level is lowered.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
@@ -21,6 +21,7 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

@@ -28,8 +28,8 @@ public:
 
     void SetTouchSupported(bool on) { touchSupported_ = on; }
     void SetMousePresent(bool on) { mousePresent_ = on; }
-    // Every Vibrate request so far, in milliseconds, so tests can see haptics.
-    const std::vector<int>& Vibrations() const { return vibrations_; }
+    // Every Vibrate request so far, so tests can see haptics.
+    const std::vector<HapticPattern>& Vibrations() const { return vibrations_; }
 
     void PollEvents(std::vector<InputEvent>& out) override;
     double Now() const override { return static_cast<double>(frame_) * kFrameStep; }
@@ -44,7 +44,7 @@ public:
     bool MousePresent() const override { return mousePresent_; }
     void SetKeepAwake(bool on) override { keepAwake_ = on; }
     bool KeepAwake() const override { return keepAwake_; }
-    void Vibrate(int milliseconds) override { vibrations_.push_back(milliseconds); }
+    void Vibrate(HapticPattern pattern) override { vibrations_.push_back(pattern); }
 
 private:
     int width_ = 0;
@@ -55,7 +55,7 @@ private:
     bool mousePresent_ = false;
     bool keepAwake_ = false;
     std::map<int64_t, std::vector<InputEvent>> script_;
-    std::vector<int> vibrations_;
+    std::vector<HapticPattern> vibrations_;
 };
 
 }  // namespace engine

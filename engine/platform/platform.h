@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/platform/haptic_pattern.h"
 #include "engine/platform/input_event.h"
 
 namespace engine {
@@ -39,8 +40,8 @@ public:
     // Keeps the screen from dimming and sleeping while on.
     virtual void SetKeepAwake(bool on) = 0;
     virtual bool KeepAwake() const = 0;
-    // One vibration pulse; does nothing on machines that cannot vibrate.
-    virtual void Vibrate(int milliseconds) = 0;
+    // Plays one vibration pattern; does nothing on machines that cannot vibrate.
+    virtual void Vibrate(HapticPattern pattern) = 0;
 
 private:
     static inline Platform* current_ = nullptr;

@@ -4,6 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/feedback/haptic_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/framework/wait/wait.h"
 #include "game/minions/minion_controller.h"
 #include "game/minions/minion_manager.h"
@@ -45,6 +47,8 @@ void MinionManager::FinishMerge(int newLevel, const glm::vec3& mergePoint,
         const auto found = std::find(mergingLevels_.begin(), mergingLevels_.end(), mergedLevel);
         if (found != mergingLevels_.end()) mergingLevels_.erase(found);
     }
+    HapticManager::PlayMergeHaptic();
+    SoundManager::PlaySound(Sounds::Merge);
     if (MinionController* minion = MakeMinion(newLevel)) {
         minion->AddMergePieces(pieces);
         currentMinions.emplace_back(minion);

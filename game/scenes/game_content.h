@@ -8,6 +8,7 @@
 
 #include "game/bonus/bonus_model_data.h"
 #include "game/economy/economy_content.h"
+#include "game/feedback/audio_bank.h"
 #include "game/minions/minion_level.h"
 #include "game/site/level_file.h"
 
@@ -25,4 +26,6 @@ struct GameContent {
     // then ownLevelBuilt runs and the list goes on.
     std::shared_ptr<const LevelData> ownLevel;
     std::function<void()> ownLevelBuilt;
+    // Every effect and tune, rendered at start-up.
+    AudioBank audio;
 };

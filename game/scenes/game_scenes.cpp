@@ -46,8 +46,9 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
     scenes.Register(LogoScene::kName, [](engine::Scene& scene) { LogoScene::Build(scene); });
     scenes.Register(LoadingScene::kName, [](engine::Scene& scene) { LoadingScene::Build(scene); });
     scenes.Register(PermanentScene::kName, [version = std::move(content.versionText), devMode = content.devMode,
-                                            economy = std::move(content.economy)](engine::Scene& scene) {
-        PermanentScene::Build(scene, version, devMode, economy);
+                                            economy = std::move(content.economy),
+                                            audio = std::move(content.audio)](engine::Scene& scene) {
+        PermanentScene::Build(scene, version, devMode, economy, audio);
     });
     scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex, own, bonus = std::move(bonus),
                                               minions = std::move(content.minions)](engine::Scene& scene) {

@@ -8,6 +8,7 @@
 #include "game/economy/money_manager.h"
 #include "game/economy/offline_earnings.h"
 #include "game/economy/pello_upgrade_manager.h"
+#include "game/feedback/game_audio.h"
 #include "game/flow/settings_manager.h"
 #include "game/flow/time_manager.h"
 #include "game/framework/analytics/pello_analytics.h"
@@ -20,7 +21,7 @@
 #include "game/ui/ui_welcome_back.h"
 
 void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool devMode,
-                           const EconomyContent& economy) {
+                           const EconomyContent& economy, const AudioBank& audio) {
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>()->touchInput = InputManager::Readings();
     auto* settings = engine::GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
@@ -35,6 +36,8 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     engine::GameObject::Create("OfflineEarnings")->AddComponent<OfflineEarnings>();
     engine::GameObject::Create("PelloAnalytics")->AddComponent<Pello::Analytics::PelloAnalytics>();
     engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
+    // Music follows the game state across reloads, so its manager lives here with the pool.
+    GameAudio::Build(audio);
     // The pooled labels of the site, such as the merge label, drawn where they stand.
     engine::GameObject::Create("WorldLabels")->AddComponent<UiEffectLabels>()->worldLabels = true;
     // Panels by game state and the loading blackout, kept across reloads.

@@ -2,6 +2,7 @@
 #include "engine/time/routine.h"
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/feedback/confetti_particle.h"
+#include "game/feedback/sound_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/save_data.h"
@@ -26,6 +27,7 @@ engine::Routine BuildingManager::StartTapTapRoutine() {
     Pello::Analytics::PelloAnalytics::LevelCompleteEvent(SaveData::CurrentLevel());
     SaveData::SetCurrentModelRatio(0.0f);
     PelloUpgradeManager::ResetUpgrades();
+    SoundManager::PlaySound(Sounds::Finale);
     // The level-end camera and the crew's reset listen here.
     OnEndPhaseStart.Invoke();
 }
@@ -47,6 +49,8 @@ void BuildingManager::RunEndPhaseFrame() {
 
 engine::Routine BuildingManager::LevelEndRoutine() {
     if (ConfettiParticle* confetti = ConfettiParticle::Instance()) confetti->PlayParticle();
+    SoundManager::PlaySound(Sounds::Confetti);
+    SoundManager::PlaySound(Sounds::Win);
     GameManager::LevelCompleted();
     co_await engine::NextFrame();
 }

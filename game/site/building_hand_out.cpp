@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/feedback/haptic_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/time_manager.h"
 #include "game/flow/tutorial_hooks.h"
@@ -30,6 +32,7 @@ VoxelPiece* BuildingManager::GiveVoxel() {
     }
     piece->VoxelID = glm::ivec2(currentFloorId, currentVoxelId);
     ++currentVoxelId;
+    HapticManager::VoxelPlaceHaptic();
     return piece;
 }
 
@@ -50,6 +53,7 @@ void BuildingManager::AddVoxel(const glm::ivec2& id) {
         return;
     }
     piece->Open();
+    SoundManager::PlaySound(Sounds::Place);
     ++floor->OpenedPieces;
     ++openedVoxelCount;
     SaveRatio();

@@ -7,7 +7,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/feedback/haptic_manager.h"
 #include "game/feedback/platform_debris.h"
+#include "game/feedback/sound_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_controller.h"
 #include "game/site/platform_part.h"
@@ -77,6 +79,8 @@ void PlatformManager::DestroyLastPlatform() {
         platform->ExplodePlatform();
     }
     destroyedPlatforms.push_back(last);
+    SoundManager::PlaySound(Sounds::PlatformBlow);
+    HapticManager::DestroyPlatformHaptic();
 }
 
 void PlatformManager::OpenPlatform() {

@@ -87,8 +87,8 @@ TEST(FolderDependencies, TheEngineIncludesNoGameHeader) {
 
 TEST(FolderDependencies, PlatformHeadersStayInTheirBackendFolders) {
     namespace fs = std::filesystem;
-    const std::regex platformHeader(R"(^\s*#\s*include\s*<(SDL|GL/|GLES|EGL/|emscripten|sqlite3))");
-    const std::regex backend(R"(^engine/(platform/[^/]+|render/gl|storage/(sqlite|web))/)");
+    const std::regex platformHeader(R"(^\s*#\s*include\s*<(SDL|GL/|GLES|EGL/|AL/|emscripten|sqlite3))");
+    const std::regex backend(R"(^engine/(platform/[^/]+|render/gl|storage/(sqlite|web)|audio/openal)/)");
     // Tests may open a save file or a context behind the code's back; the code itself may not.
     for (const char* root : {"engine", "game", "app", "tools", "bench"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(VC_SOURCE_DIR) / root)) {

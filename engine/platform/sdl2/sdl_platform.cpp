@@ -171,4 +171,8 @@ void SdlPlatform::SetKeepAwake(bool on) {
     }
 }
 
+void SdlPlatform::Vibrate(HapticPattern pattern) {
+    Log::Debug(std::string("vibrate ") + HapticPatternName(pattern));
+}
+
 }  // namespace engine

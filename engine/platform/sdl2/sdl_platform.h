@@ -56,7 +56,8 @@ public:
     bool MousePresent() const override { return true; }
     void SetKeepAwake(bool on) override;
     bool KeepAwake() const override { return keepAwake_; }
-    void Vibrate(int) override {}
+    // A desktop has no motor: the pattern is logged at debug level.
+    void Vibrate(HapticPattern pattern) override;
 
 private:
     SdlPlatform() = default;

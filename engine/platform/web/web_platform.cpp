@@ -89,8 +89,9 @@ bool WebPlatform::TouchSupported() const {
     return EM_ASM_INT({ return ('ontouchstart' in window) || navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0;
 }
 
-void WebPlatform::Vibrate(int milliseconds) {
-    if (milliseconds > 0) emscripten_vibrate(milliseconds);
+void WebPlatform::Vibrate(HapticPattern pattern) {
+    std::vector<int> pulses = HapticPulses(pattern);
+    emscripten_vibrate_pattern(pulses.data(), static_cast<int>(pulses.size()));
 }
 
 void WebPlatform::PageHidden() {

@@ -50,7 +50,8 @@ public:
     // Browsers dim the screen as they see fit; the wish is kept for the game to read.
     void SetKeepAwake(bool on) override { keepAwake_ = on; }
     bool KeepAwake() const override { return keepAwake_; }
-    void Vibrate(int milliseconds) override;
+    // The pattern's pulses through navigator.vibrate; phones without a motor ignore it.
+    void Vibrate(HapticPattern pattern) override;
 
     // Event entry points for the html5 callbacks (web_platform_events.cpp).
     void Queue(const InputEvent& event) { events_.push_back(event); }

@@ -73,7 +73,7 @@ TEST(AppOptions, BadCommandLinesExitWithTwoAndNameTheArgument) {
         {{"--record", ""}, "--record"},
         {{"--replay", ""}, "--replay"},
         {{"--screenshot", ""}, "--screenshot"},
-        {{"--log-level", "debug"}, "--log-level"},
+        {{"--log-level", "verbose"}, "--log-level"},
         {{"--log-level", ""}, "--log-level"},
     };
     for (const auto& c : cases) {
@@ -94,6 +94,7 @@ TEST(AppOptions, LogLevelIsWarningInAWindowInfoHeadlessUnlessAsked) {
         {{}, L::Warning},
         {{"--headless"}, L::Info},
         {{"--log-level", "info"}, L::Info},
+        {{"--log-level", "debug"}, L::Debug},
         {{"--headless", "--log-level", "error"}, L::Error},
         {{"--log-level", "warning", "--headless"}, L::Warning},
     };

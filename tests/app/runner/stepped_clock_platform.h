@@ -38,7 +38,7 @@ public:
     bool MousePresent() const override { return true; }
     void SetKeepAwake(bool on) override { screen_.SetKeepAwake(on); }
     bool KeepAwake() const override { return screen_.KeepAwake(); }
-    void Vibrate(int milliseconds) override { screen_.Vibrate(milliseconds); }
+    void Vibrate(engine::HapticPattern pattern) override { screen_.Vibrate(pattern); }
 
 private:
     engine::HeadlessPlatform screen_;

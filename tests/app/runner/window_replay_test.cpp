@@ -84,7 +84,9 @@ protected:
         std::ostringstream err;
         app::GameSession session(options, out, err, std::move(display));
         const int code = session.Run();
-        EXPECT_EQ(err.str(), "");
+        // A machine without a sound card plays the window silently and says so.
+        const std::string silent = "voxel-crew: no sound device could be opened; playing without sound\n";
+        EXPECT_TRUE(err.str().empty() || err.str() == silent) << err.str();
         summary = GameSummary(out.str());
         return code;
     }

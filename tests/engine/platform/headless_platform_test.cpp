@@ -82,12 +82,13 @@ TEST(HeadlessPlatform, ReportsScreenAndRemembersSettings) {
     platform.SetKeepAwake(true);
     platform.SetTouchSupported(false);
     platform.SetMousePresent(true);
-    platform.Vibrate(20);
-    platform.Vibrate(40);
+    platform.Vibrate(engine::HapticPattern::LightImpact);
+    platform.Vibrate(engine::HapticPattern::Warning);
     EXPECT_TRUE(platform.KeepAwake());
     EXPECT_FALSE(platform.TouchSupported());
     EXPECT_TRUE(platform.MousePresent());
-    EXPECT_EQ(platform.Vibrations(), (std::vector<int>{20, 40}));
+    EXPECT_EQ(platform.Vibrations(), (std::vector<engine::HapticPattern>{engine::HapticPattern::LightImpact,
+                                                                    engine::HapticPattern::Warning}));
 }
 
 TEST(HeadlessPlatform, RefusesAScreenWithoutSize) {
