@@ -2,6 +2,8 @@
 // crew of 40: game seconds per wall second, and one frame's cost split by area.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <array>
 #include <chrono>
 #include <functional>
@@ -74,31 +76,52 @@ Area AreaOf(SkyscraperRun::Phase phase) {
     }
 }
 
-// Plays from the first frame of gameplay until 600 game seconds have passed; returns the frames.
-int64_t Play(const std::function<void()>& frame) {
+struct Played {
+    int64_t frames = 0;
+    double gameSeconds = 0.0;
+};
+
+// Plays from the first frame of gameplay until 600 game seconds have passed.
+Played Play(const std::function<void()>& frame) {
     const double start = engine::Time::Elapsed();
     const int64_t first = engine::Time::FrameCount();
-    while (engine::Time::Elapsed() - start < kGameSeconds) frame();
-    return engine::Time::FrameCount() - first;
+    // A game that stops its clock (a lesson waiting for a tap) would never get there.
+    constexpr int64_t kFrameCap = 200000;
+    while (engine::Time::Elapsed() - start < kGameSeconds && engine::Time::FrameCount() - first < kFrameCap) frame();
+    return {engine::Time::FrameCount() - first, engine::Time::Elapsed() - start};
 }
 
-void ReportRun(benchmark::State& state, double wall, int64_t frames) {
-    state.counters["game_s_per_s"] = kGameSeconds / wall;
+void ReportRun(benchmark::State& state, double wall, const Played& played) {
+    if (played.gameSeconds < kGameSeconds) state.SkipWithError("the game clock stopped short of 600 game seconds");
+    const int64_t frames = played.frames;
+    state.counters["game_s_per_s"] = played.gameSeconds / wall;
     state.counters["us_per_frame"] = 1e6 * wall / static_cast<double>(frames);
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["level"] = SaveData::CurrentLevel() + 1;
     if (MinionManager* crew = MinionManager::Instance()) state.counters["crew_end"] = crew->CurrentMinionCount();
 }
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Wall time is the aim; the thread's CPU time is shown beside it, since a busy machine stretches
+// the wall time of the same work.
 void BM_SkyscraperAutoplay(benchmark::State& state) {
     for (auto _ : state) {
         SkyscraperRun run(kCrew);
         run.Boot();
         const auto start = std::chrono::steady_clock::now();
-        const int64_t frames = Play([&run] { run.Frame(); });
+        const double cpuStart = ThreadCpuSeconds();
+        const Played played = Play([&run] { run.Frame(); });
+        const double cpu = ThreadCpuSeconds() - cpuStart;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(wall);
-        ReportRun(state, wall, frames);
+        ReportRun(state, wall, played);
+        state.counters["game_s_per_cpu_s"] = played.gameSeconds / cpu;
+        state.counters["cpu_us_per_frame"] = 1e6 * cpu / static_cast<double>(played.frames);
     }
 }
 BENCHMARK(BM_SkyscraperAutoplay)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
@@ -112,21 +135,22 @@ void BM_SkyscraperFrameByArea(benchmark::State& state) {
         run.World().SetUpdateProbe(&clock);
         run.SetPhaseTimer([&clock](SkyscraperRun::Phase phase, double seconds) { clock.Add(AreaOf(phase), seconds); });
         double wall = 0.0;
-        const int64_t frames = Play([&run, &wall] {
+        const Played played = Play([&run, &wall] {
             const auto start = std::chrono::steady_clock::now();
             run.Frame();
             wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         });
         run.World().SetUpdateProbe(nullptr);
         state.SetIterationTime(wall);
+        const auto frames = static_cast<double>(played.frames);
         double attributed = 0.0;
         for (size_t a = 0; a + 1 < kAreaNames.size(); ++a) {
             const double seconds = clock.Total(static_cast<Area>(a));
             attributed += seconds;
-            state.counters[kAreaNames[a]] = 1e6 * seconds / static_cast<double>(frames);
+            state.counters[kAreaNames[a]] = 1e6 * seconds / frames;
         }
-        state.counters[kAreaNames.back()] = 1e6 * (wall - attributed) / static_cast<double>(frames);
-        ReportRun(state, wall, frames);
+        state.counters[kAreaNames.back()] = 1e6 * (wall - attributed) / frames;
+        ReportRun(state, wall, played);
     }
 }
 BENCHMARK(BM_SkyscraperFrameByArea)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

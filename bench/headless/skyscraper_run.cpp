@@ -18,6 +18,7 @@
 #include "game/camera_input/input_manager.h"
 #include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/save_data.h"
 #include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
 #include "game/site/level_file.h"
@@ -78,10 +79,15 @@ SkyscraperRun::~SkyscraperRun() {
     engine::Log::SetSink(previousSink_);
 }
 
-// The keys and kinds the game itself writes: the level index, the crew and the Minion upgrade
-// that bought it, the balance as text.
+// The keys and kinds the game itself writes: the first-play lessons done, the level index, the
+// crew and the Minion upgrade that bought it, the balance as text.
 void SkyscraperRun::SeedSave(int crew) {
-    store_->SetInt("CurrentLevel", 11);
+    for (const char* done : {SaveData::kTutorialCompleted, SaveData::kTutorialMinionAddingCompleted,
+                             SaveData::kTutorialMergeAvailable, SaveData::kTutorialTapTapAvailable,
+                             SaveData::kTutorialTapTapCompleted, SaveData::kTimeScaleChangeable}) {
+        store_->SetInt(done, 1);
+    }
+    store_->SetInt(SaveData::kCurrentLevel, 11);
     store_->SetInt("minionLevel0", crew);
     store_->SetInt("Minion", crew);
     store_->SetString("CurrencyMoney", "1000");

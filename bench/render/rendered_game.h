@@ -33,6 +33,8 @@
 #include "game/scenes/game_scenes.h"
 #include "game/site/building_manager.h"
 #include "game/site/level_file.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_panel_main_menu.h"
 
 namespace renderbench {
 
@@ -97,7 +99,10 @@ public:
         SaveData::SetTutorialMinionAddingCompleted(true);
         SaveData::SetTutorialTapTapCompleted(true);
         Boot(Content(levelFile));
-        for (int i = 0; i < 600 && !Playing(); ++i) Frame(false);
+        for (int i = 0; i < 600 && !Playing(); ++i) {
+            PressStart();
+            Frame(false);
+        }
         if (!Playing()) Fail("the level never reached play");
         if (MinionManager::Instance()->CurrentMinionCount() != crew) Fail("the saved crew was not restored");
     }
@@ -147,6 +152,12 @@ public:
     }
 
 private:
+    // The start screen's button, as a player taps it once the site is ready.
+    static void PressStart() {
+        if (!GameManager::HasInstance() || GameManager::CurrentState() != GameStates::MainMenu) return;
+        if (!BuildingManager::HasInstance() || !BuildingManager::Instance()->IsSetUp() || !UIManager::HasInstance()) return;
+        if (UiPanelMainMenu* menu = UIManager::Instance()->Panel<UiPanelMainMenu>()) menu->StartButton();
+    }
     static bool Playing() {
         const auto building = BuildingManager::Instance();
         return building && building->IsSetUp() && GameManager::CurrentState() == GameStates::Gameplay;

@@ -21,6 +21,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/storage/sqlite/sqlite_store.h"
 #include "engine/time/time.h"
+#include "game/bonus/bonus_model_data.h"
 #include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
 #include "game/framework/wait/pello_wait.h"
@@ -59,8 +60,9 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    // Starts the runtime and boots the scenes on `level`; the save may be seeded before this.
-    void Boot(LevelData level) {
+    // Starts the runtime and boots the scenes on `level`, with bonus rounds of `bonus` when a
+    // round is owed; the save may be seeded before this.
+    void Boot(LevelData level, std::vector<BonusModelData> bonus = {}) {
         runtime_ = std::make_unique<engine::Runtime>();
         runtime_->AddHook(engine::Runtime::Phase::Input, [this] {
             events_.clear();
@@ -72,7 +74,10 @@ public:
         runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { store_->Commit(); });
         // The benchmarks time play, not a player at the start screen: the level starts once ready.
         startId_ = GameManager::OnSiteReady.Subscribe([] { GameManager::GameStarted(); });
-        GameScenes::Register(runtime_->world().Scenes(), ShippedContent(std::move(level)));
+        GameContent content = ShippedContent(std::move(level));
+        content.levels.bonusEvery = bonus.empty() ? 0 : 1;
+        content.bonusModels = std::move(bonus);
+        GameScenes::Register(runtime_->world().Scenes(), std::move(content));
         GameScenes::Boot(runtime_->world().Scenes());
     }
 

@@ -23,6 +23,10 @@ public:
     // What shows where nothing is drawn.
     Color BackgroundColor() const { return background_; }
     void SetBackgroundColor(const Color& c) { background_ = c; }
+    // A sky drawn behind the scene (a gradient up from the horizon, soft clouds) instead of the
+    // flat background colour; the renderer decides how.
+    bool SkyGradient() const { return skyGradient_; }
+    void SetSkyGradient(bool on) { skyGradient_ = on; }
 
     // The screen the camera fills, in pixels. The renderer sets it every frame; before that it is
     // the current platform's screen, or 1080 x 1920.
@@ -47,6 +51,7 @@ private:
     float near_ = 0.3f;
     float far_ = 1000.0f;
     Color background_{0.19f, 0.30f, 0.47f, 1.0f};
+    bool skyGradient_ = false;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
 };

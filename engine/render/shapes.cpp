@@ -15,6 +15,8 @@ constexpr float kPlankGap = 0.04f;
 constexpr float kPlankTones[] = {1.0f, 0.9f, 0.96f, 0.86f, 0.98f};
 constexpr float kBeamChamfer = 0.18f;
 constexpr float kGroundRim = 0.8f;
+// How much darker the alternate stripes of the ground are.
+constexpr float kGroundStripe = 0.06f;
 
 Color Grey(float v) {
     return {v, v, v, 1.0f};
@@ -108,7 +110,9 @@ std::shared_ptr<Mesh> Shapes::Ground(float size, int cells) {
             const float t = std::clamp(glm::length(glm::vec2(p.x, p.z)) / (0.5f * size), 0.0f, 1.0f);
             positions.push_back(p);
             normals.emplace_back(0, 1, 0);
-            colors.push_back(Grey(1.0f - (1.0f - kGroundRim) * t * t * (3.0f - 2.0f * t)));
+            // Mown stripes: every other row of vertices a shade lighter, blended across the cells.
+            const float stripe = ((i + cells / 2) % 2 == 0) ? 1.0f : 1.0f - kGroundStripe;
+            colors.push_back(Grey(stripe * (1.0f - (1.0f - kGroundRim) * t * t * (3.0f - 2.0f * t))));
         }
     }
     const auto row = static_cast<uint32_t>(cells + 1);

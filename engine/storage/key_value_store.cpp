@@ -68,11 +68,24 @@ bool KeyValueStore::SetString(const std::string& key, const std::string& value) 
 void KeyValueStore::DeleteKey(const std::string& key) {
     OnDelete(key);
     values_.erase(key);
+    generation_ = NextGeneration();
 }
 
 void KeyValueStore::DeleteAll() {
     OnDeleteAll();
     values_.clear();
+    generation_ = NextGeneration();
+}
+
+void KeyValueStore::LoadValue(const std::string& key, Value value) {
+    values_[key] = std::move(value);
+    generation_ = NextGeneration();
+}
+
+// One count for all stores, so a store made where another was freed starts on a new number.
+uint64_t KeyValueStore::NextGeneration() {
+    static uint64_t next = 0;
+    return ++next;
 }
 
 KeyValueStore* KeyValueStore::Current() {
@@ -86,6 +99,7 @@ void KeyValueStore::SetCurrent(KeyValueStore* store) {
 bool KeyValueStore::Set(const std::string& key, Value value) {
     if (!OnSet(key, value)) return false;
     values_[key] = std::move(value);
+    generation_ = NextGeneration();
     return true;
 }
 

@@ -34,6 +34,10 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    // Moves on with every change and is never the same for two stores, so a reader may keep what
+    // it worked out from the values while the store and its generation stay the same.
+    uint64_t Generation() const { return generation_; }
+
     // Makes every write since the last commit durable; called once at the end of each frame.
     virtual void Commit() {}
 
@@ -53,12 +57,14 @@ protected:
     virtual void OnDeleteAll() = 0;
 
     // For backends loading what was saved, without calling back into OnSet.
-    void LoadValue(const std::string& key, Value value) { values_[key] = std::move(value); }
+    void LoadValue(const std::string& key, Value value);
 
 private:
     bool Set(const std::string& key, Value value);
+    static uint64_t NextGeneration();
 
     std::map<std::string, Value> values_;
+    uint64_t generation_ = NextGeneration();
 };
 
 }  // namespace engine

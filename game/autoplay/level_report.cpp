@@ -9,5 +9,10 @@ std::string LevelReport::Line() const {
                   level, gameSeconds, money);
     std::string line = head;
     for (size_t i = 0; i < crew.size(); ++i) line += " L" + std::to_string(i) + ":" + std::to_string(crew[i]);
+    if (gains >= 0.0) {
+        char tail[96];
+        std::snprintf(tail, sizeof tail, ", gains %.15g, best %.15g", gains, best);
+        line += tail;
+    }
     return line;
 }

@@ -18,6 +18,7 @@
 #include "game/minions/minion_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/platform_manager.h"
+#include "game/ui/score_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_main_menu.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -43,6 +44,12 @@ PlayerBot* PlayerBot::Create(int untilLevel, std::function<void(const std::strin
 void PlayerBot::Update() {
     if (!holding_) finger.Lift();
     holding_ = false;
+    // As a returning player does, the bot taps the logo away on its first look at the game.
+    if (!lookedAtLogo_) {
+        lookedAtLogo_ = true;
+        finger.Down(TapPoint());
+        return;
+    }
     // Between two game scenes there is no game manager: nothing to play.
     if (finished_ || !GameManager::HasInstance()) return;
     GameManager& game = *GameManager::Instance();
@@ -158,6 +165,10 @@ void PlayerBot::Report() {
         for (int level : minions->GetHookerLevels()) {
             if (level >= 0 && level < static_cast<int>(report_.crew.size())) ++report_.crew[static_cast<size_t>(level)];
         }
+    }
+    if (ScoreManager::HasInstance()) {
+        report_.gains = ScoreManager::Score();
+        report_.best = ScoreManager::BestScore();
     }
     if (!report_.bonus) ++levelsFinished_;
     if (onLevelReport) onLevelReport(report_);

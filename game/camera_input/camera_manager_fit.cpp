@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/camera_input/camera_manager.h"
+#include "game/camera_input/fog_manager.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_line.h"
 #include "game/site/brick_manager.h"
@@ -74,6 +75,10 @@ void CameraManager::FitToSite() {
     target->SetLocalPosition(view.position);
     cam->transform().SetLocalEulerAngles({view.pitchDegrees, 0.0f, 0.0f});
     framedAspect_ = aspect;
+    // The finale's view is often further back than play's.
+    const VirtualCamera* end = levelEndCam.Get();
+    const float distance = std::max(glm::length(view.position), end ? glm::length(end->transform().LocalPosition()) : 0.0f);
+    if (FogManager* fog = FogManager::Instance()) fog->FitToView(distance, glm::length(siteHalf_));
 }
 
 void CameraManager::LateUpdate() {

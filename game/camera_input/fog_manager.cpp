@@ -11,3 +11,9 @@ void FogManager::Init(const LevelData& level) {
     engine::RenderSettings::SetFogStartDistance(kFogStart - (z + kCameraDepthOffset));
     engine::RenderSettings::SetFogEndDistance(kFogEnd - (z + kCameraDepthOffset));
 }
+
+void FogManager::FitToView(float cameraDistance, float siteRadius) {
+    const float start = cameraDistance + siteRadius + kClearBeyondSite;
+    engine::RenderSettings::SetFogStartDistance(start);
+    engine::RenderSettings::SetFogEndDistance(start + kFogDepth);
+}

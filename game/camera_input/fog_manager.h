@@ -12,6 +12,14 @@ public:
     static constexpr float kFogEnd = 280.0f;
     static constexpr float kCameraDepthOffset = 30.0f;
 
+    // Clear of fog up to this far beyond the site's far side, then thickening to the sky colour
+    // well before the ground's edge, so the plain meets the sky without a line.
+    static constexpr float kClearBeyondSite = 15.0f;
+    static constexpr float kFogDepth = 380.0f;
+
     // Part of the level's set-up.
     void Init(const LevelData& level);
+    // For a view this far from the site's centre, the site being this wide round its centre:
+    // the building never greys however far back the camera sits.
+    void FitToView(float cameraDistance, float siteRadius);
 };

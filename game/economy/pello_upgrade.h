@@ -1,6 +1,7 @@
 // One upgrade asset: its level in the save, its price curve, and the values it grants.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,4 +88,18 @@ public:
 private:
     void WriteLevel(int value);
     bool TutorialHoldsPrice() const;
+    int ReadLevel() const;
+
+    // The level as last read, for the store and generation it was read from: prices and values
+    // are asked for many times a frame and the store changes far less often.
+    struct LevelRead {
+        const void* store = nullptr;
+        uint64_t generation = 0;
+        UpgradeType type = UpgradeType::Income;
+        int maxLevel = 0;
+        bool isUnlockable = false;
+        bool isResetable = false;
+        int level = 0;
+    };
+    mutable LevelRead levelRead_;
 };

@@ -66,12 +66,14 @@ void GameManager::EnterPlay() {
 }
 
 void GameManager::GameOver() {
+    if (GameManager* self = Instance()) self->SaveGains();
     OnGameOver.Invoke();
     SetCurrentState(GameStates::GameOver);
     PelloAnalytics::LevelFailEvent(SaveData::CurrentLevel() + 1);
 }
 
 void GameManager::LevelCompleted() {
+    if (GameManager* self = Instance()) self->SaveGains();
     OnLevelComplete.Invoke();
     SetCurrentState(GameStates::LevelCompleted);
 }

@@ -15,6 +15,8 @@ public:
     static inline engine::Event<> OnGameOver;
     static inline engine::Event<> OnLevelComplete;
     static inline engine::Event<GameStates> OnGameStateChange;
+    // SaveGains: the score keeper keeps the best score (it sits above this folder).
+    static inline engine::Event<> OnSaveGains;
     // The site of the level is set up (fired by SiteReady, whoever takes the start).
     static inline engine::Event<> OnSiteReady;
     // Taken by an interface with a start screen: it lifts the cover onto it and its button starts
@@ -36,6 +38,8 @@ public:
     // sends no level event.
     static void BonusRoundStarted();
     static void GameOver();
+    // Asks the score keeper to keep the best score; the first step of a level's end either way.
+    void SaveGains() { OnSaveGains.Invoke(); }
     static void LevelCompleted();
     // A new game scene for the saved progress; NextLevel is the same, since the level number
     // was already advanced when the building was finished.

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/minions/minion_animation_controller.h"
 #include "game/minions/minion_controller.h"
+#include "game/minions/minion_ik.h"
 #include "game/minions/minion_visual.h"
 
 namespace {
@@ -39,6 +40,7 @@ void BuildMinion(engine::GameObject& object, const MinionLevel& data) {
         minion->stacks.emplace_back(&slot->transform());
     }
     visual->AddComponent<MinionVisual>();
+    object.AddComponent<MinionIK>();
     engine::GameObject* money = engine::GameObject::Create(MinionTemplates::kMoneyPoint, &object.transform());
     money->transform().SetLocalPosition({0.0f, kMoneyPointHeight, 0.0f});
     minion->moneyPoint = &money->transform();

@@ -297,6 +297,7 @@ void MinionVisual::ColourCarriedBlocks() {
 void MinionVisual::LateUpdate() {
     if (minion_) ColourCarriedBlocks();
     Apply(animator_ ? FromAnimator(*animator_) : StatePose("idle", 0.0f));
+    if (afterPose) afterPose();
 }
 
 void MinionVisual::Apply(const Pose& pose) {

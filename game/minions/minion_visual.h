@@ -1,6 +1,7 @@
 // The minion's look: a jointed low-poly worker in a hard hat, posed each frame from its animator.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     // Dresses and sizes the rig for a level; Awake does it with the minion's own level.
     void SetLevel(int level);
     int Level() const { return level_; }
+
+    // Runs right after the rig is posed each frame: the IK pass.
+    std::function<void()> afterPose;
 
     void Awake() override;
     void LateUpdate() override;

@@ -28,8 +28,10 @@
 #include "game/site/brick_area.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
+#include "game/site/gravity_manager.h"
 #include "game/site/platform_manager.h"
 #include "game/site/site_templates.h"
+#include "game/ui/score_manager.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ void AddCameraRig() {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFieldOfView(kCameraFov);
+    camera->SetSkyGradient(true);
     cameraObject->AddComponent<CameraBrain>();
     engine::GameObject* topRight = engine::GameObject::Create("TopRight", &cameraObject->transform());
     const float halfHeight = std::tan(glm::radians(0.5f * kCameraFov));
@@ -152,8 +155,11 @@ LevelManager* GameScene::Build(engine::Scene& scene, const std::vector<LevelMana
     engine::GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->touchInput =
         InputManager::Readings();
     engine::GameObject::Create("PlatformManager")->AddComponent<PlatformManager>();
+    engine::GameObject::Create("GravityManager")->AddComponent<GravityManager>();
     AddCrew();
     engine::Instantiate(SiteTemplates::kGround);
+    // The level's score starts at 0 with every new game scene.
+    engine::GameObject::Create("ScoreManager")->AddComponent<ScoreManager>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     return levelManager;
 }

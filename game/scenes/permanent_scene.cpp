@@ -17,6 +17,7 @@
 #include "game/ui/ui_effect_labels.h"
 #include "game/ui/ui_interface.h"
 #include "game/ui/ui_money_labels.h"
+#include "game/ui/ui_options.h"
 #include "game/ui/ui_save_notice.h"
 #include "game/ui/ui_welcome_back.h"
 
@@ -41,7 +42,9 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     // The pooled labels of the site, such as the merge label, drawn where they stand.
     engine::GameObject::Create("WorldLabels")->AddComponent<UiEffectLabels>()->worldLabels = true;
     // Panels by game state and the loading blackout, kept across reloads.
-    UiInterface::Build();
+    UIManager* ui = UiInterface::Build();
+    // This build hides none of its label groups; the switches are there for one that does.
+    ui->gameObject().AddComponent<UiOptions>()->Apply();
     // The lessons over it, pointing at the upgrade row's buttons.
     TutorialInterface::Build(engine::FindObjectOfType<UiPelloUpgradePanel>());
     UiWelcomeBack::Build();

@@ -23,19 +23,26 @@ int LevelData::VoxelCount() const {
     return count;
 }
 
-std::vector<const ClimbPath*> LevelData::Ranked(const glm::vec3& minionPos, int startFloor,
-                                                int endFloor) const {
-    std::vector<const ClimbPath*> found;
-    for (const ClimbPath& path : ClimbPaths) {
+const ClimbPath* LevelData::Ranked(const glm::vec3& minionPos, int startFloor, int endFloor,
+                                   int (*pick)(int count)) const {
+    struct Candidate {
+        float distance;
+        size_t order;
+    };
+    std::vector<Candidate> found;
+    for (size_t i = 0; i < ClimbPaths.size(); ++i) {
+        const ClimbPath& path = ClimbPaths[i];
         if (startFloor != kAnyFloor && path.pathStartEndFloors.x != startFloor) continue;
         if (path.pathStartEndFloors.y != endFloor) continue;
-        found.push_back(&path);
+        found.push_back({FlatDistance(minionPos, path.StartPosition), i});
     }
-    // Stable, so paths at the same distance keep their order in the level.
-    std::stable_sort(found.begin(), found.end(), [&](const ClimbPath* a, const ClimbPath* b) {
-        return FlatDistance(minionPos, a->StartPosition) < FlatDistance(minionPos, b->StartPosition);
+    if (found.empty()) return nullptr;
+    const int rank = pick(static_cast<int>(found.size()));
+    const auto at = found.begin() + rank;
+    std::nth_element(found.begin(), at, found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.distance < b.distance || (a.distance == b.distance && a.order < b.order);
     });
-    return found;
+    return &ClimbPaths[at->order];
 }
 
 const ClimbPath* LevelData::GetClimbPathUp(const glm::vec3& minionPos, int platformId,
@@ -47,23 +54,24 @@ const ClimbPath* LevelData::GetClimbPathUp(const glm::vec3& minionPos, int platf
         if (path.pathStartEndFloors.x != platformId) continue;
         if (end == endPlatformID || (end >= 1 && end < endPlatformID)) reached = std::max(reached.value_or(end), end);
     }
-    const std::vector<const ClimbPath*> candidates =
-        reached ? Ranked(minionPos, platformId, *reached) : std::vector<const ClimbPath*>{};
-    if (candidates.empty()) return ClimbPaths.empty() ? nullptr : &ClimbPaths.front();
-    const int count = static_cast<int>(candidates.size());
-    const int m = count > 4 ? 4 : count - 1;
-    return candidates[static_cast<size_t>(engine::Random::Range(0, m))];
+    // A rank below 4 and below the count less one (Range leaves out its top).
+    const ClimbPath* chosen = reached ? Ranked(minionPos, platformId, *reached, [](int count) {
+        return engine::Random::Range(0, count > 4 ? 4 : count - 1);
+    }) : nullptr;
+    if (!chosen) return ClimbPaths.empty() ? nullptr : &ClimbPaths.front();
+    return chosen;
 }
 
 const ClimbPath* LevelData::GetClimbPathDown(const glm::vec3& minionPos, int platformId) const {
     if (platformId == 0) platformId = 1;
-    const std::vector<const ClimbPath*> candidates = Ranked(minionPos, kAnyFloor, platformId);
-    if (candidates.empty()) return ClimbPaths.empty() ? nullptr : &ClimbPaths.front();
-    const int count = static_cast<int>(candidates.size());
-    const int m = count < 6 ? 4 : count - 1;
-    int index = engine::Random::Range(0, m);
-    if (index >= count) index = 0;
-    return candidates[static_cast<size_t>(index)];
+    // A rank below 4 (the nearest for a rank past the count), or below the count less one once
+    // there are six.
+    const ClimbPath* chosen = Ranked(minionPos, kAnyFloor, platformId, [](int count) {
+        const int index = engine::Random::Range(0, count < 6 ? 4 : count - 1);
+        return index >= count ? 0 : index;
+    });
+    if (!chosen) return ClimbPaths.empty() ? nullptr : &ClimbPaths.front();
+    return chosen;
 }
 
 int LevelData::ConvertToPlatformFloorId(const glm::vec3& position) {

@@ -97,5 +97,9 @@ public:
     void RecalculateClimbPaths();
 
 private:
-    std::vector<const ClimbPath*> Ranked(const glm::vec3& minionPos, int startFloor, int endFloor) const;
+    // The paths between those floors (startFloor -1: from any), nearest start first, paths at the
+    // same distance in level order; `pick` turns their count into the rank wanted, and that path
+    // is returned (null when there are none). Only that rank is sorted into place.
+    const ClimbPath* Ranked(const glm::vec3& minionPos, int startFloor, int endFloor,
+                            int (*pick)(int count)) const;
 };

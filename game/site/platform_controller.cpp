@@ -41,15 +41,24 @@ void PlatformController::Activate() {
     for (const auto& ref : parts) {
         if (PlatformPart* part = ref.Get()) part->NormalActivate();
     }
+    ShowLadders(true);
 }
 
 void PlatformController::FastActivate() {
     for (const auto& ref : parts) {
         if (PlatformPart* part = ref.Get()) part->FastActivate();
     }
+    ShowLadders(true);
+}
+
+void PlatformController::ShowLadders(bool shown) {
+    for (const auto& ref : ladders) {
+        if (engine::GameObject* ladder = ref.Get()) ladder->SetActive(shown);
+    }
 }
 
 void PlatformController::ExplodePlatform() {
+    ShowLadders(false);
     for (const auto& ref : parts) {
         if (PlatformPart* part = ref.Get()) part->ThrowPiece();
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
 #include "game/site/level_data.h"
@@ -17,6 +18,8 @@ public:
 
     std::vector<engine::Ref<PlatformPart>> parts;
     std::vector<engine::Ref<PlatformPart>> topParts;
+    // The ladders up to this platform's deck: shown with it, gone when it is blown up.
+    std::vector<engine::Ref<engine::GameObject>> ladders;
 
     // The pool key of a piece kind, and whether that kind is a top plate.
     static std::string_view PoolKey(PlatformPartType type);
@@ -29,6 +32,7 @@ public:
     void DestroyExplodedPieces();
 
 private:
+    void ShowLadders(bool shown);
     // Most top plates shrink away at once; the rest fall with the supports.
     engine::Routine DisableTopParts(float delay);
 };

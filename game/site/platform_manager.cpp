@@ -11,6 +11,7 @@
 #include "game/feedback/platform_debris.h"
 #include "game/feedback/sound_manager.h"
 #include "game/site/building_manager.h"
+#include "game/site/climb_ladder.h"
 #include "game/site/platform_controller.h"
 #include "game/site/platform_part.h"
 
@@ -42,6 +43,7 @@ void PlatformManager::Init(const LevelData& level) {
         platforms.emplace_back(platform);
         platform->Init(floor.Parts);
     }
+    ClimbLadder::AddTo(level, platforms);
 }
 
 PlatformController* PlatformManager::At(int index) const {

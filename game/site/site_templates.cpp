@@ -27,9 +27,9 @@
 namespace {
 
 constexpr float kBrickLineSpacing = 1.5f;
-constexpr float kGroundSize = 400.0f;
+constexpr float kGroundSize = 1000.0f;
 // Enough cells for a smooth fall of brightness toward the rim of the ground.
-constexpr int kGroundCells = 40;
+constexpr int kGroundCells = 100;
 constexpr int kPlatePlanks = 4;
 constexpr int kDiagonalPlanks = 6;
 constexpr int kSidePlanks = 3;

@@ -11,6 +11,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/ui/ui_game_sprites.h"
+#include "game/ui/ui_level_progress.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ constexpr float kMoneyTop = 70.0f;
 constexpr float kMoneyHeight = 130.0f;
 constexpr float kLevelTop = 225.0f;
 constexpr float kLevelHeight = 92.0f;
+// The level's share placed, under the level label.
+constexpr float kProgressGap = 16.0f;
+constexpr float kProgressWidth = 360.0f;
+constexpr float kProgressHeight = 34.0f;
 // Room either side of the text inside a pill, in units of the pill's height.
 constexpr float kPadding = 0.45f;
 
@@ -25,6 +30,7 @@ const engine::Color kPillColor{0.06f, 0.09f, 0.22f, 0.42f};
 const engine::Color kPillShadow{0.0f, 0.0f, 0.0f, 0.22f};
 const engine::Color kOutline{0.08f, 0.08f, 0.22f, 0.85f};
 const engine::Color kTextShadow{0.0f, 0.0f, 0.0f, 0.35f};
+const engine::Color kProgressFill{0.35f, 0.9f, 0.42f, 1.0f};
 
 template <class T>
 T* Child(engine::GameObject& parent, const char* name) {
@@ -63,8 +69,27 @@ void UiHud::Awake() {
     const Pill level = MakePill("LevelPill", kLevelTop, kLevelHeight, 54.0f);
     levelPill_ = level.rect;
     levelText_ = level.text;
+    BuildProgress();
     // A bar that never left the screen between two levels is not enabled again.
     GameManager::OnGameStarted.Subscribe(this, [this] { RefreshLevel(); });
+}
+
+void UiHud::BuildProgress() {
+    auto* go = engine::GameObject::Create("LevelProgress", &transform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->AnchorAt({0.5f, 1.0f}, {0.0f, -(kLevelTop + kLevelHeight + kProgressGap)}, {kProgressWidth, kProgressHeight});
+    RoundedImage(*go, "Track", kProgressHeight * 0.5f, kPillColor)->raycastTarget = false;
+    auto* fill = Child<engine::Image>(*go, "Fill");
+    fill->gameObject().GetComponent<engine::RectTransform>()->Stretch(4.0f);
+    fill->type = engine::Image::Type::RoundedRect;
+    fill->radius = kProgressHeight * 0.5f - 4.0f;
+    fill->color = kProgressFill;
+    fill->raycastTarget = false;
+    auto* bar = go->AddComponent<ProgressBar>();
+    bar->fillImage = fill;
+    bar->SetPercent(0.0f, true);
+    go->AddComponent<UiLevelProgress>()->bar = bar;
+    progress_ = bar;
 }
 
 void UiHud::BuildCounter() {

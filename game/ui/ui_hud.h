@@ -1,5 +1,5 @@
-// The in-game panel's top bar: the money counter with its coin in a pill at the top, and the
-// level label under it.
+// The in-game panel's top bar: the money counter with its coin in a pill at the top, the level
+// label under it and the level's progress bar under that.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/progress_bar.h"
 #include "game/ui/ui_currency.h"
 
 class UiHud : public engine::Behaviour {
@@ -33,6 +34,7 @@ public:
     const engine::Text* LevelLabel() const { return levelText_.Get(); }
     const engine::RectTransform* MoneyPill() const { return moneyPill_.Get(); }
     UiCurrency* Counter() const { return counter_.Get(); }
+    ProgressBar* LevelProgress() const { return progress_.Get(); }
 
 private:
     struct Pill {
@@ -41,6 +43,7 @@ private:
     };
     Pill MakePill(const char* name, float top, float height, float fontSize);
     void BuildCounter();
+    void BuildProgress();
     void RefreshLevel();
     static void Fit(const Pill& pill);
 
@@ -49,4 +52,5 @@ private:
     engine::Ref<engine::Text> levelText_;
     engine::Ref<engine::RectTransform> levelPill_;
     engine::Ref<UiCurrency> counter_;
+    engine::Ref<ProgressBar> progress_;
 };

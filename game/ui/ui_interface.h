@@ -13,6 +13,7 @@
 #include "game/ui/ui_loading_blackout.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_pause_panel.h"
+#include "game/ui/score_updater.h"
 
 class UiInterface {
 public:
@@ -33,8 +34,10 @@ private:
     static void BuildInGamePanel(engine::GameObject& canvas);
     static void BuildPauseLayer(engine::GameObject& canvas);
     static UiPausePanel* BuildPausePanel(engine::GameObject& layer);
+    static void BuildPraise(engine::GameObject& canvas);
     static void BuildGameOverPanel(engine::GameObject& canvas);
     static void BuildLevelCompletePanel(engine::GameObject& canvas);
     static void BuildLevelCompleteCard(engine::GameObject& panel);
+    static ScoreUpdater* BuildGains(engine::GameObject& panel);
     static UiLoadingBlackout* BuildBlackout(engine::GameObject& canvas);
 };

@@ -4,10 +4,10 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/feedback/haptic_manager.h"
-#include "game/feedback/sound_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/tutorial_hooks.h"
 #include "game/minions/minion_manager.h"
+#include "game/ui/perfect_text.h"
 
 bool UpgradePurchase::Buy(PelloUpgrade& upgrade, const std::function<void()>& onUpgradeButtonPressed) {
     // A level past the maximum would not be kept, so it is not sold.
@@ -17,7 +17,6 @@ bool UpgradePurchase::Buy(PelloUpgrade& upgrade, const std::function<void()>& on
     RunAction(upgrade.type);
     if (onUpgradeButtonPressed) onUpgradeButtonPressed();
     PelloUpgradeManager::OnUpgrade(upgrade.type);
-    SoundManager::PlaySound(Sounds::ButtonClick);
     HapticManager::ButtonHaptic();
     return true;
 }
@@ -32,6 +31,7 @@ void UpgradePurchase::RunAction(PelloUpgrade::UpgradeType type) {
         if (!SaveData::TutorialMinionAddingCompleted()) TutorialHooks::OnMinionAdded();
     } else {
         minions->MergeMinions();
+        PerfectText::ShowIncremental();
         TutorialHooks::OnMinionMerged();
     }
 }

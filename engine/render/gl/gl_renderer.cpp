@@ -89,6 +89,8 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
         if (auto e = map->Create(options.shadowMapSize); !e.empty()) return e;
     }
     sampledShadows_ = staticShadows_.get();
+    sky_ = std::make_unique<GlSkyPass>(gl_);
+    if (auto e = sky_->Create(version); !e.empty()) return e;
     frameStale_ = {0, 0, options.shadowMapSize, options.shadowMapSize};
     gl_.GenBuffers(1, &instanceBuffer_);
     if (CheckErrors() != 0) return "GL errors while setting up the renderer";
@@ -273,6 +275,8 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     gl_.ClearColor(sky.x, sky.y, sky.z, 1.0f);
     gl_.DepthMask(GL_TRUE);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The far ground fades into the fog, so the sky's horizon takes the fog's colour.
+    if (camera.SkyGradient()) sky_->Draw(camera, glm::vec3(RenderSettings::Fog() ? RenderSettings::FogColor() : sky));
     for (int v = 0; v < kVariants; ++v) SetFrameUniforms(v, camera, sun, lightViewProj, shadows);
     int current = -1;
     gl_.Enable(GL_CULL_FACE);

@@ -12,6 +12,7 @@
 #include "engine/render/gl/gl_functions.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_sky_pass.h"
 #include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_texture_cache.h"
 #include "engine/render/render_queue.h"
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlShadowMap> staticShadows_;
     std::unique_ptr<GlShadowMap> frameShadows_;
+    std::unique_ptr<GlSkyPass> sky_;
     // The one the main pass reads this frame.
     const GlShadowMap* sampledShadows_ = nullptr;
     // Texels of the static map redrawn this frame (a partial redraw), and of the frame map that

@@ -151,6 +151,7 @@ TEST_F(HeadlessRun, TheBotPlaysBothTestLevelsAndStopsOnTheSecondLevelComplete) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Bina bitti"), 2);
     EXPECT_NE(out.str().find("level 1: "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("level 2: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(", gains "), std::string::npos) << "each level's gains: " << out.str();
 
     std::ifstream analytics(dir / "analytics.jsonl");
     std::vector<std::string> levelEvents;

@@ -1,5 +1,6 @@
 // Upgrade assets: prices by curve, values by level, the tutorial price, locked, reset, copied upgrades, hostile levels.
 #include <climits>
+#include <functional>
 
 #include "game/economy/pello_upgrade.h"
 
@@ -257,3 +258,36 @@ TEST_F(PelloUpgradeTest, AnUnlockableUpgradeKeepsItsLockedLevelAndAnyPowerLevelI
     const PelloUpgradeProperty& power = locked.properties[0];
     EXPECT_EQ(power.CalculateCurrentPower(INT_MIN), power.CalculateCurrentPower(1));
 }
+
+namespace {
+
+// The level read last is kept only while nothing in the store changed: every way the store or
+// the upgrade can change under it is seen at the next read.
+TEST_F(PelloUpgradeTest, AKeptLevelFollowsEveryChangeOfTheStoreAndTheUpgrade) {
+    PelloUpgrade upgrade = Priced(Price::Linear);
+    store.SetInt("Income", 4);
+    ASSERT_EQ(upgrade.CurrentLevel(), 4);
+    engine::MemoryStore other;
+    other.SetInt("Income", 3);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int level;
+    } cases[] = {
+        {"written behind its back", [&] { store.SetInt("Income", 7); }, 7},
+        {"another key written", [&] { store.SetInt("Speed", 2); }, 7},
+        {"deleted", [&] { store.DeleteKey("Income"); }, 1},
+        {"written again", [&] { store.SetInt("Income", 9); }, 9},
+        {"a lower maximum", [&] { upgrade.maxLevel = 5; }, 5},
+        {"the maximum back", [&] { upgrade.maxLevel = 100; }, 5},
+        {"all deleted", [&] { store.DeleteAll(); }, 1},
+        {"another store", [&] { engine::KeyValueStore::SetCurrent(&other); }, 3},
+        {"the first store back", [&] { engine::KeyValueStore::SetCurrent(&store); }, 1},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        EXPECT_EQ(upgrade.CurrentLevel(), c.level) << c.change;
+    }
+}
+
+}  // namespace

@@ -1,10 +1,15 @@
 // Through the real scenes: the money paid for a placed voxel is stored at once and flies in as
-// a coin from where it was earned; the counter counts it only when the coin lands.
+// a coin from where it was earned; the counter counts it only when the coin lands. The level's
+// progress bar follows the placed share, and its end shows the gains counted up.
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "game/economy/money_manager.h"
+#include "game/flow/save_data.h"
+#include "game/site/voxel_piece.h"
 #include "game/ui/ui_hud.h"
+#include "game/ui/score_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_panel_level_complete.h"
 #include "tests/game/scenes/shipped_scenes_fixture.h"
 
 namespace {
@@ -44,4 +49,34 @@ TEST_F(UiCoinFlight, APaymentFliesInAndTheCounterChangesWhenTheCoinLands) {
     EXPECT_EQ(counter.FlightsInTheAir(), 0) << "landed within 0.7 s";
     Seconds(1.1f);
     EXPECT_EQ(counter.Shown(), CurrencyManager::GetAmount(CurrencyType::Money) - counter.InFlight());
+}
+
+TEST_F(UiCoinFlight, TheProgressBarFollowsThePlacedShareAndTheEndShowsTheGains) {
+    SaveData::SetTutorialCompleted(true);  // no lesson freezes the game
+    ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
+    UntilGameplay();
+    const UiHud& hud = *UIManager::Instance()->gameObject().GetComponentInChildren<UiHud>(true);
+    BuildingManager& building = *BuildingManager::Instance();
+    // Three voxels placed and paid, as a minion places and is paid for each.
+    for (int i = 0; i < 3; ++i) {
+        VoxelPiece* piece = building.GiveVoxel();
+        ASSERT_NE(piece, nullptr);
+        building.AddVoxel(piece->VoxelID);
+        MoneyManager::Instance()->GiveMoney(&piece->transform(), 20.0);
+        Frame();
+    }
+    Seconds(0.3f);
+    const float share = static_cast<float>(building.openedVoxelCount) / static_cast<float>(building.totalVoxelCount);
+    EXPECT_NEAR(hud.LevelProgress()->VisualPercent, share, 1.0f / static_cast<float>(building.totalVoxelCount));
+    EXPECT_GT(ScoreManager::Score(), 0) << "the payments so far";
+
+    const int score = ScoreManager::Score();
+    GameManager::LevelCompleted();
+    EXPECT_EQ(ScoreManager::BestScore(), score);
+    auto* panel = UIManager::Instance()->Panel<UiPanelLevelComplete>();
+    Seconds(0.6f);
+    const std::string early = panel->gains->scoreText->text;
+    Seconds(1.2f);
+    EXPECT_NE(early, panel->gains->scoreText->text) << "counted up";
+    EXPECT_EQ(panel->gains->scoreText->text, "<sprite=0>+" + std::to_string(score));
 }

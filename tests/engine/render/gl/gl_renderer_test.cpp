@@ -206,3 +206,18 @@ TEST_F(GlSceneTest, ScreenshotWritesAPngOrSaysWhyNot) {
     EXPECT_FALSE(renderer_->Screenshot("/nonexistent-dir/shot.png"));
     EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Error, "/nonexistent-dir/shot.png"));
 }
+
+TEST_F(GlSceneTest, ASkyGradientDeepensOverheadAndLeavesTheScene) {
+    int w = 0, h = 0;
+    const auto flat = Frame(w, h);
+    camera_->SetSkyGradient(true);
+    const auto pixels = Frame(w, h);
+    EXPECT_EQ(renderer_->LastFrameErrors(), 0);
+    const Color32 sky = engine::ToColor32(kSky);
+    // The top row looks up, away from the horizon: a deeper tone than the flat background.
+    EXPECT_LT(Luminance(pixels[static_cast<size_t>(w / 2)]), Luminance(sky) - 8.0f);
+    EXPECT_GT(pixels[static_cast<size_t>(w / 2)].b, pixels[static_cast<size_t>(w / 2)].r);
+    // What stands in front of the sky is drawn as before.
+    EXPECT_EQ(Count(pixels, kGround), Count(flat, kGround));
+    EXPECT_EQ(Count(pixels, kBlue), Count(flat, kBlue));
+}
