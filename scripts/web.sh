@@ -13,7 +13,10 @@ vc_web_build() {
 vc_web_serve() {
     local host="$1" port="$2" log
     log="$(mktemp)"
-    python3 -u -m http.server --bind "$host" --directory "$vc_web_site" "$port" >"$log" 2>&1 &
+    # The interpreter itself, not a launcher in front of it, so that vc_web_pid is the server's.
+    local python
+    python="$(python3 -c 'import sys; print(sys.executable)')"
+    "$python" -u -m http.server --bind "$host" --directory "$vc_web_site" "$port" >"$log" 2>&1 &
     vc_web_pid=$!
     for _ in $(seq 100); do
         local line

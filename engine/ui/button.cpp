@@ -32,8 +32,9 @@ const Button* OwningButton(GameObject& object) {
 
 }  // namespace
 
-bool Button::IsInteractable() const {
-    if (!interactable) return false;
+bool Button::IsInteractable() const { return interactable && GroupsInteractable(); }
+
+bool Button::GroupsInteractable() const {
     for (const Transform* t = &transform(); t; t = t->Parent()) {
         const auto* group = t->gameObject().GetComponent<CanvasGroup>();
         if (group && group->Enabled() && !group->interactable) return false;
@@ -56,6 +57,9 @@ void Button::Update() {
                 pressedFinger_ = touch.fingerId;
                 held = true;
                 onPointerDown.Invoke();
+            } else if (touch.phase == TouchPhase::Began && !interactable && GroupsInteractable() &&
+                       IsUnder(touch.position)) {
+                onRefusedTap.Invoke();
             }
             continue;
         }

@@ -21,9 +21,14 @@ public:
     Event<> onPointerDown;
     // After every press: lifted, dragged off and lifted, or cancelled.
     Event<> onPointerUp;
+    // A touch began on it while its own flag was off (its groups letting touches through): the
+    // place to say no, such as a purchase the player cannot afford.
+    Event<> onRefusedTap;
 
     // Its own flag, and the interactable flags of the enabled groups on it and above it.
     bool IsInteractable() const;
+    // Only the interactable flags of the enabled groups on it and above it.
+    bool GroupsInteractable() const;
     bool IsPressed() const { return pressedFinger_.has_value(); }
     // Whether a screen point (pixels, y up) lands on this button: the topmost target there
     // belongs to it and not to a button inside it.

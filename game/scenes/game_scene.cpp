@@ -28,6 +28,7 @@
 #include "game/site/brick_area.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
+#include "game/site/gravity_manager.h"
 #include "game/site/platform_manager.h"
 #include "game/site/site_templates.h"
 #include "game/ui/score_manager.h"
@@ -154,6 +155,7 @@ LevelManager* GameScene::Build(engine::Scene& scene, const std::vector<LevelMana
     engine::GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->touchInput =
         InputManager::Readings();
     engine::GameObject::Create("PlatformManager")->AddComponent<PlatformManager>();
+    engine::GameObject::Create("GravityManager")->AddComponent<GravityManager>();
     AddCrew();
     engine::Instantiate(SiteTemplates::kGround);
     // The level's score starts at 0 with every new game scene.

@@ -14,6 +14,7 @@
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/framework/pool/object_pooler.h"
 #include "game/tutorial/tutorial_interface.h"
+#include "game/ui/settings_feedback.h"
 #include "game/ui/ui_effect_labels.h"
 #include "game/ui/ui_interface.h"
 #include "game/ui/ui_money_labels.h"
@@ -38,6 +39,7 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
     // Music follows the game state across reloads, so its manager lives here with the pool.
     GameAudio::Build(audio);
+    SettingsFeedback::Connect(engine::GameObject::Create("SettingsFeedback"));
     // The pooled labels of the site, such as the merge label, drawn where they stand.
     engine::GameObject::Create("WorldLabels")->AddComponent<UiEffectLabels>()->worldLabels = true;
     // Panels by game state and the loading blackout, kept across reloads.

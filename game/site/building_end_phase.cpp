@@ -9,8 +9,10 @@
 #include "game/flow/time_manager.h"
 #include "game/flow/tutorial_hooks.h"
 #include "game/framework/analytics/pello_analytics.h"
+#include "game/framework/wait/wait.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
+#include "game/site/gravity_manager.h"
 #include "game/site/platform_manager.h"
 
 engine::Routine BuildingManager::StartTapTapRoutine() {
@@ -40,14 +42,33 @@ void BuildingManager::RunEndPhaseFrame() {
     if (GameManager::CurrentState() != GameStates::Gameplay) return;
     // Without a platform manager no platform stands, so the level is complete.
     PlatformManager* platforms = PlatformManager::Instance();
-    if (platforms && touchInput.ScreenTouchDown()) platforms->DestroyLastPlatform();
+    if (platforms && touchInput.ScreenTouchDown()) {
+        platforms->DestroyLastPlatform();
+        FloatDebris();
+    }
     if (!platforms || platforms->IsLevelCompleted()) {
         didLevelEndRoutineStart = false;
         StartRoutine(LevelEndRoutine());
     }
 }
 
+// The blown platform's pieces hang in low gravity a moment, then gravity comes back over a
+// second; each blow starts the float again.
+void BuildingManager::FloatDebris() {
+    GravityManager* gravity = GravityManager::HasInstance() ? GravityManager::Instance() : nullptr;
+    if (!gravity) return;
+    gravity->ChangeGravity(gravity->defaultGravity * kFloatGravity, true, 0.0f);
+    const int blow = ++debrisFloats_;
+    const engine::Ref<GravityManager> ref(gravity);
+    const engine::Ref<BuildingManager> self(this);
+    Pello::WaitSystem::Wait::JustWait(kFloatSeconds)->OnComplete([ref, self, blow] {
+        const BuildingManager* building = self.Get();
+        if (GravityManager* g = ref.Get(); g && building && building->debrisFloats_ == blow) g->ResetGravity(false, kFallBackSeconds);
+    });
+}
+
 engine::Routine BuildingManager::LevelEndRoutine() {
+    if (GravityManager::HasInstance()) GravityManager::Instance()->ResetGravity(true, 0.0f);
     if (ConfettiParticle* confetti = ConfettiParticle::Instance()) confetti->PlayParticle();
     SoundManager::PlaySound(Sounds::Confetti);
     SoundManager::PlaySound(Sounds::Win);

@@ -23,6 +23,10 @@ public:
     // Larger grids are refused as bad content rather than allocated.
     static constexpr long long kMaxVolumeCells = 1LL << 24;
     static constexpr int kPiecesPerFrame = 1000;
+    // The finale's debris floats in this share of the gravity for kFloatSeconds after a blow.
+    static constexpr float kFloatGravity = 0.15f;
+    static constexpr float kFloatSeconds = 0.6f;
+    static constexpr float kFallBackSeconds = 1.0f;
     // Wait-system seconds from a placed voxel to the add-minion lesson's prompt.
     static constexpr float kMinionLessonDelay = 2.0f;
 
@@ -95,7 +99,9 @@ private:
     void SaveRatio();
     void FinishModel();
     void RunEndPhaseFrame();
+    void FloatDebris();
 
     engine::Ref<engine::VoxelVolume> volume_;
     bool isSetUp_ = false;
+    int debrisFloats_ = 0;
 };

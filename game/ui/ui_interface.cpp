@@ -1,6 +1,7 @@
 // The interface tree. Each panel's content is made before its panel component, whose creation
 // switches the panel off; the manager comes last so it finds every panel below it. Later
-// children draw on top: the start screen, play, the pause layer, the two end screens, the cover.
+// children draw on top: the start screen, play, the praise banner, the pause layer, the two end
+// screens, the cover.
 #include "game/ui/ui_interface.h"
 
 #include "engine/ui/canvas.h"
@@ -23,6 +24,7 @@ UIManager* UiInterface::Build() {
     root->AddComponent<engine::Canvas>();
     BuildMainMenuPanel(*root);
     BuildInGamePanel(*root);
+    BuildPraise(*root);
     BuildPauseLayer(*root);
     BuildGameOverPanel(*root);
     BuildLevelCompletePanel(*root);

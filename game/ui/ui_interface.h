@@ -34,6 +34,7 @@ private:
     static void BuildInGamePanel(engine::GameObject& canvas);
     static void BuildPauseLayer(engine::GameObject& canvas);
     static UiPausePanel* BuildPausePanel(engine::GameObject& layer);
+    static void BuildPraise(engine::GameObject& canvas);
     static void BuildGameOverPanel(engine::GameObject& canvas);
     static void BuildLevelCompletePanel(engine::GameObject& canvas);
     static void BuildLevelCompleteCard(engine::GameObject& panel);

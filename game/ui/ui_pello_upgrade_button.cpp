@@ -4,6 +4,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/pello_string_extensions.h"
 #include "game/economy/pello_upgrade_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/ui/upgrade_purchase.h"
 #include "game/minions/minion_manager.h"
 #include "game/ui/ui_pello_upgrade_button_animation.h"
@@ -17,7 +18,10 @@ std::string UiPelloUpgradeButton::Format(const std::string& format, const std::s
 }
 
 void UiPelloUpgradeButton::Start() {
-    if (button) button->onClick.Subscribe(this, [this] { OnButtonClick(); });
+    if (!button) return;
+    button->onClick.Subscribe(this, [this] { OnButtonClick(); });
+    // A card that cannot be bought now answers a tap with a soft no.
+    button->onRefusedTap.Subscribe(this, [] { SoundManager::PlaySound(Sounds::Denied); });
 }
 
 void UiPelloUpgradeButton::Initialize() {

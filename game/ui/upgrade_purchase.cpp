@@ -8,6 +8,7 @@
 #include "game/flow/save_data.h"
 #include "game/flow/tutorial_hooks.h"
 #include "game/minions/minion_manager.h"
+#include "game/ui/perfect_text.h"
 
 bool UpgradePurchase::Buy(PelloUpgrade& upgrade, const std::function<void()>& onUpgradeButtonPressed) {
     // A level past the maximum would not be kept, so it is not sold.
@@ -32,6 +33,7 @@ void UpgradePurchase::RunAction(PelloUpgrade::UpgradeType type) {
         if (!SaveData::TutorialMinionAddingCompleted()) TutorialHooks::OnMinionAdded();
     } else {
         minions->MergeMinions();
+        PerfectText::ShowIncremental();
         TutorialHooks::OnMinionMerged();
     }
 }

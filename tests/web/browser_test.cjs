@@ -186,8 +186,13 @@ async function playsAModel(page) {
   check(s.ownBuilding === "windmill.vox", `a .vox given to the page is played at once (${s.ownBuilding})`);
   await shot(page, "own-model.png");
   const kept = await page.evaluate((key) => localStorage.getItem(key), OWN);
-  await page.setInputFiles("#model-file", { name: "broken.vox", mimeType: "application/octet-stream",
-                                            buffer: Buffer.from("VOX not really a model") });
+  // The broken one is dropped on the page, the other way in.
+  const drop = await page.evaluateHandle(() => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new TextEncoder().encode("VOX not really a model")], "broken.vox"));
+    return transfer;
+  });
+  await page.dispatchEvent("canvas", "drop", { dataTransfer: drop });
   await page.waitForFunction(() => window.voxelCrewTest.refusal !== "", null, { timeout: 5000 });
   const refusal = await page.evaluate(() => window.voxelCrewTest.refusal);
   const notice = await page.evaluate(() => {
@@ -202,6 +207,28 @@ async function playsAModel(page) {
   check(again.ownBuilding === "windmill.vox", "the game plays on after the refusal");
 }
 
+// A browser without WebGL 2 gets the page's plain message instead of a broken game.
+async function saysWhenWebGl2IsMissing(browser) {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === "webgl2" ? null : getContext.call(this, kind, ...rest);
+    };
+  });
+  const errors = [];
+  const page = await open(context, errors);
+  await page.goto(url);
+  await page.waitForTimeout(1000);
+  const message = await page.evaluate(() => {
+    const n = document.getElementById("nogl");
+    return getComputedStyle(n).display !== "none" ? n.textContent : "";
+  });
+  check(message.includes("needs WebGL 2") && errors.length === 0, `without WebGL 2 the page says so: "${message}"`);
+  await shot(page, "no-webgl2.png");
+  await context.close();
+}
+
 // Frames per second over eight seconds of play at the given saved level (0-based), its building
 // 95% built so nearly every voxel is drawn.
 async function measureFps(context, level) {
@@ -211,7 +238,8 @@ async function measureFps(context, level) {
   await page.evaluate((own) => localStorage.removeItem(own), OWN);
   await page.goto(url);
   await ready(page);
-  await page.waitForTimeout(3000);
+  await play(page, Date.now() + 10000);
+  await page.waitForTimeout(2000);
   const a = await state(page);
   const t0 = Date.now();
   await page.waitForTimeout(8000);
@@ -244,6 +272,7 @@ async function measureFps(context, level) {
     await second.close();
     await damagedSaveStarts(context);
     await context.close();
+    await saysWhenWebGl2IsMissing(browser);
 
     const fresh = await browser.newContext(phone);
     const first = await measureFps(fresh, 0);

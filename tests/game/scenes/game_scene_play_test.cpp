@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/time/time.h"
 #include "game/camera_input/camera_manager.h"
@@ -137,16 +138,24 @@ TEST_F(GameScenePlay, ALevelIsBuiltFinishedBlownUpAndFollowedByTheNextOne) {
         EXPECT_NE(GameManager::CurrentState(), GameStates::LevelCompleted);
         Touch();
         ASSERT_EQ(platforms->destroyedPlatforms.back(), top) << n;
+        // Blown, the pieces float a moment in low gravity before they fall.
+        if (n + 1 < standing) {
+            EXPECT_NEAR(engine::Physics::Gravity().y, -9.81f * BuildingManager::kFloatGravity, 1e-3f);
+        }
         const PlatformPart* piece = top->parts.back().Get();
         EXPECT_FALSE(piece->rb->IsKinematic());
         EXPECT_GT(glm::length(piece->rb->AngularVelocity()), 0.0f);
         if (n + 1 < standing) {
-            Seconds(0.5f);
+            // Once gravity is back they fall.
+            Seconds(BuildingManager::kFloatSeconds + BuildingManager::kFallBackSeconds + 0.5f);
+            EXPECT_NEAR(engine::Physics::Gravity().y, -9.81f, 1e-3f);
             EXPECT_LT(piece->transform().Position().y, before);
         }
     }
     EXPECT_TRUE(platforms->platforms.empty());
     EXPECT_EQ(GameManager::CurrentState(), GameStates::LevelCompleted);
+    // The finale over, gravity is what it was.
+    EXPECT_EQ(engine::Physics::Gravity(), glm::vec3(0.0f, -9.81f, 0.0f));
     // The finished building can be turned by drag a second later.
     EXPECT_FALSE(camera->isLevelEndCamRotatable);
     Seconds(1.1f);

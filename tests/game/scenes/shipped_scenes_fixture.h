@@ -45,9 +45,12 @@ protected:
             ASSERT_TRUE(minions) << error;
             content.minions = std::move(*minions);
         }
+        content.audio = std::move(audio);
         GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
         GameScenes::Boot(engine::World::Current().Scenes());
     }
+    // The sounds the scenes get; none unless a test sets them before booting.
+    AudioBank audio;
     // A save past the first-play lessons, for the tests of the level itself.
     static void SkipTutorial() { SaveData::SetTutorialCompleted(true); }
     void UntilGameplay() {
