@@ -3,7 +3,6 @@
 
 #include "engine/time/time.h"
 #include "game/feedback/haptic_manager.h"
-#include "game/feedback/sound_manager.h"
 #include "game/flow/game_manager.h"
 
 void UiPanelLevelComplete::OnAppearStart() {
@@ -20,7 +19,6 @@ void UiPanelLevelComplete::OnDisappearStart() {
 void UiPanelLevelComplete::OnTapToContinueClick() {
     if (isTapToContinueClicked || engine::Time::UnscaledElapsed() < tapsFrom_) return;
     HapticManager::ButtonHaptic();
-    SoundManager::PlaySound(Sounds::ButtonClick);
     isTapToContinueClicked = true;
     GameManager::NextLevel();
 }
