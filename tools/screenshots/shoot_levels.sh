@@ -31,8 +31,9 @@ db.commit()
 PY
 }
 
-# phase: saved share and the game second of the picture.
-phases=("early 0.05 6" "mid 0.5 6" "finale 1.0 4")
+# phase: saved share and the game second of the picture (the bot taps start after the cover lifts;
+# "finale" lets it place the last blocks and start blowing up the scaffolds).
+phases=("early 0.05 10" "mid 0.5 12" "finale 0.99 22")
 for ((i = 0; i < levels; i++)); do
     for phase in "${phases[@]}"; do
         read -r name ratio at <<<"$phase"
