@@ -44,8 +44,13 @@ PlayerBot* PlayerBot::Create(int untilLevel, std::function<void(const std::strin
 void PlayerBot::Update() {
     if (!holding_) finger.Lift();
     holding_ = false;
-    // Between two game scenes there is no game manager: nothing to play.
-    if (finished_ || !GameManager::HasInstance()) return;
+    if (finished_) return;
+    // Before the first level the intro plays: a player taps it away. Between two game scenes
+    // there is nothing to play.
+    if (!GameManager::HasInstance()) {
+        if (!seenLevel_ && Due(introTapTimer_, kIntroTapMin, kIntroTapMax)) finger.Down(TapPoint());
+        return;
+    }
     GameManager& game = *GameManager::Instance();
     if (level_.Get() != &game) StartLevel(game);
     if (game.currentState == GameStates::MainMenu) PressStart();
@@ -55,6 +60,7 @@ void PlayerBot::Update() {
 
 void PlayerBot::StartLevel(GameManager& game) {
     level_ = &game;
+    seenLevel_ = true;
     report_ = {};
     // The saved level is raised during the end phase, so it is read while the level loads.
     report_.level = SaveData::CurrentLevel() + 1;
