@@ -44,13 +44,14 @@ PlayerBot* PlayerBot::Create(int untilLevel, std::function<void(const std::strin
 void PlayerBot::Update() {
     if (!holding_) finger.Lift();
     holding_ = false;
-    if (finished_) return;
-    // Before the first level the intro plays: a player taps it away. Between two game scenes
-    // there is nothing to play.
-    if (!GameManager::HasInstance()) {
-        if (!seenLevel_ && Due(introTapTimer_, kIntroTapMin, kIntroTapMax)) finger.Down(TapPoint());
+    // As a returning player does, the bot taps the logo away on its first look at the game.
+    if (!lookedAtLogo_) {
+        lookedAtLogo_ = true;
+        finger.Down(TapPoint());
         return;
     }
+    // Between two game scenes there is no game manager: nothing to play.
+    if (finished_ || !GameManager::HasInstance()) return;
     GameManager& game = *GameManager::Instance();
     if (level_.Get() != &game) StartLevel(game);
     if (game.currentState == GameStates::MainMenu) PressStart();
@@ -60,7 +61,6 @@ void PlayerBot::Update() {
 
 void PlayerBot::StartLevel(GameManager& game) {
     level_ = &game;
-    seenLevel_ = true;
     report_ = {};
     // The saved level is raised during the end phase, so it is read while the level loads.
     report_.level = SaveData::CurrentLevel() + 1;

@@ -1,4 +1,4 @@
-// A player for unattended runs: taps the intro away, taps the start screen's button and where
+// A player for unattended runs: taps the logo away, taps the start screen's button and where
 // the first-play lessons point, taps for the speed-up, buys upgrades, taps through the end phase,
 // holds and sweeps the bonus cannon, and moves on, reporting each finished level and bonus round.
 #pragma once
@@ -23,7 +23,6 @@ public:
     static constexpr float kEndTapMin = 0.2f, kEndTapMax = 0.4f;
     static constexpr float kContinueDelay = 1.0f;
     static constexpr float kStartMin = 0.4f, kStartMax = 0.9f;
-    static constexpr float kIntroTapMin = 0.3f, kIntroTapMax = 0.6f;
     // From the hand showing to the bot's tap on it.
     static constexpr float kHandTapMin = 0.6f, kHandTapMax = 1.2f;
 
@@ -71,8 +70,6 @@ private:
     bool continued_ = false;
     float continueTimer_ = 0.0f;
     float startTimer_ = 0.0f;
-    float introTapTimer_ = kIntroTapMin;
-    bool seenLevel_ = false;
     float speedTapTimer_ = 0.0f;
     float shopTimer_ = 0.0f;
     float endTapTimer_ = 0.0f;
@@ -80,6 +77,7 @@ private:
     float sweep_ = 0.0f;
     bool holding_ = false;
     float handTimer_ = 0.0f;
+    bool lookedAtLogo_ = false;
     int levelsFinished_ = 0;
     bool finished_ = false;
 };
