@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "engine/audio/null_audio_device.h"
+#include "engine/audio/openal/openal_device.h"
 #include "engine/core/culture.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -12,6 +14,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_fonts.h"
 #include "engine/ui/ui_raycaster.h"
+#include "game/bonus/bonus_model_file.h"
 #include "game/camera_input/input_manager.h"
 #include "game/economy/economy_content.h"
 #include "game/framework/storage/base64.h"
@@ -53,7 +56,20 @@ bool WebSession::Open(std::string& error) {
     if (!renderer_) return false;
     ui_ = engine::UiGlRenderer::Create(&engine::WebPlatform::GlProcAddress, true, error);
     if (!ui_) return false;
+    OpenAudio();
     return LoadContent(error);
+}
+
+// The mix goes to the page's Web Audio through emscripten's OpenAL; without it the game is silent.
+void WebSession::OpenAudio() {
+    mixer_ = std::make_unique<engine::AudioMixer>();
+    AudioBank::AddGroups(*mixer_);
+    engine::AudioMixer::SetCurrent(mixer_.get());
+    std::string error;
+    audio_ = engine::OpenAlDevice::Open(*mixer_, error);
+    if (audio_) return;
+    engine::Log::Info("voxel-crew: " + error + "; playing without sound");
+    audio_ = std::make_unique<engine::NullAudioDevice>(*mixer_);
 }
 
 bool WebSession::LoadContent(std::string& error) {
@@ -61,8 +77,13 @@ bool WebSession::LoadContent(std::string& error) {
     auto levels = LevelFile::LoadList(assets / "levels", error);
     auto minions = levels ? MinionFile::Load(assets / "data" / "minions.json", error) : std::nullopt;
     auto economy = minions ? EconomyContent::Load(assets / "data", error) : std::nullopt;
-    if (!economy || !engine::UiFonts::Load(kFonts, error)) return false;
+    auto bonus = economy ? BonusModelFile::LoadAll(assets / BonusModelFile::kFolder, levels->bonusModels, error)
+                         : std::nullopt;
+    auto audio = bonus ? AudioBank::Load(assets / "data", error) : std::nullopt;
+    if (!audio || !engine::UiFonts::Load(kFonts, error)) return false;
     content_.levels = std::move(*levels);
+    content_.bonusModels = std::move(*bonus);
+    content_.audio = std::move(*audio);
     content_.economy = std::move(*economy);
     content_.minions = std::move(*minions);
     content_.versionText = kVersionText;
@@ -117,6 +138,7 @@ void WebSession::Wire() {
     runtime_->AddHook(engine::Runtime::Phase::FixedStep,
                       [this] { physics_->Step(engine::Time::FixedDeltaTime()); });
     runtime_->AddHook(engine::Runtime::Phase::Render, [this] { Render(); });
+    runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] { audio_->Update(frameSeconds_); });
     runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this] {
         store_->Commit();
         const std::optional<std::string> problem = store_->SaveProblem();
@@ -127,7 +149,7 @@ void WebSession::Wire() {
     platform_->SetOnHidden([this] { store_->Flush(); });
     InputManager::SetOverInterfaceTest(&engine::UiRaycaster::IsOverInterface);
     GameScenes::Register(runtime_->world().Scenes(), std::move(content_));
-    GameScenes::Boot(runtime_->world().Scenes());
+    GameScenes::BootWithLogo(runtime_->world().Scenes());
 }
 
 void WebSession::ReadInput() {
@@ -143,6 +165,7 @@ void WebSession::Render() {
 
 void WebSession::Frame(double seconds) {
     const auto start = std::chrono::steady_clock::now();
+    frameSeconds_ = seconds;
     runtime_->Frame(seconds);
     frameWorkMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

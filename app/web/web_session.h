@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/web/web_platform.h"
 #include "engine/render/gl/gl_renderer.h"
@@ -37,6 +39,7 @@ public:
 
 private:
     bool Open(std::string& error);
+    void OpenAudio();
     bool LoadContent(std::string& error);
     void LoadOwnModel();
     void Wire();
@@ -48,12 +51,15 @@ private:
     std::unique_ptr<engine::WebPlatform> platform_;
     std::unique_ptr<engine::GlRenderer> renderer_;
     std::unique_ptr<engine::UiGlRenderer> ui_;
+    std::unique_ptr<engine::AudioMixer> mixer_;
+    std::unique_ptr<engine::AudioDevice> audio_;
     std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::Runtime> runtime_;
     GameContent content_;
     std::vector<engine::InputEvent> events_;
     // What the page's test hook reads: the last frame's own time and the frames run.
     double frameWorkMs_ = 0.0;
+    double frameSeconds_ = 0.0;
     std::optional<std::string> ownModelName_;
     bool saveProblemTold_ = false;
 };

@@ -97,7 +97,8 @@ float Oscillator(SynthWave wave, float phase, Noise& noise) {
     }
 }
 
-// Wood and metal bars ring at these stretched partials; the upper ones die first.
+// Wood and metal bars ring at these stretched partials; the upper ones die first. Each partial
+// is a rotating phasor, retuned only when the pitch moves: far cheaper than a sine per frame.
 class Mallet {
 public:
     explicit Mallet(float decay) {
@@ -105,22 +106,37 @@ public:
     }
     // hz is the fundamental of this frame.
     float Next(float hz) {
+        if (hz != tuned_) Tune(hz);
         float sum = 0.0f;
         for (int i = 0; i < 3; ++i) {
-            sum += level_[i] * std::sin(kTwoPi * phase_[i]);
+            sum += level_[i] * y_[i];
+            const float x = x_[i] * cos_[i] - y_[i] * sin_[i];
+            y_[i] = x_[i] * sin_[i] + y_[i] * cos_[i];
+            x_[i] = x;
             level_[i] *= fall_[i];
-            phase_[i] += hz * kRatios[i] / kRate;
-            phase_[i] -= std::floor(phase_[i]);
         }
         return sum;
     }
 
 private:
+    void Tune(float hz) {
+        tuned_ = hz;
+        for (int i = 0; i < 3; ++i) {
+            const float w = kTwoPi * hz * kRatios[i] / kRate;
+            cos_[i] = std::cos(w);
+            sin_[i] = std::sin(w);
+        }
+    }
+
     static constexpr float kRatios[] = {1.0f, 3.93f, 9.2f};
     static constexpr float kDecays[] = {1.0f, 0.3f, 0.12f};
     float level_[3] = {1.0f, 0.3f, 0.1f};
     float fall_[3] = {};
-    float phase_[3] = {};
+    float x_[3] = {1.0f, 1.0f, 1.0f};
+    float y_[3] = {};
+    float cos_[3] = {};
+    float sin_[3] = {};
+    float tuned_ = -1.0f;
 };
 
 // A plucked string: a burst of noise circulating in a delay line that softens as it goes.
@@ -130,13 +146,15 @@ void RenderPluck(const SynthVoice& v, std::vector<float>& out, size_t start, Noi
     float smooth = 0.0f;
     for (float& s : line) s = smooth += 0.5f * (noise.Next() - smooth);
     Envelope envelope(v.attack, v.decay);
+    StateVariableFilter filter;
+    filter.Tune(v.cutoff, v.resonance);
     size_t at = 0;
     for (size_t i = start; i < out.size(); ++i) {
         const size_t next = at + 1 == period ? 0 : at + 1;
         const float value = line[at];
         line[at] = 0.996f * 0.5f * (line[at] + line[next]);
         at = next;
-        out[i] += v.gain * value * envelope.Next();
+        out[i] += v.gain * filter.Process(value, v.filter) * envelope.Next();
     }
 }
 

@@ -68,7 +68,10 @@ void Button::Update() {
         if (touch.phase == TouchPhase::Ended) {
             const bool click = IsUnder(touch.position) && IsInteractable();
             Release();
-            if (click) onClick.Invoke();
+            if (click) {
+                onClick.Invoke();
+                OnAnyClick.Invoke();
+            }
         } else if (touch.phase == TouchPhase::Cancelled) {
             Release();
         }

@@ -24,6 +24,8 @@ public:
     // A touch began on it while its own flag was off (its groups letting touches through): the
     // place to say no, such as a purchase the player cannot afford.
     Event<> onRefusedTap;
+    // Every click of every button, after its own onClick: the interface's one click sound.
+    static inline Event<> OnAnyClick;
 
     // Its own flag, and the interactable flags of the enabled groups on it and above it.
     bool IsInteractable() const;

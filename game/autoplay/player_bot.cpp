@@ -44,6 +44,12 @@ PlayerBot* PlayerBot::Create(int untilLevel, std::function<void(const std::strin
 void PlayerBot::Update() {
     if (!holding_) finger.Lift();
     holding_ = false;
+    // As a returning player does, the bot taps the logo away on its first look at the game.
+    if (!lookedAtLogo_) {
+        lookedAtLogo_ = true;
+        finger.Down(TapPoint());
+        return;
+    }
     // Between two game scenes there is no game manager: nothing to play.
     if (finished_ || !GameManager::HasInstance()) return;
     GameManager& game = *GameManager::Instance();

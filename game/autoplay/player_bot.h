@@ -77,6 +77,7 @@ private:
     float sweep_ = 0.0f;
     bool holding_ = false;
     float handTimer_ = 0.0f;
+    bool lookedAtLogo_ = false;
     int levelsFinished_ = 0;
     bool finished_ = false;
 };

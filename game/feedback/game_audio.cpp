@@ -5,6 +5,7 @@
 #include "engine/core/template_library.h"
 #include "engine/core/type_name.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "game/feedback/haptic_manager.h"
 #include "game/feedback/music_manager.h"
 #include "game/feedback/music_object.h"
@@ -39,5 +40,6 @@ void GameAudio::Build(const AudioBank& bank) {
     for (size_t i = 0; i < bank.sounds.size(); ++i) {
         sound->allSounds.push_back({static_cast<Sounds>(i), bank.sounds[i], AudioBank::kEffectsGroup});
     }
+    engine::Button::OnAnyClick.Subscribe(sound, [] { SoundManager::PlaySound(Sounds::ButtonClick); });
     engine::GameObject::Create("HapticManager")->AddComponent<HapticManager>();
 }

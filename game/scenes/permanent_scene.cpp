@@ -14,10 +14,10 @@
 #include "game/framework/analytics/pello_analytics.h"
 #include "game/framework/pool/object_pooler.h"
 #include "game/tutorial/tutorial_interface.h"
-#include "game/ui/settings_feedback.h"
 #include "game/ui/ui_effect_labels.h"
 #include "game/ui/ui_interface.h"
 #include "game/ui/ui_money_labels.h"
+#include "game/ui/ui_options.h"
 #include "game/ui/ui_save_notice.h"
 #include "game/ui/ui_welcome_back.h"
 
@@ -39,11 +39,12 @@ void PermanentScene::Build(engine::Scene&, const std::string& versionText, bool 
     engine::GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
     // Music follows the game state across reloads, so its manager lives here with the pool.
     GameAudio::Build(audio);
-    SettingsFeedback::Connect(engine::GameObject::Create("SettingsFeedback"));
     // The pooled labels of the site, such as the merge label, drawn where they stand.
     engine::GameObject::Create("WorldLabels")->AddComponent<UiEffectLabels>()->worldLabels = true;
     // Panels by game state and the loading blackout, kept across reloads.
-    UiInterface::Build();
+    UIManager* ui = UiInterface::Build();
+    // This build hides none of its label groups; the switches are there for one that does.
+    ui->gameObject().AddComponent<UiOptions>()->Apply();
     // The lessons over it, pointing at the upgrade row's buttons.
     TutorialInterface::Build(engine::FindObjectOfType<UiPelloUpgradePanel>());
     UiWelcomeBack::Build();

@@ -3,6 +3,9 @@
 
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
+#include "game/feedback/haptic_manager.h"
+#include "game/feedback/music_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "game/framework/storage/prefs_store.h"
 
 using Pello::Data::PrefsStore;
@@ -21,30 +24,30 @@ void Listen(engine::Button* button, engine::Behaviour* owner, std::function<void
 }  // namespace
 
 bool SettingsUI::isHapticOn() { return PrefsStore::GetBool(kHapticKey, true); }
-bool SettingsUI::isSoundOn() { return PrefsStore::GetBool(kSoundKey, true); }
-bool SettingsUI::isMusicOn() { return PrefsStore::GetBool(kMusicKey, true); }
+bool SettingsUI::isSoundOn() { return SoundManager::IsSoundOn(); }
+bool SettingsUI::isMusicOn() { return MusicManager::IsMusicOn(); }
 
 void SettingsUI::SetHapticOn(bool on) {
     PrefsStore::SetBool(kHapticKey, on);
-    OnHapticChanged(on);
+    HapticManager::SetHaptic(on);
 }
 
-void SettingsUI::SetSoundOn(bool on) {
-    PrefsStore::SetBool(kSoundKey, on);
-    OnSoundChanged(on);
-}
+void SettingsUI::SetSoundOn(bool on) { SoundManager::SetSoundOn(on); }
 
 void SettingsUI::SetMusicOn(bool on) {
-    PrefsStore::SetBool(kMusicKey, on);
-    OnMusicChanged(on);
+    if (on) {
+        MusicManager::ActivateMusic();
+    } else {
+        MusicManager::DeactivateMusic();
+    }
 }
 
 void SettingsUI::Start() {
     for (engine::Button* button : {hapticButton.Get(), soundButton.Get(), musicButton.Get()}) {
         if (button) button->transform().SetLocalScale(glm::vec3(0.0f));
     }
-    OnHapticChanged(isHapticOn());
-    if (IsSoundAvailable) OnSoundChanged(isSoundOn());
+    HapticManager::HapticsEnabled = isHapticOn();
+    if (IsSoundAvailable) SoundManager::ApplySoundSetting();
     ShowPictures();
     Listen(settingsButton.Get(), this, [this] { OnSettingsButtonClick(); });
     Listen(hapticButton.Get(), this, [this] { OnHapticButtonClick(); });

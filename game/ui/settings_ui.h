@@ -2,7 +2,6 @@
 // and music, each showing an on or off picture and kept in the preference store.
 #pragma once
 
-#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
@@ -10,19 +9,11 @@
 
 class SettingsUI : public UiElement {
 public:
+    // Haptics are stored here; sound and music by their managers, under "IsSoundOn" and "ISMUSICON".
     static constexpr const char* kHapticKey = "IsHapticOn";
-    static constexpr const char* kSoundKey = "IsSoundOn";
-    // The music manager's own key; written here until that manager is in the game.
-    static constexpr const char* kMusicKey = "ISMUSICON";
     static constexpr const char* kTweenId = "SettingsPop";
     static constexpr float kPopTime = 0.25f;
     static constexpr float kStagger = 0.1f;
-
-    // What each setting drives: the haptic switch, the master volume (1 or 0), the music. Raised
-    // when the menu starts and on every toggle; the audio and haptics listen.
-    static inline engine::Event<bool> OnHapticChanged;
-    static inline engine::Event<bool> OnSoundChanged;
-    static inline engine::Event<bool> OnMusicChanged;
 
     engine::Ref<engine::Button> settingsButton;
     engine::Ref<engine::Button> hapticButton;
@@ -36,10 +27,13 @@ public:
     bool isMenuOn = false;
 
     static bool isHapticOn();
+    // Stores the switch and sets the haptic manager's.
     static void SetHapticOn(bool on);
     static bool isSoundOn();
+    // The sound manager stores it and sets the master volume to 1 or 0.
     static void SetSoundOn(bool on);
     static bool isMusicOn();
+    // The music manager stores it and starts or stops the tune.
     static void SetMusicOn(bool on);
 
     void OnSettingsButtonClick();
@@ -47,7 +41,7 @@ public:
     void OnSoundButtonClick();
     void OnMusicButtonClick();
 
-    // Shrinks the toggles, applies the stored settings, shows their pictures and listens to the buttons.
+    // Shrinks the toggles, applies the stored haptics and sound, shows the pictures, listens to the buttons.
     void Start() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "game/ui/ui_interface.h"
 #include "game/ui/ui_panel_in_game.h"
 #include "game/ui/ui_settings_menu.h"
+#include "game/ui/ui_speed_badge.h"
 #include "game/ui/ui_style.h"
 #include "game/ui/ui_upgrade_row.h"
 
@@ -13,6 +14,7 @@ void UiInterface::BuildInGamePanel(engine::GameObject& canvas) {
     engine::GameObject& area = UiStyle::Filling(panel, "SafeArea")->gameObject();
     area.AddComponent<IPhoneXUIHandler>();
     auto* hud = engine::GameObject::Create("Hud", &area.transform())->AddComponent<UiHud>();
+    UiSpeedBadge::Build(area);
     UiSettingsMenu::Build(area);
     UiPelloUpgradePanel* upgrades = UiUpgradeRow::Build(area);
     // Over the HUD and the cards, across the whole screen, as canvas positions are.

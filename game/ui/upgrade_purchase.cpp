@@ -4,7 +4,6 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/feedback/haptic_manager.h"
-#include "game/feedback/sound_manager.h"
 #include "game/flow/save_data.h"
 #include "game/flow/tutorial_hooks.h"
 #include "game/minions/minion_manager.h"
@@ -18,7 +17,6 @@ bool UpgradePurchase::Buy(PelloUpgrade& upgrade, const std::function<void()>& on
     RunAction(upgrade.type);
     if (onUpgradeButtonPressed) onUpgradeButtonPressed();
     PelloUpgradeManager::OnUpgrade(upgrade.type);
-    SoundManager::PlaySound(Sounds::ButtonClick);
     HapticManager::ButtonHaptic();
     return true;
 }

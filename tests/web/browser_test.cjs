@@ -76,7 +76,7 @@ async function loadsAndDraws(page, errors) {
   await ready(page);
   const firstFrame = Date.now() - start;
   await shot(page, "title.png");
-  await play(page, start + 8000);
+  await play(page, start + 9500);
   // The cards slide in; the picture is taken once they are still.
   await page.waitForTimeout(1000);
   const shown = Date.now() - start;
@@ -84,7 +84,7 @@ async function loadsAndDraws(page, errors) {
   const s = await state(page);
   const picture = await shot(page, "loaded.png");
   const scale = picture.width / 390;
-  const sky = picture.at(30 * scale, 150 * scale);
+  const sky = picture.at(30 * scale, 12 * scale);
   check(near(sky, [121, 243, 255], 24), `the top of the page is the level's sky colour (${sky})`);
   const ground = picture.at(40 * scale, 560 * scale);
   check(ground[1] > ground[2] + 40 && ground[1] > 150, `the ground below is green (${ground})`);

@@ -101,16 +101,22 @@ TEST_F(ButtonTest, PressesThatDoNotEndOverItDoNotClick) {
 
 TEST_F(ButtonTest, SwitchedOffButtonsTakeNoTaps) {
     auto* group = root->AddComponent<engine::CanvasGroup>();
+    int refused = 0, anyClicks = 0;
+    button->onRefusedTap.Subscribe([&] { ++refused; });
+    engine::Button::OnAnyClick.Subscribe(button, [&] { ++anyClicks; });
     struct Case {
         const char* name;
         bool own, groupInteractable, groupBlocks;
+        // Only the button's own flag says no to the player; a switched-off panel stays quiet.
+        int refused;
     };
     const Case cases[] = {
-        {"own flag off", false, true, true},
-        {"group not interactable", true, false, true},
-        {"group lets touches through", true, true, false},
+        {"own flag off", false, true, true, 1},
+        {"group not interactable", true, false, true, 0},
+        {"group lets touches through", true, true, false, 0},
     };
     for (const Case& c : cases) {
+        refused = 0;
         button->interactable = c.own;
         group->interactable = c.groupInteractable;
         group->blocksRaycasts = c.groupBlocks;
@@ -118,11 +124,14 @@ TEST_F(ButtonTest, SwitchedOffButtonsTakeNoTaps) {
         Tap(centre, centre);
         EXPECT_EQ(clicks, 0) << c.name;
         EXPECT_EQ(downs, 0) << c.name;
+        EXPECT_EQ(refused, c.refused) << c.name;
         Idle();
     }
+    EXPECT_EQ(anyClicks, 0);
     button->interactable = group->interactable = group->blocksRaycasts = true;
     Tap(centre, centre);
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(anyClicks, 1);
 }
 
 TEST_F(ButtonTest, SwitchedOffWhileHeldItLetsGoWithoutAClick) {

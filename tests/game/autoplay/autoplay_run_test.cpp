@@ -24,6 +24,9 @@ TEST(AutoplayRun, PlaysBothTestLevelsAndLeavesTheSaveOfTheNextLevel) {
     EXPECT_EQ(run.save.at("CurrentModelRatio"), "float 0.000000");
     EXPECT_EQ(run.save.at("minionLevel0"), "int 1");
     EXPECT_EQ(run.save.at("CurrencyMoney").rfind("text ", 0), 0u);
+    // From a fresh save the bot went through the lessons, tapping where the hand pointed.
+    EXPECT_EQ(run.save.at("TutorialCompleted"), "int 1");
+    EXPECT_EQ(run.save.at("TimeScaleChangeable"), "int 1");
     std::cout << Joined(run.lines) << run.frames << " frames, " << run.gameSeconds << " game s\n";
 }
 

@@ -97,7 +97,7 @@ TEST_F(PlayerBotTest, OneTouchPerPlatformThenTheNextLevelUntilTheCount) {
     PlayerBot* bot = MakeBot(2);
     FramesUntil([&] { return bot->Finished(); }, 30 * 30);
     ASSERT_TRUE(bot->Finished());
-    EXPECT_EQ(touchDowns, 6) << "three platforms in each of two levels";
+    EXPECT_EQ(touchDowns, 1 + 6) << "the logo's, then three platforms in each of two levels";
     EXPECT_EQ(finishes, 1);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("level 1: ", 0), 0u) << lines[0];
@@ -108,7 +108,7 @@ TEST_F(PlayerBotTest, OneTouchPerPlatformThenTheNextLevelUntilTheCount) {
     Frames(90);
     EXPECT_EQ(GameManager::CurrentState(), GameStates::LevelCompleted);
     EXPECT_EQ(lines.size(), 2u);
-    EXPECT_EQ(touchDowns, 6);
+    EXPECT_EQ(touchDowns, 1 + 6);
 }
 
 TEST_F(PlayerBotTest, WithoutACountItPlaysOn) {

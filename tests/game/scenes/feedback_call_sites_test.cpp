@@ -19,6 +19,7 @@
 #include "game/ui/ui_panel_level_complete.h"
 #include "game/ui/upgrade_purchase.h"
 #include "tests/game/scenes/shipped_scenes_fixture.h"
+#include "tests/game/start_screen.h"
 
 namespace {
 
@@ -46,11 +47,20 @@ protected:
         HapticManager::HapticsEnabled = true;
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 30.0f + 0.5f)); }
-    void Touch() {
-        platform.Script(platform.Frame(), {Kind::FingerDown, 1, 540, 900});
+    void Touch(glm::vec2 at = {540, 900}) {
+        platform.Script(platform.Frame(), {Kind::FingerDown, 1, at.x, at.y});
         Frame();
-        platform.Script(platform.Frame(), {Kind::FingerUp, 1, 540, 900});
+        platform.Script(platform.Frame(), {Kind::FingerUp, 1, at.x, at.y});
         Frame();
+    }
+    // As a player does: a finger on the start button once it takes touches.
+    void TapStart() {
+        for (int i = 0; i < 300 && !StartButtonTapPoint(); ++i) Frame();
+        ASSERT_TRUE(StartButtonTapPoint()) << "no start button to tap";
+        Touch(*StartButtonTapPoint());
+        for (int i = 0; i < 30 && GameManager::CurrentState() != GameStates::Gameplay; ++i) Frame();
+        ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
+        Frames(2);
     }
     int Count(P pattern) const {
         return static_cast<int>(std::count(platform.Vibrations().begin(), platform.Vibrations().end(), pattern));
@@ -76,7 +86,8 @@ protected:
             Touch();
             Frames(15);
         }
-        Frames(10);
+        // The complete screen shows, and takes a tap once its first moments have passed.
+        Frames(75);
         if (auto* panel = engine::FindObjectOfType<UiPanelLevelComplete>()) panel->OnTapToContinueClick();
         Frame();
     }
@@ -87,7 +98,9 @@ protected:
 
 TEST_F(FeedbackCallSites, ALevelVibratesOncePerBlockPlatformAndContinueAndSoundsEachStep) {
     ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
-    UntilGameplay();
+    ASSERT_NO_FATAL_FAILURE(TapStart());
+    EXPECT_EQ(Heard("Intro"), 1) << "the start screen's tune";
+    EXPECT_EQ(Heard("ButtonClick"), 1) << "the start button clicks";
     EXPECT_GT(Heard("GamePlay"), 0) << "the gameplay tune";
     const size_t before = platform.Vibrations().size();
     const int blocks = BuildAll();
@@ -101,7 +114,7 @@ TEST_F(FeedbackCallSites, ALevelVibratesOncePerBlockPlatformAndContinueAndSounds
     EXPECT_EQ(Count(P::MediumImpact), blocks + platforms + 1) << "each platform and the continue tap";
     EXPECT_EQ(platform.Vibrations().size() - before, static_cast<size_t>(blocks + platforms + 1));
     EXPECT_EQ(Heard("PlatformBlow"), platforms);
-    for (const char* once : {"Finale", "Confetti", "Win", "ButtonClick"}) EXPECT_EQ(Heard(once), 1) << once;
+    for (const char* once : {"Finale", "Confetti", "Win"}) EXPECT_EQ(Heard(once), 1) << once;
 }
 
 TEST_F(FeedbackCallSites, WithHapticsOffTheSameLevelNeverVibratesButStillSounds) {
@@ -114,7 +127,7 @@ TEST_F(FeedbackCallSites, WithHapticsOffTheSameLevelNeverVibratesButStillSounds)
     EXPECT_EQ(Heard("Win"), 1);
 }
 
-TEST_F(FeedbackCallSites, AMergeWarnsOnceWhenTheMergedMinionAppearsAndABuyPulsesAndClicks) {
+TEST_F(FeedbackCallSites, AMergeWarnsOnceWhenTheMergedMinionAppearsAndABuyPulses) {
     ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Crew));
     UntilGameplay();
     CurrencyManager::CurrencyAdd(1e9, CurrencyType::Money);
@@ -122,12 +135,9 @@ TEST_F(FeedbackCallSites, AMergeWarnsOnceWhenTheMergedMinionAppearsAndABuyPulses
     ASSERT_NE(minion, nullptr);
     while (MinionManager::Instance()->CurrentMinionCount() < 3) {
         const size_t pulses = platform.Vibrations().size();
-        const int clicks = Heard("ButtonClick");
         ASSERT_TRUE(UpgradePurchase::Buy(*minion, nullptr));
         EXPECT_EQ(platform.Vibrations().size(), pulses + 1);
         EXPECT_EQ(platform.Vibrations().back(), P::MediumImpact);
-        Frame();
-        EXPECT_EQ(Heard("ButtonClick"), clicks + 1);
         Frames(3);
     }
     ASSERT_TRUE(UpgradePurchase::Buy(*PelloUpgradeManager::GetUpgrade(PelloUpgrade::UpgradeType::Merge), nullptr));

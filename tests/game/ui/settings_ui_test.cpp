@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "engine/audio/audio_mixer.h"
+#include "game/feedback/haptic_manager.h"
 #include "game/flow/save_data.h"
 #include "game/framework/storage/prefs_store.h"
 #include "game/tutorial/screen_rect.h"
@@ -13,6 +15,15 @@ namespace {
 
 class SettingsMenu : public TutorialSession {
 protected:
+    void SetUp() override {
+        TutorialSession::SetUp();
+        engine::AudioMixer::SetCurrent(&mixer);
+    }
+    void TearDown() override {
+        TutorialSession::TearDown();
+        engine::AudioMixer::SetCurrent(nullptr);
+        HapticManager::HapticsEnabled = true;
+    }
     void Start() {
         StartSession();
         ASSERT_TRUE(UntilPlay());
@@ -31,17 +42,15 @@ protected:
     static float Size(const engine::Button* button) { return button->transform().LocalScale().x; }
 
     SettingsUI* settings = nullptr;
+    engine::AudioMixer mixer;
 };
 
 }  // namespace
 
 TEST_F(SettingsMenu, TogglesStoreTheirKeysAndTheNextSessionStartsFromThem) {
     SaveData::SetTutorialCompleted(true);
-    std::vector<std::pair<const char*, bool>> heard;
-    engine::GameObject* probe = nullptr;
     ASSERT_NO_FATAL_FAILURE(Start());
-    probe = engine::GameObject::Create("probe");
-    SettingsUI::OnSoundChanged.Subscribe(probe, [&](bool on) { heard.emplace_back("sound", on); });
+    EXPECT_EQ(mixer.MasterVolume(), 1.0f);
     EXPECT_EQ(Size(settings->hapticButton.Get()), 0.0f);
     EXPECT_TRUE(settings->soundOn->ActiveSelf());
     ASSERT_NO_FATAL_FAILURE(Tap(settings->settingsButton.Get()));
@@ -50,26 +59,29 @@ TEST_F(SettingsMenu, TogglesStoreTheirKeysAndTheNextSessionStartsFromThem) {
     ASSERT_NO_FATAL_FAILURE(Tap(settings->hapticButton.Get()));
     ASSERT_NO_FATAL_FAILURE(Tap(settings->soundButton.Get()));
     ASSERT_NO_FATAL_FAILURE(Tap(settings->musicButton.Get()));
-    for (const char* key : {SettingsUI::kHapticKey, SettingsUI::kSoundKey, SettingsUI::kMusicKey}) {
+    for (const char* key : {"IsHapticOn", "IsSoundOn", "ISMUSICON"}) {
         EXPECT_FALSE(Pello::Data::PrefsStore::GetBool(key, true)) << key;
     }
     EXPECT_FALSE(settings->soundOn->ActiveSelf());
     EXPECT_TRUE(settings->soundOff->ActiveSelf());
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_FALSE(heard[0].second);
+    EXPECT_EQ(mixer.MasterVolume(), 0.0f);
+    EXPECT_FALSE(HapticManager::HapticsEnabled);
     // The toggles' taps are the menu's, never a speed-up.
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 
-    heard.clear();
+    // A new session starts silent and still, as the switches were left.
+    mixer.SetMasterVolume(1.0f);
+    HapticManager::HapticsEnabled = true;
     ASSERT_NO_FATAL_FAILURE(Start());
-    SettingsUI::OnSoundChanged.Subscribe(settings, [&](bool on) { heard.emplace_back("sound", on); });
+    EXPECT_EQ(mixer.MasterVolume(), 0.0f);
+    EXPECT_FALSE(HapticManager::HapticsEnabled);
     EXPECT_TRUE(settings->musicOff->ActiveSelf());
     EXPECT_TRUE(settings->hapticOff->ActiveSelf());
     ASSERT_NO_FATAL_FAILURE(Tap(settings->settingsButton.Get()));
     RealSeconds(0.5f);
     ASSERT_NO_FATAL_FAILURE(Tap(settings->soundButton.Get()));
-    EXPECT_TRUE(Pello::Data::PrefsStore::GetBool(SettingsUI::kSoundKey, false));
-    EXPECT_EQ(heard, (std::vector<std::pair<const char*, bool>>{{"sound", true}}));
+    EXPECT_TRUE(Pello::Data::PrefsStore::GetBool("IsSoundOn", false));
+    EXPECT_EQ(mixer.MasterVolume(), 1.0f);
 }
 
 TEST_F(SettingsMenu, TwoQuickPressesLeaveTheMenuClosedShrinkingFromFullSize) {

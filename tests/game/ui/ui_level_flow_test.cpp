@@ -1,6 +1,7 @@
 // The interface in the real scenes: the in-game panel under a blackout that clears after the
 // start, and the level-complete panel whose tap continues to the next level under the cover.
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_level_complete.h"
 #include "tests/game/scenes/shipped_scenes_fixture.h"
@@ -43,7 +44,7 @@ TEST_F(UiLevelFlow, ContinueLoadsTheNextLevelUnderTheCover) {
     int loads = 0;
     GameManager::OnGameSceneLoad.Subscribe([&] { ++loads; });
     GameManager::LevelCompleted();
-    Seconds(1.1f);
+    Seconds(1.5f);
     EXPECT_EQ(Shown(), (Names{"LevelCompletePanel"}));
     const engine::Ref<GameManager> finished = GameManager::Instance();
 
@@ -59,4 +60,31 @@ TEST_F(UiLevelFlow, ContinueLoadsTheNextLevelUnderTheCover) {
     EXPECT_FLOAT_EQ(Cover(), 1.0f);
     Seconds(1.6f);
     EXPECT_FLOAT_EQ(Cover(), 0.0f);
+}
+
+TEST_F(UiLevelFlow, TheCompleteScreenIgnoresTapsInItsFirstMoments) {
+    ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
+    UntilGameplay();
+    Seconds(1.6f);
+    int loads = 0;
+    GameManager::OnGameSceneLoad.Subscribe([&] { ++loads; });
+    GameManager::LevelCompleted();
+    // The finale's fast taps go on into the new screen: it shows, but they do not continue.
+    auto* panel = UIManager::Instance()->Panel<UiPanelLevelComplete>();
+    ASSERT_NE(panel, nullptr);
+    double shownAt = -1.0;
+    for (int i = 0; i < 60; ++i) {
+        if (shownAt < 0.0 && panel->Group().alpha > 0.0f) shownAt = engine::Time::UnscaledElapsed();
+        if (shownAt >= 0.0 && engine::Time::UnscaledElapsed() - shownAt > UiPanelLevelComplete::kIgnoreTapsSeconds - 0.15) break;
+        TapScreen();
+    }
+    ASSERT_GE(shownAt, 0.0) << "the panel began to show";
+    EXPECT_FALSE(panel->isTapToContinueClicked);
+    EXPECT_LT(Cover(), 0.01f) << "no tap went through";
+    Seconds(0.3f);
+    TapScreen();
+    EXPECT_TRUE(panel->isTapToContinueClicked) << "past the first moments a tap continues";
+    Seconds(1.0f);
+    UntilGameplay();
+    EXPECT_EQ(loads, 1);
 }

@@ -1,0 +1,28 @@
+// A bar fed through its class's event, that fades in at its place and slides a little left as it
+// fades out.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/event.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "game/ui/ui_element_bar.h"
+
+class UiStackBar : public UiElementBar {
+public:
+    static inline engine::Event<float> OnUpdateBar;
+    static void UpdateBar(float amount) { OnUpdateBar(amount); }
+
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    glm::vec2 startPos{0.0f};
+
+    float CalculateRatio(float amount) const override;
+    void Start() override;
+    void Appear(bool isInstant, float duration) override;
+    void Disappear(bool isInstant, float duration) override;
+
+private:
+    engine::Tween fade_;
+    engine::Tween move_;
+};
