@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "engine/storage/sqlite/sqlite_store.h"
 #include "tests/app/test_assets.h"
 #include "tests/engine/storage/storage_test_tools.h"
 #include "tests/reliability/game_process.h"
@@ -69,9 +70,23 @@ void RunAndKill(const std::filesystem::path& folder, unsigned seed,
     last = now;
 }
 
+// Past the first-play lessons: they run at normal speed and start over at each restart, so the
+// short runs between kills would not add up to a finished level. Their restarts have tests of
+// their own.
+void StartPastTheLessons(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    std::string error;
+    auto store = engine::SqliteStore::Open(data, &error);
+    ASSERT_NE(store, nullptr) << error;
+    store->SetInt("TutorialCompleted", 1);
+    store->Commit();
+    store->Close();
+}
+
 TEST(SaveUnderKills, EveryKillLeavesASoundSaveThatNeverGoesBack) {
     TestAssets assets;
     storage_test::TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(StartPastTheLessons(folder.Path() / "data"));
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> killAfterMs(200, 2000);
     std::optional<Progress> last;
