@@ -2,6 +2,8 @@
 // interface and scaffolds, at 540 x 960; and the cost of placing one voxel on the largest.
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -61,18 +63,32 @@ void MaybeScreenshot(const RenderedGame& game, const benchmark::State& state, co
     game.Screenshot(std::string(folder) + "/" + name);
 }
 
-// Process CPU time of every thread, from a start to now.
+// Process CPU time of every thread from a start, and the wall time of each frame since.
 struct Spent {
-    Spent() : cpu(CpuSeconds()) {}
+    Spent() : cpu(CpuSeconds()), last(std::chrono::steady_clock::now()) {}
     static double CpuSeconds() {
         timespec t{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
     }
+    void Lap() {
+        const auto now = std::chrono::steady_clock::now();
+        frames.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    // The frame time below which this share of the frames stayed.
+    double Quantile(double share) {
+        if (frames.empty()) return 0.0;
+        const auto at = frames.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(frames.size() - 1));
+        std::nth_element(frames.begin(), at, frames.end());
+        return *at;
+    }
     double cpu;
+    std::chrono::steady_clock::time_point last;
+    std::vector<double> frames;
 };
 
-void Report(benchmark::State& state, const RenderedGame& game, const Spent& start) {
+void Report(benchmark::State& state, const RenderedGame& game, Spent& start) {
     const engine::RenderStats& stats = game.Renderer().Stats();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["faces"] = ExposedFaces(*BuildingManager::Instance()->Volume());
@@ -84,6 +100,10 @@ void Report(benchmark::State& state, const RenderedGame& game, const Spent& star
     // The rasteriser's threads included: what a frame costs whatever else the machine runs.
     const double frames = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = 1e3 * (Spent::CpuSeconds() - start.cpu) / frames;
+    // On a busy shared machine the mean mostly measures the neighbours; the quick frames show
+    // what the frame costs when it has its cores.
+    state.counters["median_ms"] = start.Quantile(0.5);
+    state.counters["p10_ms"] = start.Quantile(0.1);
 }
 
 void FrameOf(benchmark::State& state, const std::string& level) {
@@ -91,8 +111,11 @@ void FrameOf(benchmark::State& state, const std::string& level) {
     game.WarmUp(kWarmUpFrames);
     game.Frame(true);
     MaybeScreenshot(game, state, level);
-    const Spent start;
-    for (auto _ : state) game.Frame(true);
+    Spent start;
+    for (auto _ : state) {
+        game.Frame(true);
+        start.Lap();
+    }
     Report(state, game, start);
 }
 
@@ -111,7 +134,7 @@ void BM_FramePlacingSkyscraper(benchmark::State& state) {
     const std::vector<glm::ivec3> cells = FilledCells(volume);
     size_t next = 0;
     int frame = 0;
-    const Spent start;
+    Spent start;
     for (auto _ : state) {
         if (frame++ % 3 == 0) {
             const glm::ivec3 cell = cells[next];
@@ -121,6 +144,7 @@ void BM_FramePlacingSkyscraper(benchmark::State& state) {
             volume.Open(cell);
         }
         game.Frame(true);
+        start.Lap();
     }
     Report(state, game, start);
 }

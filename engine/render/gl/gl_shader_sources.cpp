@@ -25,15 +25,13 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform vec3 uFogColor;
-uniform vec3 uFog;
 #ifdef TEXTURED
 out vec2 vUv;
-out vec3 vFogged;
 #endif
 out vec3 vAmbient;
 out vec3 vSun;
 out float vAlpha;
+out float vDepth;
 #ifdef SHADOWS
 out vec3 vShadowPos;
 #endif
@@ -43,27 +41,23 @@ void main() {
     vec3 scale2 = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
                        dot(aModel[2].xyz, aModel[2].xyz));
     vec3 n = normalize(mat3(aModel) * (aNormal / scale2));
-    // Lighting, colours and fog per vertex: the meshes are low-poly and flat, and the software
+    // Lighting and colours per vertex: the meshes are low-poly and flat, and the software
     // rasteriser of headless machines is bound by fragment work, so the fragment shader only adds
-    // the sun where the shadow map lets it through. Fog is linear in depth like the
-    // interpolation, so it splits into a weight on the light and a share of fog colour.
+    // the sun where the shadow map lets it through, and the fog. Fog stays per fragment: its
+    // clamp at the far end would bend across a large triangle, such as a cell of the ground.
     vec3 albedo = uColor.rgb * aColor.rgb;
-    float depth = dot(world.xyz - uCameraPos, uCameraForward);
-    float f = uFog.x > 0.5 ? clamp((uFog.z - depth) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0) : 1.0;
     if (uLit > 0.5) {
-        vAmbient = f * albedo * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        vSun = f * albedo * uSunColor * max(dot(n, uToSun), 0.0);
+        vAmbient = albedo * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        vSun = albedo * uSunColor * max(dot(n, uToSun), 0.0);
     } else {
-        vAmbient = f * albedo;
+        vAmbient = albedo;
         vSun = vec3(0.0);
     }
 #ifdef TEXTURED
-    vFogged = (1.0 - f) * uFogColor;
     vUv = aUv;
-#else
-    vAmbient += (1.0 - f) * uFogColor;
 #endif
     vAlpha = uColor.a * aColor.a;
+    vDepth = dot(world.xyz - uCameraPos, uCameraForward);
 #ifdef SHADOWS
     // The sun's projection is orthographic (w = 1). Pushed along the normal so lit faces do not
     // shadow themselves.
@@ -79,13 +73,15 @@ const char* GlShaderSources::LitFragment() {
 precision highp float;
 #ifdef TEXTURED
 in vec2 vUv;
-in vec3 vFogged;
 uniform sampler2D uTexture;
 uniform vec2 uTexOffset;
 #endif
 in vec3 vAmbient;
 in vec3 vSun;
 in float vAlpha;
+in float vDepth;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
 #ifdef SHADOWS
 in vec3 vShadowPos;
 uniform highp sampler2DShadow uShadowMap;
@@ -111,9 +107,13 @@ void main() {
     float alpha = vAlpha;
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv + uTexOffset);
-    rgb = rgb * texel.rgb + vFogged;
+    rgb *= texel.rgb;
     alpha *= texel.a;
 #endif
+    if (uFog.x > 0.5) {
+        float f = clamp((uFog.z - vDepth) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
+        rgb = mix(uFogColor, rgb, f);
+    }
     fragColor = vec4(rgb, alpha);
 }
 )";
