@@ -1,6 +1,8 @@
 // The minion templates, one per minion level, as an editor would have authored them.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ public:
     static constexpr const char* kMoneyPoint = "MoneyPoint";
 
     static void Register(engine::TemplateLibrary& templates, const std::vector<MinionLevel>& levels);
+    // Where carried block `slot` of `slots` sits on the visual: a column for small loads, square
+    // layers of a crate (bottom layer first) for big ones.
+    static glm::vec3 SlotPosition(int slot, int slots);
     // Registers the levels' templates with the current world.
     static void Install(const std::vector<MinionLevel>& levels);
     // The registered minion templates, level 0 upward, for the roster's minionFabs.
