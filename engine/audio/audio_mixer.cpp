@@ -32,17 +32,8 @@ int AudioMixer::FindGroup(std::string_view name) const {
     return -1;
 }
 
-const std::string& AudioMixer::GroupName(int group) const {
-    static const std::string none;
-    return group >= 0 && group < static_cast<int>(groups_.size()) ? groups_[static_cast<size_t>(group)].name : none;
-}
-
 void AudioMixer::SetGroupMute(int group, bool mute) {
     if (group >= 0 && group < static_cast<int>(groups_.size())) groups_[static_cast<size_t>(group)].mute = mute;
-}
-
-bool AudioMixer::GroupMuted(int group) const {
-    return group >= 0 && group < static_cast<int>(groups_.size()) && groups_[static_cast<size_t>(group)].mute;
 }
 
 bool AudioMixer::SetParameter(std::string_view name, float decibels) {

@@ -51,9 +51,7 @@ public:
     int AddGroup(const std::string& name, const std::string& volumeParameter);
     // -1 when there is no such group.
     int FindGroup(std::string_view name) const;
-    const std::string& GroupName(int group) const;
     void SetGroupMute(int group, bool mute);
-    bool GroupMuted(int group) const;
     // False (and nothing changes) for an unknown parameter.
     bool SetParameter(std::string_view name, float decibels);
     bool GetParameter(std::string_view name, float& decibels) const;

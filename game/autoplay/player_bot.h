@@ -1,6 +1,6 @@
-// A player for unattended runs: taps the start screen's button and where the first-play lessons
-// point, taps for the speed-up, buys upgrades, taps through the end phase, holds and sweeps the
-// bonus cannon, and moves on, reporting each finished level and bonus round.
+// A player for unattended runs: taps the logo away, taps the start screen's button and where
+// the first-play lessons point, taps for the speed-up, buys upgrades, taps through the end phase,
+// holds and sweeps the bonus cannon, and moves on, reporting each finished level and bonus round.
 #pragma once
 
 #include <functional>

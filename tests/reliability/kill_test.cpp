@@ -1,7 +1,9 @@
 // The save under SIGKILLs at random moments of autoplay: sound after every kill, never behind.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -25,6 +27,20 @@ int KillCount() {
 
 // A cap far past the latest kill, so a run the kill misses still ends.
 constexpr const char* kGameSecondsCap = "3600";
+
+// How long this build takes to reach its first frames (a sanitized build on a busy machine takes
+// seconds): kills are timed from there, so they land in play and not only in the start-up.
+std::chrono::milliseconds StartUpTime(const std::filesystem::path& folder) {
+    const auto begin = std::chrono::steady_clock::now();
+    GameProcess game({"--headless", "--data-dir", (folder / "start-up").string(), "--game-seconds",
+                      "0.1"},
+                     folder);
+    EXPECT_TRUE(game.Started());
+    const auto end = game.WaitFor(std::chrono::seconds(120));
+    EXPECT_TRUE(end && end->exitCode == 0) << game.Errors();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 begin);
+}
 
 // One run killed after killAfter; the save it leaves must be sound and at least as far as last.
 void RunAndKill(const std::filesystem::path& folder, unsigned seed,
@@ -75,8 +91,9 @@ TEST(SaveUnderKills, EveryKillLeavesASoundSaveThatNeverGoesBack) {
     std::uniform_int_distribution<int> killAfterMs(200, 2000);
     std::optional<Progress> last;
     const int kills = KillCount();
+    const std::chrono::milliseconds startUp = StartUpTime(folder.Path());
     for (int kill = 1; kill <= kills && !HasFatalFailure(); ++kill) {
-        const int ms = killAfterMs(random);
+        const int ms = static_cast<int>(startUp.count()) + killAfterMs(random);
         SCOPED_TRACE("kill " + std::to_string(kill) + " of " + std::to_string(kills) + ", after " +
                      std::to_string(ms) + " ms");
         RunAndKill(folder.Path(), random(), std::chrono::milliseconds(ms), last);
