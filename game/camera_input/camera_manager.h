@@ -104,4 +104,5 @@ private:
     float siteHeight_ = 10.0f;
     float workingHeight_ = 0.0f;
     float framedAspect_ = 0.0f;
+    float framedHeight_ = -1.0f;
 };

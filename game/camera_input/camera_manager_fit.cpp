@@ -36,6 +36,7 @@ void CameraManager::MeasureSite(const LevelData& level) {
     siteHeight_ = std::max(top, 1.0f);
     workingHeight_ = autoZoom ? 1.0f + kWorkingHeadroom : siteHeight_ + kWorkingHeadroom;
     framedAspect_ = 0.0f;
+    framedHeight_ = -1.0f;
 }
 
 SiteFraming::Input CameraManager::FramingInput(float aspect) const {
@@ -71,6 +72,9 @@ void CameraManager::FitToSite() {
     VirtualCamera* cam = gameplayCam.Get();
     if (!camera || !target || !cam || camera->PixelHeight() <= 0) return;
     const float aspect = static_cast<float>(camera->PixelWidth()) / static_cast<float>(camera->PixelHeight());
+    // The same floor on the same screen keeps its view.
+    if (aspect == framedAspect_ && workingHeight_ == framedHeight_) return;
+    framedHeight_ = workingHeight_;
     const SiteFraming::View view = SiteFraming::Fit(FramingInput(aspect));
     target->SetLocalPosition(view.position);
     cam->transform().SetLocalEulerAngles({view.pitchDegrees, 0.0f, 0.0f});

@@ -10,22 +10,40 @@ namespace {
 
 constexpr float kLowPitch = 6.0f;
 constexpr float kHighPitch = 15.0f;
-constexpr int kRingPoints = 16;
-constexpr int kSteps = 40;
+constexpr int kRingPoints = 12;
+// Halvings of each search: far finer than a pixel.
+constexpr int kSteps = 26;
 
 struct Extent {
     float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f, nearest = 1e9f;
 };
 
-Extent Measure(const SiteFraming::View& view, const SiteFraming::Input& in, const std::vector<glm::vec3>& points) {
+glm::vec3 Forward(float pitchDegrees);
+
+// The camera's axes and lens, worked out once for the many points measured through them.
+struct Lens {
+    glm::vec3 forward, up;
+    float halfHeight, aspect;
+};
+
+Lens LensOf(float pitch, const SiteFraming::Input& in) {
+    const glm::vec3 forward = Forward(pitch);
+    return {forward, glm::cross(forward, glm::vec3(1.0f, 0.0f, 0.0f)), std::tan(glm::radians(in.fovDegrees) * 0.5f), in.aspect};
+}
+
+Extent Measure(const glm::vec3& eye, const Lens& lens, const std::vector<glm::vec3>& points) {
     Extent e;
     for (const glm::vec3& p : points) {
-        const glm::vec3 s = SiteFraming::Project(view, in, p);
-        e.left = std::min(e.left, s.x);
-        e.right = std::max(e.right, s.x);
-        e.bottom = std::min(e.bottom, s.y);
-        e.top = std::max(e.top, s.y);
-        e.nearest = std::min(e.nearest, s.z);
+        const glm::vec3 v = p - eye;
+        const float depth = glm::dot(v, lens.forward);
+        e.nearest = std::min(e.nearest, depth);
+        if (depth <= 1e-4f) continue;
+        const float x = v.x / (depth * lens.halfHeight * lens.aspect);
+        const float y = 0.5f * (glm::dot(v, lens.up) / (depth * lens.halfHeight) + 1.0f);
+        e.left = std::min(e.left, x);
+        e.right = std::max(e.right, x);
+        e.bottom = std::min(e.bottom, y);
+        e.top = std::max(e.top, y);
     }
     return e;
 }
@@ -36,21 +54,23 @@ glm::vec3 Forward(float pitchDegrees) {
 }
 
 // At this distance, the view whose points sit as far above the band's bottom as below its top.
-SiteFraming::View Centred(float distance, float pitch, const SiteFraming::Input& in, const std::vector<glm::vec3>& points) {
-    const glm::vec3 back = -Forward(pitch) * distance;
+SiteFraming::View Centred(float distance, const Lens& lens, float pitch, const SiteFraming::Input& in,
+                          const std::vector<glm::vec3>& points, Extent& extent) {
+    const glm::vec3 back = -lens.forward * distance;
     float low = -distance, high = in.workingHeight + distance;
     SiteFraming::View view{back, pitch};
     for (int i = 0; i < kSteps; ++i) {
         const float focus = 0.5f * (low + high);
         view.position = back + glm::vec3(0.0f, focus, 0.0f);
-        const Extent e = Measure(view, in, points);
+        extent = Measure(view.position, lens, points);
         // Raising the camera moves every point down the screen.
-        if ((e.bottom - in.bandBottom) > (in.bandTop - e.top)) {
+        if ((extent.bottom - in.bandBottom) > (in.bandTop - extent.top)) {
             low = focus;
         } else {
             high = focus;
         }
     }
+    extent = Measure(view.position, lens, points);
     return view;
 }
 
@@ -96,14 +116,17 @@ glm::vec3 SiteFraming::Project(const View& view, const Input& in, const glm::vec
 SiteFraming::View SiteFraming::Fit(const Input& in) {
     const std::vector<glm::vec3> points = PointsOfInterest(in);
     const float pitch = PitchFor(in);
+    const Lens lens = LensOf(pitch, in);
     float near = 1.0f, far = 4000.0f;
+    Extent extent;
     for (int i = 0; i < kSteps; ++i) {
         const float distance = 0.5f * (near + far);
-        if (Fits(Measure(Centred(distance, pitch, in, points), in, points), in)) {
+        Centred(distance, lens, pitch, in, points, extent);
+        if (Fits(extent, in)) {
             far = distance;
         } else {
             near = distance;
         }
     }
-    return Centred(far, pitch, in, points);
+    return Centred(far, lens, pitch, in, points, extent);
 }
