@@ -1,5 +1,5 @@
-// The page's test hook: level, money, crew, time scale, frames and the upgrade cards where they
-// are on the page, as JSON.
+// The page's test hook: level, money, crew, time scale, frames, the lesson's hand and the upgrade
+// cards where they are on the page, as JSON.
 #include <nlohmann/json.hpp>
 
 #include "app/web/web_session.h"
@@ -9,6 +9,7 @@
 #include "game/autoplay/bot_shopping.h"
 #include "game/economy/currency_manager.h"
 #include "game/flow/save_data.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/ui_pello_upgrade_button.h"
 
 namespace app {
@@ -41,6 +42,15 @@ nlohmann::json Cards(const engine::WebPlatform& platform) {
     return cards;
 }
 
+// Where a lesson's hand points, in CSS pixels from the top-left; null with no hand shown.
+nlohmann::json Hand(const engine::WebPlatform& platform) {
+    const TutorialManager* tutorial = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr;
+    const std::optional<glm::vec2> point = tutorial ? tutorial->PointedScreenPoint() : std::nullopt;
+    if (!point) return nullptr;
+    const double css = platform.PixelRatio();
+    return {{"x", point->x / css}, {"y", point->y / css}};
+}
+
 }  // namespace
 
 std::string WebSession::State() const {
@@ -54,6 +64,7 @@ std::string WebSession::State() const {
                           {"frameWorkMs", frameWorkMs_},
                           {"screen", {platform_->ScreenWidth(), platform_->ScreenHeight()}},
                           {"ownBuilding", ownModelName_ ? nlohmann::json(*ownModelName_) : nlohmann::json()},
+                          {"hand", Hand(*platform_)},
                           {"cards", Cards(*platform_)}}
         .dump();
 }

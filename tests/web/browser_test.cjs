@@ -108,8 +108,10 @@ async function tapsPlay(page) {
         `a tap on the affordable ${card.type} card buys it (price ${card.price} -> ${after.cards[index].price}, crew ${before.crew} -> ${after.crew})`);
   const end = Date.now() + 30000;
   let fast = await state(page);
+  // A lesson's prompt freezes the game until its hand is followed, as a player would.
   while (fast.timeScale <= 1 && Date.now() < end) {
-    await page.touchscreen.tap(195, 420);
+    const at = fast.hand || { x: 195, y: 420 };
+    await page.touchscreen.tap(at.x, at.y);
     await page.waitForTimeout(300);
     fast = await state(page);
   }
