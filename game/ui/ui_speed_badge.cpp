@@ -20,8 +20,8 @@ std::string Label() { return "x" + std::to_string(static_cast<int>(TimeManager::
 }  // namespace
 
 UiSpeedBadge* UiSpeedBadge::Build(engine::GameObject& panel) {
-    // Right of the level pill, clear of the view's free band below the top bar.
-    auto* rect = UiStyle::CentredElement(panel, "SpeedBadge", {0.5f, 1.0f}, {250.0f, -271.0f}, {170.0f, 84.0f});
+    // Right of the level pill, above the progress bar under it.
+    auto* rect = UiStyle::CentredElement(panel, "SpeedBadge", {0.5f, 1.0f}, {250.0f, -246.0f}, {170.0f, 84.0f});
     engine::GameObject& badge = rect->gameObject();
     UiStyle::Rounded(badge, 42.0f, kBadge, false);
     UiStyle::Icon(UiStyle::Element(badge, "Bolt", {0.0f, 0.5f}, {22.0f, 0.0f}, {40.0f, 56.0f})->gameObject(), kBolt, UiStyle::kWhite);
