@@ -9,10 +9,8 @@
 #include "engine/core/math3d.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
 #include "game/bonus/bonus_aim_marker.h"
 #include "game/bonus/bonus_area_controller.h"
 #include "game/bonus/bonus_cam_controller.h"
@@ -29,6 +27,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/site/ground_controller.h"
+#include "game/scenes/site_sun.h"
 #include "game/site/site_templates.h"
 
 namespace {
@@ -88,15 +87,7 @@ void AddCameras(const glm::vec3& half, BonusCamController& bonusCam, BonusManage
 }
 
 void AddSun(BonusCamController& bonusCam) {
-    engine::GameObject* sun = engine::GameObject::Create("Directional Light");
-    sun->transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
-    auto* light = sun->AddComponent<engine::Light>();
-    light->SetColor({1.0f, 0.96f, 0.88f, 1.0f});
-    light->SetIntensity(0.72f);
-    light->SetShadowStrength(0.55f);
-    engine::RenderSettings::SetAmbientSkyColor({0.56f, 0.56f, 0.62f, 1.0f});
-    engine::RenderSettings::SetAmbientGroundColor({0.46f, 0.42f, 0.36f, 1.0f});
-    bonusCam.light = &sun->transform();
+    bonusCam.light = &SiteSun::Add({0.56f, 0.56f, 0.62f, 1.0f})->transform();
     // For the reveal the sun swings round to light the model's face from low and in front.
     bonusCam.bonusLightRotation = engine::Euler({32.0f, -25.0f, 0.0f});
 }

@@ -9,8 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/render/render_settings.h"
 #include "game/camera_input/camera_brain.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/camera_noise.h"
@@ -25,6 +23,7 @@
 #include "game/minions/minion_templates.h"
 #include "game/scenes/bonus_scene.h"
 #include "game/scenes/site_set_up.h"
+#include "game/scenes/site_sun.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
@@ -88,19 +87,6 @@ void AddCameraRig() {
     engine::GameObject::Create("FogManager")->AddComponent<FogManager>();
 }
 
-// A warm sun from behind the camera's left, so the faces the player sees are lit and shadows fall
-// behind the building; soft sky light keeps the shaded sides bright.
-void AddSun() {
-    engine::GameObject* sun = engine::GameObject::Create("Directional Light");
-    sun->transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
-    auto* light = sun->AddComponent<engine::Light>();
-    light->SetColor({1.0f, 0.96f, 0.88f, 1.0f});
-    light->SetIntensity(0.72f);
-    light->SetShadowStrength(0.55f);
-    engine::RenderSettings::SetAmbientSkyColor({0.52f, 0.56f, 0.62f, 1.0f});
-    engine::RenderSettings::SetAmbientGroundColor({0.46f, 0.42f, 0.36f, 1.0f});
-}
-
 void AddBrickPile() {
     auto* bricks = engine::GameObject::Create("BrickManager")->AddComponent<BrickManager>();
     for (float x : kBrickAreaX) {
@@ -150,7 +136,7 @@ LevelManager* GameScene::Build(engine::Scene& scene, const std::vector<LevelMana
     levelManager->bonusEvery = bonus.every;
     levelManager->setUpSite = &SiteSetUp::Run;
     AddCameraRig();
-    AddSun();
+    SiteSun::Add({0.52f, 0.56f, 0.62f, 1.0f});
     AddBrickPile();
     engine::GameObject::Create("BuildingManager")->AddComponent<BuildingManager>()->touchInput =
         InputManager::Readings();
