@@ -151,7 +151,10 @@ void CameraManager::Awake() {
     BuildingManager::OnReframe.Subscribe(this, [this](int floor, int floorCount) { AutoZoom(floor, floorCount); });
     GameManager::OnGameStarted.Subscribe(this, [] { ChangeCamera(CameraType::Gameplay); });
     BuildingManager::OnEndPhaseStart.Subscribe(this, [] { ChangeCamera(CameraType::LevelEnd); });
-    GameManager::OnLevelComplete.Subscribe(this, [this] { SetLevelEndCamRotatable(); });
+    GameManager::OnLevelComplete.Subscribe(this, [this] {
+        if (fitToSite) FrameCompletedBuilding();
+        SetLevelEndCamRotatable();
+    });
 }
 
 void CameraManager::Start() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/tween/tweens.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/fog_manager.h"
 #include "game/site/brick_area.h"
@@ -14,6 +15,8 @@ namespace {
 
 // How high a line's bricks stack above its base.
 constexpr float kPileHeight = 1.5f;
+// Ground kept in view before the completed building's front.
+constexpr float kCompleteForeground = 4.0f;
 
 }  // namespace
 
@@ -26,6 +29,7 @@ void CameraManager::MeasureSite(const LevelData& level) {
             top = std::max(top, voxel.Position.y + 0.5f);
         }
     }
+    modelHalf_ = glm::max(half, glm::vec2(1.0f));
     // The scaffolds stand round the model.
     for (const PlatformFloor& floor : level.PlatformFloors) {
         for (const PlatformPartData& part : floor.Parts) {
@@ -79,10 +83,41 @@ void CameraManager::FitToSite() {
     target->SetLocalPosition(view.position);
     cam->transform().SetLocalEulerAngles({view.pitchDegrees, 0.0f, 0.0f});
     framedAspect_ = aspect;
+    FitFog(glm::length(view.position));
+}
+
+void CameraManager::FitFog(float distance) {
     // The finale's view is often further back than play's.
     const VirtualCamera* end = levelEndCam.Get();
-    const float distance = std::max(glm::length(view.position), end ? glm::length(end->transform().LocalPosition()) : 0.0f);
+    distance = std::max(distance, end ? glm::length(end->transform().LocalPosition()) : 0.0f);
     if (FogManager* fog = FogManager::Instance()) fog->FitToView(distance, glm::length(siteHalf_));
+}
+
+void CameraManager::FrameCompletedBuilding() {
+    const engine::Camera* camera = mainCamera.Get();
+    VirtualCamera* cam = levelEndCam.Get();
+    if (!camera || !cam || camera->PixelHeight() <= 0) return;
+    SiteFraming::Input in;
+    in.footprintHalf = modelHalf_;
+    in.buildingHeight = siteHeight_;
+    in.workingHeight = siteHeight_ + 1.0f;
+    in.fovDegrees = cam->lens.FieldOfView;
+    in.aspect = static_cast<float>(camera->PixelWidth()) / static_cast<float>(camera->PixelHeight());
+    const float unitsHigh = kReferenceWidth / in.aspect;
+    in.bandBottom = kCompleteBottomUnits / unitsHigh;
+    in.bandTop = 1.0f - kCompleteTopUnits / unitsHigh;
+    // A strip of ground before the front: the crew dancing, the carpet's end.
+    const float front = -glm::length(modelHalf_) - kCompleteForeground;
+    in.groundPoints = {{-modelHalf_.x, 0.0f, front}, {modelHalf_.x, 0.0f, front}};
+    const SiteFraming::View view = SiteFraming::Fit(in);
+    // A glide on the real clock from the finale's view, which the panel's fade-in covers.
+    engine::Tweens::MoveLocal(&cam->transform(), view.position, kCompleteGlideSeconds)
+        .SetEase(engine::Ease::InOutSine)
+        .SetUnscaled();
+    engine::Tweens::LocalRotate(&cam->transform(), glm::vec3(view.pitchDegrees, 0.0f, 0.0f), kCompleteGlideSeconds)
+        .SetEase(engine::Ease::InOutSine)
+        .SetUnscaled();
+    FitFog(glm::length(view.position));
 }
 
 void CameraManager::LateUpdate() {
