@@ -83,8 +83,10 @@ void UiInterface::BuildLevelCompleteCard(engine::GameObject& panel) {
     auto* level = UiStyle::Element(card->gameObject(), "Level", {0.5f, 1.0f}, {0.0f, -92.0f}, {740.0f, 72.0f});
     auto* updater = level->gameObject().AddComponent<UiLevelUpdater>();
     updater->levelText = UiStyle::Label(level->gameObject(), "", 64.0f);
-    // The saved level has already moved on to the next one.
+    // The saved level has already moved on to the next one after a finale, but not after the
+    // developer's hook; the level the scene was loaded with is right for both.
     updater->showMinusOne = true;
+    updater->showLevelInPlay = true;
     UiStyle::Label(UiStyle::Element(card->gameObject(), "Complete", {0.5f, 0.0f}, {0.0f, 34.0f}, {740.0f, 126.0f})->gameObject(),
                    "COMPLETE!", 112.0f);
     const float xs[] = {-150.0f, 0.0f, 150.0f};
