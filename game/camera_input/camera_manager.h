@@ -50,7 +50,6 @@ public:
     // The level-complete screen's card above and its gains and button below, in the same units.
     static constexpr float kCompleteTopUnits = 540.0f;
     static constexpr float kCompleteBottomUnits = 500.0f;
-    static constexpr float kCompleteGlideSeconds = 1.2f;
     // Above the working floor's deck: a minion standing on it, and a little sky.
     static constexpr float kWorkingHeadroom = 3.0f;
 
@@ -94,8 +93,9 @@ public:
 
 private:
     void FitToSite();
-    // The finished building, whole, between the level-complete card and its button.
-    void FrameCompletedBuilding();
+    // The level-end view: the whole building and its scaffolds, between the level-complete card
+    // and its buttons, from the finale on, so the view holds still under the confetti.
+    void FrameFinale();
     void FitFog(float distance);
     void MeasureSite(const LevelData& level);
     void ApplyLevel(const LevelData& level);

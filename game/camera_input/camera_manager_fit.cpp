@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/tween/tweens.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/fog_manager.h"
 #include "game/site/brick_area.h"
@@ -93,12 +92,12 @@ void CameraManager::FitFog(float distance) {
     if (FogManager* fog = FogManager::Instance()) fog->FitToView(distance, glm::length(siteHalf_));
 }
 
-void CameraManager::FrameCompletedBuilding() {
+void CameraManager::FrameFinale() {
     const engine::Camera* camera = mainCamera.Get();
     VirtualCamera* cam = levelEndCam.Get();
     if (!camera || !cam || camera->PixelHeight() <= 0) return;
     SiteFraming::Input in;
-    in.footprintHalf = modelHalf_;
+    in.footprintHalf = siteHalf_;
     in.buildingHeight = siteHeight_;
     in.workingHeight = siteHeight_ + 1.0f;
     in.fovDegrees = cam->lens.FieldOfView;
@@ -109,14 +108,10 @@ void CameraManager::FrameCompletedBuilding() {
     // A strip of ground before the front: the crew dancing, the carpet's end.
     const float front = -glm::length(modelHalf_) - kCompleteForeground;
     in.groundPoints = {{-modelHalf_.x, 0.0f, front}, {modelHalf_.x, 0.0f, front}};
+    // The brain blends into it from play's view.
     const SiteFraming::View view = SiteFraming::Fit(in);
-    // A glide on the real clock from the finale's view, which the panel's fade-in covers.
-    engine::Tweens::MoveLocal(&cam->transform(), view.position, kCompleteGlideSeconds)
-        .SetEase(engine::Ease::InOutSine)
-        .SetUnscaled();
-    engine::Tweens::LocalRotate(&cam->transform(), glm::vec3(view.pitchDegrees, 0.0f, 0.0f), kCompleteGlideSeconds)
-        .SetEase(engine::Ease::InOutSine)
-        .SetUnscaled();
+    cam->transform().SetLocalPosition(view.position);
+    cam->transform().SetLocalEulerAngles({view.pitchDegrees, 0.0f, 0.0f});
     FitFog(glm::length(view.position));
 }
 

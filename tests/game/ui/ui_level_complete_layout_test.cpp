@@ -17,6 +17,7 @@
 #include "game/flow/save_data.h"
 #include "game/minions/minion_file.h"
 #include "game/scenes/game_scenes.h"
+#include "game/site/building_manager.h"
 #include "game/site/level_file.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_level_complete.h"
@@ -117,8 +118,8 @@ TEST_P(CompleteCardLayout, TheFinishedBuildingShowsBetweenTheCardAndTheButtons) 
     for (const glm::ivec2 screen : {glm::ivec2(1080, 1920), glm::ivec2(1080, 2400)}) {
         platform.SetScreen(screen.x, screen.y, 160.0f);
         engine::Camera::Main()->SetPixelSize(screen.x, screen.y);
-        // The finale's camera, then the complete screen with the glide to the finished building.
-        CameraManager::ChangeCamera(CameraType::LevelEnd);
+        // The finale's camera, then the complete screen.
+        BuildingManager::OnEndPhaseStart.Invoke();
         GameManager::LevelCompleted();
         Frames(90);
         const std::string at = GetParam() + " " + std::to_string(screen.y);
