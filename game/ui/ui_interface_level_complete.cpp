@@ -63,8 +63,10 @@ void UiInterface::BuildLevelCompleteCard(engine::GameObject& panel) {
     auto* level = UiStyle::Element(card->gameObject(), "Level", {0.5f, 1.0f}, {0.0f, -120.0f}, {800.0f, 90.0f});
     auto* updater = level->gameObject().AddComponent<UiLevelUpdater>();
     updater->levelText = UiStyle::Label(level->gameObject(), "", 80.0f);
-    // The saved level has already moved on to the next one.
+    // The saved level has already moved on to the next one after a finale, but not after the
+    // developer's hook; the level the scene was loaded with is right for both.
     updater->showMinusOne = true;
+    updater->showLevelInPlay = true;
     UiStyle::Label(UiStyle::Element(card->gameObject(), "Complete", {0.5f, 0.0f}, {0.0f, 60.0f}, {800.0f, 150.0f})->gameObject(),
                    "COMPLETE!", 132.0f);
     const float xs[] = {-170.0f, 0.0f, 170.0f};
