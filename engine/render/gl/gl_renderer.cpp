@@ -21,7 +21,7 @@ namespace engine {
 
 struct GlRenderer::Uniforms {
     GLint viewProj, lightViewProj, cameraPos, cameraForward, color, texture, texOffset, lit, toSun, sunColor,
-        skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog;
+        skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog, rim;
 };
 
 namespace {
@@ -74,7 +74,7 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
         u_[v] = std::make_unique<Uniforms>(Uniforms{
             at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uCameraForward"), at("uColor"), at("uTexture"),
             at("uTexOffset"), at("uLit"), at("uToSun"), at("uSunColor"), at("uSkyAmbient"), at("uGroundAmbient"),
-            at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog")});
+            at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog"), at("uRim")});
     }
     if (auto e = shadow_.Build(gl_, version, GlShaderSources::ShadowVertex(), GlShaderSources::ShadowFragment());
         !e.empty()) {
@@ -301,6 +301,8 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
             const Color c = m.GetColor();
             gl_.Uniform4f(u.color, c.x, c.y, c.z, c.w);
             gl_.Uniform1f(u.lit, m.Lit() ? 1.0f : 0.0f);
+            const Color rim = m.Rim();
+            gl_.Uniform4f(u.rim, rim.x, rim.y, rim.z, rim.w);
             if (v & kTextured) {
                 gl_.Uniform2f(u.texOffset, m.MainTextureOffset().x, m.MainTextureOffset().y);
                 gl_.ActiveTexture(GL_TEXTURE0);
