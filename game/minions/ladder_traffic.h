@@ -18,7 +18,7 @@ public:
     // Two climbers of one way stay this far apart along the ladder (a minion with its hat).
     static constexpr float kGap = 2.2f;
     // Between two in a line.
-    static constexpr float kSpacing = 1.0f;
+    static constexpr float kSpacing = 1.2f;
     // A deck is narrow: its line stops growing here and the rest wait at its end.
     static constexpr int kDeckLine = 4;
 

@@ -48,9 +48,10 @@ TEST(LadderTraffic, BookingsKeepTheGapOneWayAtATimeAndFirstComeFirstServed) {
         const char* why;
     };
     // One ladder, 4 units tall, asked in this order.
-    // A waiter's start leaves it time to walk to its place in the line and back (a unit a place).
-    const double slow2 = std::max(10.0 + kGap / 2.0, 10.0 + 2.0 * 1.0 / 2.0);
-    const double fast3 = std::max(slow2 + 4.0 / 2.0 - (4.0 - kGap) / 8.0, 10.0 + 2.0 * 2.0 / 8.0);
+    // A waiter's start leaves it time to walk to its place in the line and back.
+    const double place = LadderTraffic::kSpacing;
+    const double slow2 = std::max(10.0 + kGap / 2.0, 10.0 + 2.0 * place / 2.0);
+    const double fast3 = std::max(slow2 + 4.0 / 2.0 - (4.0 - kGap) / 8.0, 10.0 + 2.0 * 2.0 * place / 8.0);
     const double down4 = fast3 + 4.0 / 8.0;
     const double up5 = down4 + 4.0 / 2.0;
     const Ask asks[] = {
@@ -165,7 +166,7 @@ TEST_F(LadderTrafficInScene, ClimbersKeepApartAndTheLinesDoNotPileUp) {
             for (size_t j = i + 1; j < still.size(); ++j) {
                 const float d = glm::length(still[i]->transform().Position() - still[j]->transform().Position());
                 if (d < 0.5f) ++standingTogether;
-                if (d > 0.8f && d < 1.2f) ++waitedApart;
+                if (std::abs(d - LadderTraffic::kSpacing) < 0.25f) ++waitedApart;
             }
         }
     }
