@@ -71,6 +71,8 @@ public:
     struct PileVisit {  // MoveToPile, TakeBlock
         glm::vec3 pilePos{0.0f};
         engine::Ref<BrickLine> currentBrickLine;
+        // Place in the crowd before the line: 0 at its front column, then a step back each.
+        int spot = 0;
     };
     struct ClimbLeg {  // MoveBuilding, ClimbUp
         ClimbPath climbPath;
@@ -150,6 +152,8 @@ private:
 
     void IntroUpdate();
     void MoveToPileStart();
+    // The nearest free place before the line's front, so a big crew at the pile stands apart.
+    glm::vec3 PileSpot(const BrickLine& line, PileVisit& visit) const;
     void TakeBlockUpdate();
     void MoveToPlaceStart();
     void MoveBuildingStart();
