@@ -22,6 +22,7 @@
 #include "game/minions/minion_manager.h"
 #include "game/minions/minion_templates.h"
 #include "game/scenes/bonus_scene.h"
+#include "game/scenes/site_dressing.h"
 #include "game/scenes/site_set_up.h"
 #include "game/scenes/site_sun.h"
 #include "game/site/brick_area.h"
@@ -144,6 +145,7 @@ LevelManager* GameScene::Build(engine::Scene& scene, const std::vector<LevelMana
     engine::GameObject::Create("GravityManager")->AddComponent<GravityManager>();
     AddCrew();
     engine::Instantiate(SiteTemplates::kGround);
+    engine::GameObject::Create("SiteDressing")->AddComponent<SiteDressing>();
     // The level's score starts at 0 with every new game scene.
     engine::GameObject::Create("ScoreManager")->AddComponent<ScoreManager>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
