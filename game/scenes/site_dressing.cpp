@@ -26,7 +26,7 @@ using Layout = SiteDressingLayout;
 // The phone shapes the props must keep clear on: 9:16 and 9:20.
 constexpr float kAspects[] = {9.0f / 16.0f, 9.0f / 20.0f};
 // Working floors between the first and the last at which the fitted view is checked.
-constexpr float kFloorShares[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+constexpr float kFloorShares[] = {0.0f, 0.5f, 1.0f};
 constexpr float kPileHeight = 1.5f;
 constexpr float kShadeRadius = 1.7f;
 
@@ -122,7 +122,11 @@ void AddEyes(const CameraManager& rig, const LevelData& level, Layout::Input& in
 
 Layout::Input SiteDressing::LayoutInput(const LevelData& level) const {
     Layout::Input in;
-    in.seed = static_cast<uint32_t>(std::hash<std::string>{}(level.name));
+    // From the file's name alone, so every copy of the game dresses a level alike.
+    const std::string file = level.name.substr(level.name.find_last_of("/\\") + 1);
+    uint32_t seed = 2166136261u;
+    for (const unsigned char c : file) seed = (seed ^ c) * 16777619u;
+    in.seed = seed;
     AddPile(in);
     AddSpawn(in);
     if (const CameraManager* rig = CameraManager::Instance()) {

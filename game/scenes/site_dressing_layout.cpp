@@ -16,6 +16,8 @@ using Box = SiteDressingLayout::Box;
 // Largest share of the screen's height or width a prop may take when it is on screen.
 constexpr float kMostOfScreenHigh = 0.22f;
 constexpr float kMostOfScreenWide = 0.4f;
+// The same above the cards for a prop nearer the camera than the building.
+constexpr float kMostOfForeground = 0.07f;
 // Closer than this in front of a camera counts as touching it.
 constexpr float kNearest = 0.5f;
 // Ground kept free round the work area and between trees.
@@ -130,6 +132,9 @@ bool Overlap(const Rect& a, const Rect& b) {
 struct Views {
     std::vector<Camera> cameras;
     std::vector<std::vector<Rect>> watched;
+    // Per camera: the depth of the building's nearest corner, and the top of the card row.
+    std::vector<float> siteNearest;
+    std::vector<float> cardsTop;
 };
 
 Views ViewsOf(const Layout::Input& in) {
@@ -141,6 +146,8 @@ Views ViewsOf(const Layout::Input& in) {
             views.cameras.push_back(Turned(eye, static_cast<float>(turn)));
             auto& rects = views.watched.emplace_back();
             for (const Box& b : watched) rects.push_back(Project(views.cameras.back(), b));
+            views.siteNearest.push_back(rects.back().nearest);
+            views.cardsTop.push_back(eye.lens.bandBottom);
         }
     }
     return views;
@@ -156,9 +163,12 @@ bool Blocks(const Views& views, const Box& box) {
             continue;
         }
         if (!OnScreen(r)) continue;
-        const float high = std::min(r.top, 1.0f) - std::max(r.bottom, 0.0f);
+        // What shows above the cards: in front of the building a prop stays small, so the
+        // foreground reads as the crew's.
+        const float high = std::min(r.top, 1.0f) - std::max(r.bottom, views.cardsTop[i]);
         const float wide = 0.5f * (std::min(r.right, 1.0f) - std::max(r.left, -1.0f));
-        if (high > kMostOfScreenHigh || wide > kMostOfScreenWide) return true;
+        const bool front = r.nearest < views.siteNearest[i];
+        if (high > (front ? kMostOfForeground : kMostOfScreenHigh) || wide > kMostOfScreenWide) return true;
         for (const Rect& w : views.watched[i]) {
             if (Overlap(r, w) && r.nearest < w.farthest) return true;
         }
@@ -201,7 +211,7 @@ void PlaceFenceAndHut(const Layout::Input& in, const Views& views, float roadX, 
     // The hut faces the road from behind the fence, as near the site as the cameras allow.
     Layout::Prop hut{Kind::Hut, {fenceX + kFencePad + HalfSize(Kind::Hut).z + 0.5f, 0.0f, 0.0f}, 90.0f, 1.0f, 0.0f};
     bool hutPlaced = false;
-    for (int k = 0; k < 40 && !hutPlaced; ++k) {
+    for (int k = 0; k < 80 && !hutPlaced; ++k) {
         hut.position.z = static_cast<float>((k % 2 == 0) ? k / 2 : -(k + 1) / 2) * 4.0f;
         const Box box = Layout::Bounds(hut);
         if (ground.Free(box) && !Blocks(views, box)) hutPlaced = true;
