@@ -12,6 +12,7 @@
 #include "game/flow/save_data.h"
 #include "game/ui/ui_game_sprites.h"
 #include "game/ui/ui_level_progress.h"
+#include "game/ui/ui_level_updater.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ UiHud::Pill UiHud::MakePill(const char* name, float top, float height, float fon
 
 void UiHud::RefreshLevel() {
     if (!levelText_) return;
-    levelText_->text = LevelText(SaveData::CurrentLevel());
+    levelText_->text = UiLevelUpdater::InBonusRound() ? UiLevelUpdater::kBonusText : LevelText(SaveData::CurrentLevel());
 }
 
 void UiHud::Fit(const Pill& pill) {

@@ -4,6 +4,7 @@
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_interface.h"
 #include "game/ui/ui_panel_in_game.h"
+#include "game/ui/ui_pause_panel.h"
 #include "game/ui/ui_settings_menu.h"
 #include "game/ui/ui_speed_badge.h"
 #include "game/ui/ui_style.h"
@@ -15,7 +16,11 @@ void UiInterface::BuildInGamePanel(engine::GameObject& canvas) {
     area.AddComponent<IPhoneXUIHandler>();
     auto* hud = engine::GameObject::Create("Hud", &area.transform())->AddComponent<UiHud>();
     UiSpeedBadge::Build(area);
-    UiSettingsMenu::Build(area);
+    SettingsUI* settings = UiSettingsMenu::Build(area);
+    // The pause panel's settings entry opens the same toggles as the cog.
+    UiPausePanel::OnSettingsEntry.Subscribe(settings, [settings = engine::Ref<SettingsUI>(settings)] {
+        if (settings && !settings->isMenuOn) settings->OnSettingsButtonClick();
+    });
     UiPelloUpgradePanel* upgrades = UiUpgradeRow::Build(area);
     // Over the HUD and the cards, across the whole screen, as canvas positions are.
     hud->coinFlightLayer = UiStyle::Filling(panel, "CoinFlights");

@@ -65,6 +65,11 @@ void UiInterface::BuildPauseLayer(engine::GameObject& canvas) {
     panel->resume->onClick.Subscribe([pause = engine::Ref<UiPauseButton>(pause)] {
         if (pause && pause->isPanelActive) pause->ToggleButton();
     });
+    // The settings open over play, so the pause closes first, as resume closes it.
+    panel->settingsEntry->GetComponent<engine::Button>()->onClick.Subscribe([pause = engine::Ref<UiPauseButton>(pause)] {
+        if (pause && pause->isPanelActive) pause->ToggleButton();
+        UiPausePanel::OnSettingsEntry();
+    });
     auto* hooks = layer.AddComponent<TestGameStates>();
     DeveloperButton(*panel->developerEntries, "FailLevel", -175.0f, UiStyle::kDanger, "FAIL", *pause, *hooks,
                     &TestGameStates::LevelFail);
@@ -88,7 +93,6 @@ UiPausePanel* UiInterface::BuildPausePanel(engine::GameObject& layer) {
                                         UiStyle::Icons::kPlay, "RESUME");
     engine::Button* settings = PillButton(face, "Settings", {0.5f, 1.0f}, {0.0f, -510.0f}, {600.0f, 150.0f}, UiStyle::kBlue,
                                           UiStyle::Icons::kCog, "SETTINGS");
-    settings->onClick.Subscribe([] { UiPausePanel::OnSettingsEntry(); });
     auto* developer = UiStyle::Element(root, "Developer", {0.5f, 0.5f}, {0.0f, -480.0f}, {820.0f, 140.0f});
     auto* panel = root.AddComponent<UiPausePanel>();
     panel->pausePanelCg = group;

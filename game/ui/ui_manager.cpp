@@ -7,6 +7,8 @@
 #include "engine/render/camera.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/loading_cover.h"
+#include "game/flow/save_data.h"
+#include "game/ui/ui_level_updater.h"
 #include "game/ui/world_to_canvas.h"
 
 void UIManager::Awake() {
@@ -14,6 +16,7 @@ void UIManager::Awake() {
     GameManager::OnGameStateChange.Subscribe(this, [this](GameStates state) { OnGameStateChange(state); });
     // Only the manager in charge draws the cover, or a swap would run once per manager.
     if (Present() == this) {
+        GameManager::OnGameSceneLoad.Subscribe(this, [] { UiLevelUpdater::levelInPlay = SaveData::CurrentLevel(); });
         LoadingCover::OnShow.Subscribe(this, [](LoadingCover::Done done, bool isInstant) {
             ShowLoading(std::move(done), isInstant);
         });

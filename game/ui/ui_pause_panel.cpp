@@ -1,6 +1,7 @@
 // Opening and closing the pause; the fades run on game time, as the panel shows over play.
 #include "game/ui/ui_pause_panel.h"
 
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "game/flow/settings_manager.h"
 #include "game/flow/time_manager.h"
@@ -17,6 +18,8 @@ void UiPausePanel::Start() {
 
 void UiPausePanel::OpenPanel() {
     opened_ = true;
+    if (!isOpen_) frozenBefore_ = engine::Time::TimeScale() == TimeManager::kPausedScale;
+    isOpen_ = true;
     const bool settings = OnSettingsEntry.Count() > 0;
     if (settingsEntry) settingsEntry->SetActive(settings);
     if (card) card->sizeDelta.y = settings ? cardHeight : cardHeightWithoutSettings;
@@ -37,7 +40,14 @@ void UiPausePanel::ClosePanel() {
         PelloWait::Kill(pendingPause_);
         pendingPause_.reset();
     }
-    if (TimeManager::HasInstance()) TimeManager::Instance()->ResumeGame();
+    if (TimeManager::HasInstance()) {
+        if (frozenBefore_) {
+            TimeManager::Instance()->ChangeTimeScale(TimeManager::kPausedScale);
+        } else {
+            TimeManager::Instance()->ResumeGame();
+        }
+    }
+    isOpen_ = false;
     if (pausePanelCg) pausePanelCg->blocksRaycasts = false;
     Fade(0.0f, kCloseTime);
 }

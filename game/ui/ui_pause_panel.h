@@ -40,7 +40,8 @@ public:
     void Start() override;
 
     void OpenPanel();
-    // Resumes, and cancels a pause still pending from an open less than half a second ago.
+    // Resumes, and cancels a pause still pending from an open less than half a second ago. A
+    // game that was frozen when the panel opened (a lesson's prompt) stays frozen.
     void ClosePanel();
     bool IsPausePending() const { return static_cast<bool>(pendingPause_); }
 
@@ -48,6 +49,9 @@ private:
     void Fade(float to, float duration);
 
     bool opened_ = false;
+    bool isOpen_ = false;
+    // The time scale stood at 0 when the panel opened: someone else's freeze, restored on close.
+    bool frozenBefore_ = false;
     std::shared_ptr<Pello::WaitSystem::Wait> pendingPause_;
     engine::Tween fade_;
 };

@@ -1,8 +1,10 @@
 // Every screen through the real scenes and real taps: the start screen before play, play with
 // its pause layer, game over and level complete, each showing exactly its panels; the pause
-// freezes the game behind its panel and resumes where it was, also when closed at once.
+// freezes the game behind its panel and resumes where it was, also when closed at once; its
+// settings entry opens the cog's toggles.
 #include "engine/time/time.h"
 #include "engine/ui/ui_screen_rect.h"
+#include "game/ui/settings_ui.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_game_over.h"
 #include "game/ui/ui_panel_main_menu.h"
@@ -141,4 +143,21 @@ TEST_F(UiScreens, ClosingThePauseWithinHalfASecondCancelsThePendingPause) {
     TapOn(pause.gameObject());
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+}
+
+TEST_F(UiScreens, ThePauseSettingsEntryClosesThePauseAndOpensTheCogsToggles) {
+    SkipTutorial();
+    ASSERT_NO_FATAL_FAILURE(UntilPlayingByTap());
+    UiPauseButton& pause = PauseButton();
+    TapOn(pause.gameObject());
+    Seconds(0.6f);
+    const engine::GameObject& entry = *UiPausePanel::Instance()->settingsEntry;
+    ASSERT_TRUE(entry.ActiveInHierarchy()) << "the entry shows, as the settings listen";
+    TapOn(entry);
+    EXPECT_FALSE(pause.isPanelActive);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    auto* settings = UIManager::Instance()->gameObject().GetComponentInChildren<SettingsUI>(true);
+    EXPECT_TRUE(settings->isMenuOn);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(settings->hapticButton->transform().LocalScale().x, 1.0f) << "its toggles popped out";
 }
