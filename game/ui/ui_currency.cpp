@@ -115,6 +115,8 @@ void UiCurrency::OnFlowCoinReach(double amount) { CurrencyManager::CurrencyAdd(a
 
 void UiCurrency::OnFlowCoinShown(double amount) {
     inFlight_ = std::max(0.0, inFlight_ - amount);
+    // Shares of one payment need not add up to it exactly: the last landing leaves no crumb.
+    if (inFlight_ <= 1e-9 * std::max(1.0, Stored(currencyType))) inFlight_ = 0.0;
     OnVisibleCurrencyUpdate();
 }
 
@@ -283,7 +285,7 @@ void UiCurrency::ShowJackpot(const glm::vec3& worldPoint, double amount, float d
     for (int i = 0; i < kJackpotCoins; ++i) {
         auto* coin = UiFlightTemplates::Take<CurrencyFlowObject>();
         if (!coin) break;
-        unclaimed_ -= share;
+        unclaimed_ = std::max(0.0, unclaimed_ - share);
         inFlight_ += share;
         coin->shownBy = this;
         coin->transform().SetPosition(worldPoint);
