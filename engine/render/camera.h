@@ -12,6 +12,10 @@ class Camera : public Behaviour {
 public:
     // The first enabled camera, or null.
     static Camera* Main();
+    // Whether any picture is drawn from the cameras: false while a headless renderer runs, so
+    // work done only for the look can be left out.
+    static bool PicturesDrawn() { return picturesDrawn_; }
+    static void SetPicturesDrawn(bool drawn) { picturesDrawn_ = drawn; }
 
     // Vertical, in degrees.
     float FieldOfView() const { return fieldOfView_; }
@@ -54,6 +58,7 @@ private:
     bool skyGradient_ = false;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
+    static inline bool picturesDrawn_ = true;
 };
 
 }  // namespace engine

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+NullRenderer::NullRenderer() { Camera::SetPicturesDrawn(false); }
+
+NullRenderer::~NullRenderer() { Camera::SetPicturesDrawn(true); }
+
 void NullRenderer::Render(int pixelWidth, int pixelHeight) {
     if (Camera* camera = Camera::Main()) camera->SetPixelSize(pixelWidth, pixelHeight);
     ++stats_.frames;

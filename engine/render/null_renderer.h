@@ -7,6 +7,12 @@ namespace engine {
 
 class NullRenderer final : public Renderer {
 public:
+    // While one lives, the cameras' pictures count as not drawn.
+    NullRenderer();
+    ~NullRenderer() override;
+    NullRenderer(const NullRenderer&) = delete;
+    NullRenderer& operator=(const NullRenderer&) = delete;
+
     // Sets the main camera's screen size and counts the frame.
     void Render(int pixelWidth, int pixelHeight) override;
     // There is no image: always false, with an error line.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/render/mesh_builder.h"
@@ -64,6 +65,23 @@ std::vector<glm::vec2> DiagonalStrip(float lo, float hi) {
     return points;
 }
 
+// The outlines of a plate's planks in the xz plane and their tones. Diagonal planks span x + z
+// from -1 to 1, straight ones z from -0.5 to 0.5 (each running along x).
+std::vector<std::pair<std::vector<glm::vec2>, Color>> Planks(int planks, bool diagonal, float gap) {
+    planks = std::max(planks, 1);
+    const float span = diagonal ? 2.0f : 1.0f;
+    const float width = (span - gap * static_cast<float>(planks - 1)) / static_cast<float>(planks);
+    std::vector<std::pair<std::vector<glm::vec2>, Color>> out;
+    for (int i = 0; i < planks; ++i) {
+        const float lo = -0.5f * span + static_cast<float>(i) * (width + gap);
+        const float hi = lo + width;
+        std::vector<glm::vec2> outline =
+            diagonal ? DiagonalStrip(lo, hi) : std::vector<glm::vec2>{{-0.5f, lo}, {0.5f, lo}, {0.5f, hi}, {-0.5f, hi}};
+        if (outline.size() >= 3) out.emplace_back(std::move(outline), Grey(kPlankTones[i % std::size(kPlankTones)]));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Shapes::Block(float size, float bevel) {
@@ -73,18 +91,30 @@ std::shared_ptr<Mesh> Shapes::Block(float size, float bevel) {
 }
 
 std::shared_ptr<Mesh> Shapes::PlankPlate(int planks, bool diagonal) {
-    planks = std::max(planks, 1);
     MeshBuilder b;
-    // Diagonal planks span x + z from -1 to 1, straight ones x from -0.5 to 0.5.
-    const float span = diagonal ? 2.0f : 1.0f;
-    const float width = (span - kPlankGap * static_cast<float>(planks - 1)) / static_cast<float>(planks);
-    for (int i = 0; i < planks; ++i) {
-        const float lo = -0.5f * span + static_cast<float>(i) * (width + kPlankGap);
-        const float hi = lo + width;
-        const std::vector<glm::vec2> outline =
-            diagonal ? DiagonalStrip(lo, hi) : std::vector<glm::vec2>{{-0.5f, lo}, {0.5f, lo}, {0.5f, hi}, {-0.5f, hi}};
-        if (outline.size() < 3) continue;
-        Extrude(b, outline, -0.5f, 0.5f, Grey(kPlankTones[i % std::size(kPlankTones)]));
+    for (const auto& [outline, tone] : Planks(planks, diagonal, kPlankGap)) Extrude(b, outline, -0.5f, 0.5f, tone);
+    return b.Build();
+}
+
+std::shared_ptr<Mesh> Shapes::FarPlankPlate(int planks, bool diagonal) {
+    MeshBuilder b;
+    const auto strips = Planks(planks, diagonal, 0.0f);
+    float tones = 0.0f;
+    for (const auto& [outline, tone] : strips) {
+        std::vector<glm::vec3> top, bottom;
+        for (const auto& p : outline) {
+            top.emplace_back(p.x, 0.5f, p.y);
+            bottom.emplace_back(p.x, -0.5f, p.y);
+        }
+        b.AddPolygon(top, {0, 1, 0}, tone);
+        b.AddPolygon(bottom, {0, -1, 0}, tone);
+        tones += tone.x;
+    }
+    // The sides are thin from afar: one face each in the planks' mean tone.
+    const Color side = Grey(tones / static_cast<float>(std::max<size_t>(strips.size(), 1)));
+    for (const glm::vec3 n : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+        const glm::vec3 centre = 0.5f * n, along = glm::vec3(0.5f * n.z, 0.0f, 0.5f * n.x), up(0, 0.5f, 0);
+        b.AddPolygon({centre - along - up, centre + along - up, centre + along + up, centre - along + up}, n, side);
     }
     return b.Build();
 }
@@ -94,6 +124,12 @@ std::shared_ptr<Mesh> Shapes::Beam() {
     const float h = 0.5f, c = kBeamChamfer;
     Extrude(b, {{-h + c, -h}, {h - c, -h}, {h, -h + c}, {h, h - c}, {h - c, h}, {-h + c, h}, {-h, h - c}, {-h, -h + c}},
             -0.5f, 0.5f, Grey(1.0f));
+    return b.Build();
+}
+
+std::shared_ptr<Mesh> Shapes::FarBeam() {
+    MeshBuilder b;
+    b.AddBox(glm::vec3(0.0f), glm::vec3(1.0f), Grey(1.0f));
     return b.Build();
 }
 

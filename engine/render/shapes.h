@@ -18,8 +18,13 @@ public:
     // A plate filling the unit cube (scaled by its owner): planks with small gaps, running along
     // x, or along the diagonal of the square for the corner plates.
     static std::shared_ptr<Mesh> PlankPlate(int planks, bool diagonal);
+    // The same plate seen from afar, where gaps are thinner than a pixel: one slab with the
+    // planks' tones on top and bottom and a face per side, about half the triangles.
+    static std::shared_ptr<Mesh> FarPlankPlate(int planks, bool diagonal);
     // A beam filling the unit cube along y, edges cut along its length.
     static std::shared_ptr<Mesh> Beam();
+    // The beam from afar: a plain box, its cut edges thinner than a pixel.
+    static std::shared_ptr<Mesh> FarBeam();
     // A flat square of cells in the xz plane facing up, lighter in the middle and darker toward
     // the rim, so a plain colour reads as a lit ground.
     static std::shared_ptr<Mesh> Ground(float size, int cells);

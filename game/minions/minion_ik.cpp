@@ -78,6 +78,9 @@ void MinionIK::Update() {
     const MinionController* minion = minion_.Get();
     if (!minion || !ik) return;
     SetGrip(GripFor(*minion));
+    // The targets serve only the pass on a posed rig, which an unseen minion skips.
+    const MinionVisual* visual = visual_.Get();
+    if (visual && !visual->MayShow()) return;
     if (grip_ == Grip::Ladder) {
         const engine::Animator* animator = animator_.Get();
         PlaceOnLadder(animator ? animator->Pose().phase : 0.0f);

@@ -13,6 +13,7 @@
 #include "engine/core/math3d.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/shapes.h"
+#include "game/minions/crew_view.h"
 #include "game/minions/minion_controller.h"
 #include "game/site/voxel_piece.h"
 
@@ -21,6 +22,8 @@ namespace {
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 // The rig is modelled about 1.5 units tall; this brings level 0 to the size the site expects.
 constexpr float kRigScale = 0.9f;
+// Level 0's height with a hat and a carried stack, for the test of whether it may show.
+constexpr float kRigHeight = 2.0f;
 constexpr float kLevelGrowth = 0.12f;
 constexpr float kMaxLevelScale = 2.0f;
 constexpr glm::vec3 kNeck{0.0f, 0.92f, 0.0f};
@@ -294,7 +297,13 @@ void MinionVisual::ColourCarriedBlocks() {
     }
 }
 
+bool MinionVisual::MayShow() const {
+    return CrewView::MayShow(transform().Position(), kRigHeight * LevelScale(level_));
+}
+
+// A rig out of view keeps its last pose; it is posed afresh the frame it may show again.
 void MinionVisual::LateUpdate() {
+    if (!MayShow()) return;
     if (minion_) ColourCarriedBlocks();
     Apply(animator_ ? FromAnimator(*animator_) : StatePose("idle", 0.0f));
     if (afterPose) afterPose();

@@ -52,6 +52,9 @@ public:
     // Runs right after the rig is posed each frame: the IK pass.
     std::function<void()> afterPose;
 
+    // Whether the main camera may see the rig this frame; an unseen rig is not posed.
+    bool MayShow() const;
+
     void Awake() override;
     void LateUpdate() override;
 

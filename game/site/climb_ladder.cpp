@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math3d.h"
@@ -15,18 +16,36 @@ namespace {
 
 const engine::Color kWood{0.72f, 0.5f, 0.3f, 1.0f};
 
-// A ladder of this height in its own frame: x along the rungs, y up, standing on y = 0.
-std::shared_ptr<engine::Mesh> LadderMesh(float height) {
-    static std::map<int, std::shared_ptr<engine::Mesh>> made;
-    const int key = static_cast<int>(std::lround(height * 100.0f));
-    auto& mesh = made[key];
+// Beyond this distance from the camera the rails' bevels are far under a pixel.
+constexpr float kFarDistance = 40.0f;
+
+// The four long faces of a rung running along x, its ends left open inside the rails.
+void AddRungSides(engine::MeshBuilder& b, const glm::vec3& centre, const glm::vec3& size) {
+    const glm::vec3 h = 0.5f * size;
+    for (const glm::vec3 n : {glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+        const glm::vec3 mid = centre + n * h, across = glm::vec3(0.0f, n.z, n.y) * h, along(h.x, 0.0f, 0.0f);
+        b.AddPolygon({mid - along - across, mid + along - across, mid + along + across, mid - along + across}, n, kWood);
+    }
+}
+
+// A ladder of this height in its own frame: x along the rungs, y up, standing on y = 0. The far
+// cut has plain rails and rungs without the ends the rails hide.
+std::shared_ptr<engine::Mesh> LadderMesh(float height, bool far) {
+    static std::map<std::pair<int, bool>, std::shared_ptr<engine::Mesh>> made;
+    auto& mesh = made[{static_cast<int>(std::lround(height * 100.0f)), far}];
     if (mesh) return mesh;
     engine::MeshBuilder b;
     for (float x : {-ClimbLadder::kRailHalfWidth, ClimbLadder::kRailHalfWidth}) {
-        b.AddBox({x, 0.5f * height, 0.0f}, {ClimbLadder::kRail, height, ClimbLadder::kRail}, kWood, 0.01f);
+        b.AddBox({x, 0.5f * height, 0.0f}, {ClimbLadder::kRail, height, ClimbLadder::kRail}, kWood, far ? 0.0f : 0.01f);
     }
     for (float y = ClimbLadder::kRungSpacing; y < height - 0.05f; y += ClimbLadder::kRungSpacing) {
-        b.AddBox({0.0f, y, 0.0f}, {2.0f * ClimbLadder::kRailHalfWidth, ClimbLadder::kRung, ClimbLadder::kRung}, kWood);
+        const glm::vec3 centre{0.0f, y, 0.0f};
+        const glm::vec3 size{2.0f * ClimbLadder::kRailHalfWidth, ClimbLadder::kRung, ClimbLadder::kRung};
+        if (far) {
+            AddRungSides(b, centre, size);
+        } else {
+            b.AddBox(centre, size, kWood);
+        }
     }
     mesh = b.Build();
     return mesh;
@@ -58,7 +77,8 @@ void ClimbLadder::AddTo(const LevelData& level, const std::vector<engine::Ref<Pl
         ladder->transform().SetRotation(engine::LookRotation(Inward(path.StartPosition)));
         auto* renderer = ladder->AddComponent<engine::MeshRenderer>();
         // A little above the deck it leads to, so the top rung is a hand-hold.
-        renderer->SetMesh(LadderMesh(height + 0.6f));
+        renderer->SetMesh(LadderMesh(height + 0.6f, false));
+        renderer->SetFarMesh(LadderMesh(height + 0.6f, true), kFarDistance);
         renderer->SetSharedMaterial(material);
         ladder->SetActive(false);
         platform->ladders.emplace_back(ladder);

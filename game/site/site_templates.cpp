@@ -35,6 +35,15 @@ constexpr int kDiagonalPlanks = 6;
 constexpr int kSidePlanks = 3;
 constexpr float kBrickSize = 0.92f;
 constexpr float kBrickBevel = 0.07f;
+// Beyond this distance from the camera plank gaps, cut edges and bevels are under a pixel at a
+// phone's resolution, so the pieces draw their plain cuts (about half the triangles).
+constexpr float kFarDistance = 120.0f;
+
+// A pair of meshes for a piece: as built, and its plain cut from afar.
+struct NearFar {
+    std::shared_ptr<engine::Mesh> near;
+    std::shared_ptr<engine::Mesh> far;
+};
 
 std::shared_ptr<engine::Material> SharedMaterial(const char* name, const engine::Color& color) {
     return std::make_shared<engine::Material>(name, color);
@@ -48,6 +57,13 @@ engine::MeshRenderer* AddRenderer(engine::GameObject& object, std::shared_ptr<en
     return renderer;
 }
 
+engine::MeshRenderer* AddRenderer(engine::GameObject& object, const NearFar& meshes,
+                                  const std::shared_ptr<engine::Material>& material) {
+    auto* renderer = AddRenderer(object, meshes.near, material);
+    renderer->SetFarMesh(meshes.far, kFarDistance);
+    return renderer;
+}
+
 // The collider starts off, so taking thousands of pieces never registers it with physics.
 void BuildVoxelPiece(engine::GameObject& object) {
     object.SetLayer(engine::Layers::kVoxel);
@@ -58,11 +74,11 @@ void BuildVoxelPiece(engine::GameObject& object) {
 }
 
 // The part's scale from the level data stretches a mesh that fills the unit cube.
-void BuildPlatformPart(engine::GameObject& object, const std::shared_ptr<engine::Mesh>& mesh,
+void BuildPlatformPart(engine::GameObject& object, const NearFar& meshes,
                        const std::shared_ptr<engine::Material>& material) {
     object.SetLayer(engine::Layers::kPlatform);
     auto* part = object.AddComponent<PlatformPart>();
-    auto* renderer = AddRenderer(object, mesh, material);
+    auto* renderer = AddRenderer(object, meshes, material);
     renderer->SetEnabled(false);
     auto* collider = object.AddComponent<engine::BoxCollider>();
     collider->SetEnabled(false);
@@ -120,10 +136,12 @@ void SiteTemplates::Register(engine::TemplateLibrary& templates) {
     static const auto top = SharedMaterial("PlatTop", engine::Color(0.93f, 0.74f, 0.49f, 1.0f));
     static const auto wood = SharedMaterial("PlatWood", engine::Color(0.68f, 0.46f, 0.28f, 1.0f));
     static const auto brick = SharedMaterial("Brick", engine::Color(0.93f, 0.46f, 0.31f, 1.0f));
-    static const auto plateMesh = engine::Shapes::PlankPlate(kPlatePlanks, false);
-    static const auto diagonalMesh = engine::Shapes::PlankPlate(kDiagonalPlanks, true);
-    static const auto beamMesh = engine::Shapes::Beam();
-    static const auto brickMesh = engine::Shapes::Block(kBrickSize, kBrickBevel);
+    static const NearFar plateMesh{engine::Shapes::PlankPlate(kPlatePlanks, false),
+                                   engine::Shapes::FarPlankPlate(kPlatePlanks, false)};
+    static const NearFar diagonalMesh{engine::Shapes::PlankPlate(kDiagonalPlanks, true),
+                                      engine::Shapes::FarPlankPlate(kDiagonalPlanks, true)};
+    static const NearFar beamMesh{engine::Shapes::Beam(), engine::Shapes::FarBeam()};
+    static const NearFar brickMesh{engine::Shapes::Block(kBrickSize, kBrickBevel), engine::Shapes::Block(kBrickSize, 0.0f)};
     templates.Register(kVoxelPiece, BuildVoxelPiece);
     templates.Register(kPlatform, [](engine::GameObject& o) { o.AddComponent<PlatformController>(); });
     templates.Register(kPlatTop, [](engine::GameObject& o) { BuildPlatformPart(o, plateMesh, top); });

@@ -200,9 +200,13 @@ void UiCurrency::Disappear(bool isInstant, float) {
 }
 
 glm::vec2 UiCurrency::FlowTarget() const {
+    const int64_t frame = engine::Time::FrameCount();
+    if (frame == flowTargetFrame_) return flowTarget_;
     const engine::GameObject* target = currencyFlowTarget ? &currencyFlowTarget->gameObject() : &gameObject();
     const auto rect = engine::CanvasRectOf(*target);
-    return rect ? rect->Center() : glm::vec2(0.0f);
+    flowTarget_ = rect ? rect->Center() : glm::vec2(0.0f);
+    flowTargetFrame_ = frame;
+    return flowTarget_;
 }
 
 CurrencyFlow* UiCurrency::FreeFlight() {

@@ -3,6 +3,7 @@
 // voxel, fly in as coin sprites and are counted when they land.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,8 @@ public:
     void OnFlowCoinReach(double amount);
     // A payment's coin has landed: its amount, stored already, is counted now.
     void OnFlowCoinShown(double amount);
-    // Where flights end, in canvas units from the lower left.
+    // Where flights end, in canvas units from the lower left. Laid out once a frame: every
+    // voxel's coin asks, and each layout walks the whole canvas.
     glm::vec2 FlowTarget() const;
     // The world point `depth` in front of the main camera where flights end.
     glm::vec3 FlowTargetInWorld(float depth) const;
@@ -111,4 +113,6 @@ private:
     // This frame's payments, until the place they were earned at is told.
     double unclaimed_ = 0.0;
     bool subscribed_ = false;
+    mutable glm::vec2 flowTarget_{0.0f};
+    mutable int64_t flowTargetFrame_ = -1;
 };

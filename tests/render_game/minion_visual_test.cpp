@@ -1,8 +1,13 @@
 // The minion rig: poses that put feet and hands where each action needs them, looks per level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/minion_animator_graph.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/null_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "game/minions/minion_visual.h"
 
@@ -110,4 +115,37 @@ TEST_F(MinionVisualTest, HigherLevelsAreBiggerAndDressedApart) {
     EXPECT_NE(mesh(rookie, "ArmL"), mesh(veteran, "ArmL"));
     EXPECT_EQ(mesh(rookie, "ArmL"), mesh(rookie, "ArmR")) << "equal parts share a mesh and draw together";
     EXPECT_EQ(mesh(rookie, "Head"), mesh(veteran, "Head"));
+}
+
+// A rig the camera cannot see keeps its last pose and is posed again the frame it comes back into
+// view; while only a headless renderer runs, no rig is posed at all.
+TEST_F(MinionVisualTest, OnlyARigThatMayShowIsPosed) {
+    engine::GameObject* eye = engine::GameObject::Create("Camera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform().SetPosition({0.0f, 2.0f, -12.0f});
+    engine::Animator* animator = nullptr;
+    MinionVisual* v = Make(&animator);
+    animator->SetTrigger("walk");
+    engine::Transform& minion = *v->transform().Parent();
+    const auto swingOverFrames = [&] {
+        std::vector<float> swings;
+        for (int i = 0; i < 12; ++i) {
+            runtime_.Frame(1.0 / 30.0);
+            swings.push_back(Foot(*v, "LegL").z - minion.Position().z);
+        }
+        const auto [lo, hi] = std::minmax_element(swings.begin(), swings.end());
+        return *hi - *lo;
+    };
+    EXPECT_GT(swingOverFrames(), 0.15f) << "in front of the camera";
+    minion.SetPosition({0.0f, 0.0f, -40.0f});
+    EXPECT_FALSE(v->MayShow());
+    EXPECT_FLOAT_EQ(swingOverFrames(), 0.0f) << "behind the camera";
+    minion.SetPosition({0.0f, 0.0f, 0.0f});
+    EXPECT_GT(swingOverFrames(), 0.15f) << "back in view";
+    {
+        const engine::NullRenderer headless;
+        EXPECT_FALSE(v->MayShow());
+        EXPECT_FLOAT_EQ(swingOverFrames(), 0.0f) << "nothing is drawn";
+    }
+    EXPECT_TRUE(v->MayShow()) << "the headless renderer is gone";
 }

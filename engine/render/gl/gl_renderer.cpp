@@ -275,8 +275,6 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     gl_.ClearColor(sky.x, sky.y, sky.z, 1.0f);
     gl_.DepthMask(GL_TRUE);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // The far ground fades into the fog, so the sky's horizon takes the fog's colour.
-    if (camera.SkyGradient()) sky_->Draw(camera, glm::vec3(RenderSettings::Fog() ? RenderSettings::FogColor() : sky));
     for (int v = 0; v < kVariants; ++v) SetFrameUniforms(v, camera, sun, lightViewProj, shadows);
     int current = -1;
     gl_.Enable(GL_CULL_FACE);
@@ -285,6 +283,9 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     // Opaque first, then see-through surfaces over them without writing depth.
     for (bool transparent : {false, true}) {
         if (transparent) {
+            // The far ground fades into the fog, so the sky's horizon takes the fog's colour.
+            if (camera.SkyGradient()) sky_->Draw(camera, glm::vec3(RenderSettings::Fog() ? RenderSettings::FogColor() : sky));
+            current = -1;
             gl_.Enable(GL_BLEND);
             gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             gl_.DepthMask(GL_FALSE);

@@ -83,13 +83,15 @@ void GlSkyPass::Draw(const Camera& camera, const glm::vec3& horizon) {
     gl_.Uniform3f(cameraPos_, eye.x, eye.y, eye.z);
     gl_.Uniform3f(horizon_, horizon.x, horizon.y, horizon.z);
     gl_.Uniform3f(zenith_, zenith.x, zenith.y, zenith.z);
-    gl_.Disable(GL_DEPTH_TEST);
+    // At the far plane, behind the depth test: only the pixels nothing covered are shaded.
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
     gl_.DepthMask(GL_FALSE);
     gl_.Disable(GL_CULL_FACE);
     gl_.BindVertexArray(vao_);
     gl_.DrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr, 1);
     gl_.BindVertexArray(0);
-    gl_.Enable(GL_DEPTH_TEST);
+    gl_.Enable(GL_CULL_FACE);
     gl_.DepthMask(GL_TRUE);
 }
 

@@ -1,5 +1,5 @@
 // The sky behind the scene: a gradient from the fog's colour at the horizon to a deeper blue
-// overhead, with a few soft clouds, drawn as one full-screen triangle before the scene.
+// overhead, with a few soft clouds, drawn as one full-screen triangle behind the opaque scene.
 #pragma once
 
 #include <string>
@@ -21,8 +21,9 @@ public:
     GlSkyPass& operator=(const GlSkyPass&) = delete;
 
     std::string Create(const std::string& versionLine);
-    // Over the cleared screen, without depth; the horizon takes `horizon`, which should be the
-    // fog's colour so the far ground melts into it.
+    // After the opaque scene, where the depth buffer is still clear; the horizon takes
+    // `horizon`, which should be the fog's colour so the far ground melts into it. Leaves
+    // face culling on.
     void Draw(const Camera& camera, const glm::vec3& horizon);
 
 private:

@@ -51,6 +51,10 @@ TEST(Shapes, ClosedSolidsWoundOutward) {
         {"plate", engine::Shapes::PlankPlate(5, false), plankArea, 1e-4f},
         {"diagonal plate", engine::Shapes::PlankPlate(7, true), 0.0f, 0.0f},
         {"beam", engine::Shapes::Beam(), 1.0f - 2 * 0.18f * 0.18f, 1e-4f},
+        // The far cuts have no gaps or cut edges: the whole unit cube.
+        {"far plate", engine::Shapes::FarPlankPlate(5, false), 1.0f, 1e-4f},
+        {"far diagonal plate", engine::Shapes::FarPlankPlate(7, true), 1.0f, 1e-4f},
+        {"far beam", engine::Shapes::FarBeam(), 1.0f, 1e-4f},
         {"ellipsoid and cylinder", round.Build(), 4.18879f * 2 + 3.66519f, 0.6f},
     };
     for (const Case& c : cases) {
@@ -89,7 +93,8 @@ TEST(Shapes, RoundPartsSpendNoTrianglesOnNothing) {
 
 TEST(Shapes, PlatesAndBeamsFillTheUnitCubeTheirPartScales) {
     for (const auto& mesh : {engine::Shapes::PlankPlate(4, false), engine::Shapes::PlankPlate(6, true),
-                             engine::Shapes::Beam(), engine::Shapes::Block(1.0f, 0.08f)}) {
+                             engine::Shapes::FarPlankPlate(4, false), engine::Shapes::FarPlankPlate(6, true),
+                             engine::Shapes::Beam(), engine::Shapes::FarBeam(), engine::Shapes::Block(1.0f, 0.08f)}) {
         for (int axis = 0; axis < 3; ++axis) {
             EXPECT_NEAR(mesh->BoundsMin()[axis], -0.5f, 1e-4f);
             EXPECT_NEAR(mesh->BoundsMax()[axis], 0.5f, 1e-4f);
@@ -98,6 +103,35 @@ TEST(Shapes, PlatesAndBeamsFillTheUnitCubeTheirPartScales) {
     // Neighbouring planks differ in tone so the plate reads as boards.
     const auto plate = engine::Shapes::PlankPlate(3, false);
     EXPECT_NE(plate->Colors().front(), plate->Colors().back());
+}
+
+// From afar a plate still reads as boards: the top shows each plank's tone where the plank lies.
+TEST(Shapes, FarPlatesKeepThePlankTonesOnFewerTriangles) {
+    for (bool diagonal : {false, true}) {
+        const auto near = engine::Shapes::PlankPlate(4, diagonal), far = engine::Shapes::FarPlankPlate(4, diagonal);
+        EXPECT_LE(far->Indices().size() * 2, near->Indices().size()) << diagonal;
+        auto topTone = [](const Mesh& mesh, const glm::vec2& at) {
+            const auto& p = mesh.Positions();
+            const auto& idx = mesh.Indices();
+            for (size_t i = 0; i < idx.size(); i += 3) {
+                const glm::vec3 a = p[idx[i]], b = p[idx[i + 1]], c = p[idx[i + 2]];
+                if (mesh.Normals()[idx[i]].y < 0.5f) continue;
+                // Barycentric test in the xz plane.
+                const glm::vec2 v0(b.x - a.x, b.z - a.z), v1(c.x - a.x, c.z - a.z), v2(at.x - a.x, at.y - a.z);
+                const float d = v0.x * v1.y - v1.x * v0.y;
+                const float u = (v2.x * v1.y - v1.x * v2.y) / d, v = (v0.x * v2.y - v2.x * v0.y) / d;
+                if (u >= 0.0f && v >= 0.0f && u + v <= 1.0f) return mesh.Colors()[idx[i]].x;
+            }
+            return -1.0f;
+        };
+        // Points inside each plank, clear of the near plate's gaps.
+        for (float t : {-0.37f, -0.12f, 0.12f, 0.37f}) {
+            const glm::vec2 at = diagonal ? glm::vec2(t, t) : glm::vec2(0.1f, t);
+            const float want = topTone(*near, at);
+            ASSERT_GT(want, 0.0f) << "a plank under " << t;
+            EXPECT_FLOAT_EQ(topTone(*far, at), want) << diagonal << " at " << t;
+        }
+    }
 }
 
 TEST(Shapes, GroundIsAFlatGridLighterInTheMiddle) {

@@ -3,6 +3,7 @@
 // progress bar follows the placed share, and its end shows the gains counted up.
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_screen_rect.h"
 #include "game/economy/money_manager.h"
 #include "game/flow/save_data.h"
 #include "game/site/voxel_piece.h"
@@ -79,4 +80,20 @@ TEST_F(UiCoinFlight, TheProgressBarFollowsThePlacedShareAndTheEndShowsTheGains) 
     Seconds(1.2f);
     EXPECT_NE(early, panel->gains->scoreText->text) << "counted up";
     EXPECT_EQ(panel->gains->scoreText->text, "<sprite=0>+" + std::to_string(score));
+}
+
+TEST_F(UiCoinFlight, CoinsAimWhereTheCounterIsInTheFrameTheyLeave) {
+    ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
+    UntilGameplay();
+    UiCurrency& counter = Counter();
+    engine::RectTransform* target = counter.currencyFlowTarget.Get();
+    ASSERT_NE(target, nullptr);
+    const auto centre = [&] { return engine::CanvasRectOf(target->gameObject())->Center(); };
+    Frame();
+    const glm::vec2 before = counter.FlowTarget();
+    EXPECT_EQ(before, centre());
+    target->anchoredPosition += glm::vec2(40.0f, -25.0f);
+    Frame();
+    EXPECT_NE(counter.FlowTarget(), before) << "the counter moved";
+    EXPECT_EQ(counter.FlowTarget(), centre());
 }
