@@ -22,14 +22,19 @@
 #include "game/minions/minion_manager.h"
 #include "game/minions/minion_templates.h"
 #include "game/scenes/bonus_scene.h"
+#include "game/scenes/site_dressing.h"
 #include "game/scenes/site_set_up.h"
 #include "game/scenes/site_sun.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
+#include "game/site/carpet_runway.h"
+#include "game/site/decoration_templates.h"
 #include "game/site/gravity_manager.h"
 #include "game/site/platform_manager.h"
+#include "game/site/site_decoration.h"
 #include "game/site/site_templates.h"
+#include "game/site/tuft_mask.h"
 #include "game/ui/score_manager.h"
 
 namespace {
@@ -109,6 +114,18 @@ void AddCrew() {
     }
 }
 
+// The carpet machine and the tufts, laid out for the level by the site's set-up.
+void AddDecoration() {
+    DecorationTemplates::Install();
+    auto* decoration = engine::GameObject::Create("SiteDecoration")->AddComponent<SiteDecoration>();
+    if (engine::GameObject* machine = engine::Instantiate(DecorationTemplates::kCarpetMachine, &decoration->transform())) {
+        decoration->carpet = machine->GetComponent<CarpetRunway>();
+    }
+    if (engine::GameObject* tufts = engine::Instantiate(DecorationTemplates::kTufts, &decoration->transform())) {
+        decoration->tufts = tufts->GetComponent<TuftMask>();
+    }
+}
+
 // A round owed by a save whose content no longer has bonus models cannot be played: the next
 // level starts from its beginning instead, as the round's share is no building's.
 bool BonusRoundPlayable(const BonusRounds& bonus) {
@@ -144,6 +161,8 @@ LevelManager* GameScene::Build(engine::Scene& scene, const std::vector<LevelMana
     engine::GameObject::Create("GravityManager")->AddComponent<GravityManager>();
     AddCrew();
     engine::Instantiate(SiteTemplates::kGround);
+    AddDecoration();
+    engine::GameObject::Create("SiteDressing")->AddComponent<SiteDressing>();
     // The level's score starts at 0 with every new game scene.
     engine::GameObject::Create("ScoreManager")->AddComponent<ScoreManager>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
