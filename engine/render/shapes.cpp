@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ constexpr float kBeamChamfer = 0.18f;
 constexpr float kGroundRim = 0.8f;
 // How much darker the alternate stripes of the ground are.
 constexpr float kGroundStripe = 0.06f;
+// How much darker than the ground's tone its darkest meadow patches are.
+constexpr float kGroundPatches = 0.07f;
 
 Color Grey(float v) {
     return {v, v, v, 1.0f};
@@ -63,6 +66,24 @@ std::vector<glm::vec2> DiagonalStrip(float lo, float hi) {
         }
     }
     return points;
+}
+
+float CellHash(int x, int z) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+}
+
+// Smooth value noise, -1..1, over cells of the given span in vertex steps.
+float Patches(int i, int j, int span) {
+    const int ci = i / span, cj = j / span;
+    float fx = static_cast<float>(i % span) / static_cast<float>(span);
+    float fz = static_cast<float>(j % span) / static_cast<float>(span);
+    fx = fx * fx * (3.0f - 2.0f * fx);
+    fz = fz * fz * (3.0f - 2.0f * fz);
+    const float a = CellHash(ci, cj), b = CellHash(ci + 1, cj), c = CellHash(ci, cj + 1), d = CellHash(ci + 1, cj + 1);
+    const float bottom = a + (b - a) * fx, top = c + (d - c) * fx;
+    return 2.0f * (bottom + (top - bottom) * fz) - 1.0f;
 }
 
 // The outlines of a plate's planks in the xz plane and their tones. Diagonal planks span x + z
@@ -146,9 +167,12 @@ std::shared_ptr<Mesh> Shapes::Ground(float size, int cells) {
             const float t = std::clamp(glm::length(glm::vec2(p.x, p.z)) / (0.5f * size), 0.0f, 1.0f);
             positions.push_back(p);
             normals.emplace_back(0, 1, 0);
-            // Mown stripes: every other row of vertices a shade lighter, blended across the cells.
+            // Mown stripes: every other row of vertices a shade lighter, blended across the cells;
+            // over them, soft patches of lighter and darker grass at two sizes, so the plain
+            // does not read as a flat sheet.
             const float stripe = ((i + cells / 2) % 2 == 0) ? 1.0f : 1.0f - kGroundStripe;
-            colors.push_back(Grey(stripe * (1.0f - (1.0f - kGroundRim) * t * t * (3.0f - 2.0f * t))));
+            const float patch = 1.0f - kGroundPatches * (0.5f + 0.5f * (0.65f * Patches(i, j, 5) + 0.35f * Patches(i, j, 2)));
+            colors.push_back(Grey(stripe * patch * (1.0f - (1.0f - kGroundRim) * t * t * (3.0f - 2.0f * t))));
         }
     }
     const auto row = static_cast<uint32_t>(cells + 1);

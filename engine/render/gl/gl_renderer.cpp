@@ -91,6 +91,10 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
     sampledShadows_ = staticShadows_.get();
     sky_ = std::make_unique<GlSkyPass>(gl_);
     if (auto e = sky_->Create(version); !e.empty()) return e;
+    if (options.fxaa) {
+        fxaa_ = std::make_unique<GlFxaaPass>(gl_);
+        if (auto e = fxaa_->Create(version); !e.empty()) return e;
+    }
     frameStale_ = {0, 0, options.shadowMapSize, options.shadowMapSize};
     gl_.GenBuffers(1, &instanceBuffer_);
     if (CheckErrors() != 0) return "GL errors while setting up the renderer";
@@ -127,6 +131,7 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
         UploadInstances(*camera, plan, lightViewProj, shadows ? sun->Direction() : glm::vec3(0, -1, 0), lo.y);
         if (shadows) ShadowPass(lightViewProj, plan);
         MainPass(*camera, sun, lightViewProj, shadows);
+        if (fxaa_) fxaa_->Resolve();
     } else {
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl_.Viewport(0, 0, pixelWidth, pixelHeight);
@@ -269,7 +274,11 @@ void GlRenderer::DrawCasters(const std::vector<size_t>& batches) {
 }
 
 void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows) {
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (fxaa_) {
+        fxaa_->BeginScene(width_, height_);
+    } else {
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     gl_.Viewport(0, 0, width_, height_);
     const Color sky = camera.BackgroundColor();
     gl_.ClearColor(sky.x, sky.y, sky.z, 1.0f);

@@ -142,7 +142,9 @@ TEST(Shapes, GroundIsAFlatGridLighterInTheMiddle) {
     EXPECT_EQ(ground->BoundsMin(), glm::vec3(-50, 0, -50));
     EXPECT_EQ(ground->BoundsMax(), glm::vec3(50, 0, 50));
     const engine::Color centre = ground->Colors()[60], corner = ground->Colors()[0];
-    EXPECT_FLOAT_EQ(centre.x, 1.0f);
+    // Meadow patches shade it by a few per cent at most.
+    EXPECT_GT(centre.x, 0.92f);
+    EXPECT_LE(centre.x, 1.0f);
     EXPECT_LT(corner.x, 0.85f);
     EXPECT_EQ(corner.x, corner.y) << "shading only, the material gives the hue";
 }

@@ -1,4 +1,6 @@
 // One frame of a small scene through the GL renderer, checked by colour regions rather than images.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -220,4 +222,57 @@ TEST_F(GlSceneTest, ASkyGradientDeepensOverheadAndLeavesTheScene) {
     // What stands in front of the sky is drawn as before.
     EXPECT_EQ(Count(pixels, kGround), Count(flat, kGround));
     EXPECT_EQ(Count(pixels, kBlue), Count(flat, kBlue));
+}
+
+namespace {
+
+// Pixels whose colour lies strictly between two flat neighbours along a row: blended edge pixels.
+int BlendedEdgePixels(const std::vector<Color32>& pixels, int w, int h) {
+    int blended = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 2; x + 2 < w; ++x) {
+            const Color32 a = pixels[static_cast<size_t>(y * w + x - 2)], m = pixels[static_cast<size_t>(y * w + x)],
+                          b = pixels[static_cast<size_t>(y * w + x + 2)];
+            const float la = Luminance(a), lm = Luminance(m), lb = Luminance(b);
+            if (std::abs(la - lb) > 60.0f && std::min(la, lb) + 12.0f < lm && lm < std::max(la, lb) - 12.0f) ++blended;
+        }
+    }
+    return blended;
+}
+
+// The scene on a screen without multisampling, as a headless picture is drawn.
+class GlSmoothingTest : public GlSceneTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenOffscreenGl({.width = kWidth, .height = kHeight, .samples = 0}, 1024, platform_, renderer_));
+        BuildScene();
+    }
+};
+
+}  // namespace
+
+TEST_F(GlSmoothingTest, BlendsSlantedEdgesAndKeepsFlatAreas) {
+    // A dark slab turned against the sky: its slanted rims are stair-steps without smoothing.
+    auto dark = std::make_shared<engine::Material>("Dark", engine::Color{0.05f, 0.05f, 0.08f, 1.0f});
+    dark->SetLit(false);
+    engine::GameObject* slab = AddBox({0, 5, 0}, engine::Mesh::Box({6, 0.3f, 0.3f}), dark);
+    slab->transform().SetRotation(engine::Euler({0, 0, 20}));
+    int w = 0, h = 0;
+    const auto sharp = Frame(w, h);
+
+    std::unique_ptr<engine::GlRenderer> smoothed;
+    std::string error;
+    engine::GlRenderer::Options options;
+    options.gles = platform_->IsGles();
+    options.fxaa = true;
+    smoothed = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, options, error);
+    ASSERT_NE(smoothed, nullptr) << error;
+    renderer_.swap(smoothed);
+    const auto soft = Frame(w, h);
+    EXPECT_EQ(renderer_->LastFrameErrors(), 0);
+
+    EXPECT_GT(BlendedEdgePixels(soft, w, h), BlendedEdgePixels(sharp, w, h) + 40);
+    // Away from edges the picture is the same: the sky's top rows and the count of ground pixels.
+    for (int i = 0; i < w * 10; ++i) ASSERT_EQ(soft[i], sharp[i]) << "pixel " << i;
+    EXPECT_NEAR(Count(soft, kGround), Count(sharp, kGround), w * h / 100);
 }
