@@ -20,6 +20,7 @@
 #include "game/site/platform_manager.h"
 #include "game/ui/score_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_panel_level_complete.h"
 #include "game/ui/ui_panel_main_menu.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -151,8 +152,16 @@ void PlayerBot::CompleteLevel() {
     if (finished_ || continued_) return;
     continueTimer_ -= engine::Time::UnscaledDeltaTime();
     if (continueTimer_ > 0.0f) return;
-    continued_ = true;
-    GameManager::NextLevel();
+    // Through the panel, as a player's tap: it keeps the panel's first moments and sends the card
+    // off before the cover closes.
+    UiPanelLevelComplete* panel = UIManager::HasInstance() ? UIManager::Instance()->Panel<UiPanelLevelComplete>() : nullptr;
+    if (!panel) {
+        continued_ = true;
+        GameManager::NextLevel();
+        return;
+    }
+    panel->OnTapToContinueClick();
+    continued_ = panel->isTapToContinueClicked;
 }
 
 void PlayerBot::Report() {

@@ -150,7 +150,10 @@ void CameraManager::Awake() {
     if (Instance() != this) return;
     BuildingManager::OnReframe.Subscribe(this, [this](int floor, int floorCount) { AutoZoom(floor, floorCount); });
     GameManager::OnGameStarted.Subscribe(this, [] { ChangeCamera(CameraType::Gameplay); });
-    BuildingManager::OnEndPhaseStart.Subscribe(this, [] { ChangeCamera(CameraType::LevelEnd); });
+    BuildingManager::OnEndPhaseStart.Subscribe(this, [this] {
+        if (fitToSite) FrameFinale();
+        ChangeCamera(CameraType::LevelEnd);
+    });
     GameManager::OnLevelComplete.Subscribe(this, [this] { SetLevelEndCamRotatable(); });
 }
 

@@ -47,6 +47,9 @@ public:
     static constexpr float kTopBarUnits = 345.0f;
     static constexpr float kCardRowUnits = 420.0f;
     static constexpr float kReferenceWidth = 1080.0f;
+    // The level-complete screen's card above and its gains and button below, in the same units.
+    static constexpr float kCompleteTopUnits = 540.0f;
+    static constexpr float kCompleteBottomUnits = 500.0f;
     // Above the working floor's deck: a minion standing on it, and a little sky.
     static constexpr float kWorkingHeadroom = 3.0f;
 
@@ -90,6 +93,10 @@ public:
 
 private:
     void FitToSite();
+    // The level-end view: the whole building and its scaffolds, between the level-complete card
+    // and its buttons, from the finale on, so the view holds still under the confetti.
+    void FrameFinale();
+    void FitFog(float distance);
     void MeasureSite(const LevelData& level);
     void ApplyLevel(const LevelData& level);
     void ApplyGameplayFraming(const LevelData& level);
@@ -101,6 +108,8 @@ private:
 
     // The level's footprint half-size (with its scaffolds) and height, for the fitted view.
     glm::vec2 siteHalf_{8.0f};
+    // The model's own footprint: the scaffolds are gone once the level is complete.
+    glm::vec2 modelHalf_{8.0f};
     float siteHeight_ = 10.0f;
     float workingHeight_ = 0.0f;
     float framedAspect_ = 0.0f;

@@ -14,6 +14,8 @@ namespace {
 
 // How high a line's bricks stack above its base.
 constexpr float kPileHeight = 1.5f;
+// Ground kept in view before the completed building's front.
+constexpr float kCompleteForeground = 4.0f;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void CameraManager::MeasureSite(const LevelData& level) {
             top = std::max(top, voxel.Position.y + 0.5f);
         }
     }
+    modelHalf_ = glm::max(half, glm::vec2(1.0f));
     // The scaffolds stand round the model.
     for (const PlatformFloor& floor : level.PlatformFloors) {
         for (const PlatformPartData& part : floor.Parts) {
@@ -79,10 +82,37 @@ void CameraManager::FitToSite() {
     target->SetLocalPosition(view.position);
     cam->transform().SetLocalEulerAngles({view.pitchDegrees, 0.0f, 0.0f});
     framedAspect_ = aspect;
+    FitFog(glm::length(view.position));
+}
+
+void CameraManager::FitFog(float distance) {
     // The finale's view is often further back than play's.
     const VirtualCamera* end = levelEndCam.Get();
-    const float distance = std::max(glm::length(view.position), end ? glm::length(end->transform().LocalPosition()) : 0.0f);
+    distance = std::max(distance, end ? glm::length(end->transform().LocalPosition()) : 0.0f);
     if (FogManager* fog = FogManager::Instance()) fog->FitToView(distance, glm::length(siteHalf_));
+}
+
+void CameraManager::FrameFinale() {
+    const engine::Camera* camera = mainCamera.Get();
+    VirtualCamera* cam = levelEndCam.Get();
+    if (!camera || !cam || camera->PixelHeight() <= 0) return;
+    SiteFraming::Input in;
+    in.footprintHalf = siteHalf_;
+    in.buildingHeight = siteHeight_;
+    in.workingHeight = siteHeight_ + 1.0f;
+    in.fovDegrees = cam->lens.FieldOfView;
+    in.aspect = static_cast<float>(camera->PixelWidth()) / static_cast<float>(camera->PixelHeight());
+    const float unitsHigh = kReferenceWidth / in.aspect;
+    in.bandBottom = kCompleteBottomUnits / unitsHigh;
+    in.bandTop = 1.0f - kCompleteTopUnits / unitsHigh;
+    // A strip of ground before the front: the crew dancing, the carpet's end.
+    const float front = -glm::length(modelHalf_) - kCompleteForeground;
+    in.groundPoints = {{-modelHalf_.x, 0.0f, front}, {modelHalf_.x, 0.0f, front}};
+    // The brain blends into it from play's view.
+    const SiteFraming::View view = SiteFraming::Fit(in);
+    cam->transform().SetLocalPosition(view.position);
+    cam->transform().SetLocalEulerAngles({view.pitchDegrees, 0.0f, 0.0f});
+    FitFog(glm::length(view.position));
 }
 
 void CameraManager::LateUpdate() {

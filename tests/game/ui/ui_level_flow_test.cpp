@@ -88,3 +88,32 @@ TEST_F(UiLevelFlow, TheCompleteScreenIgnoresTapsInItsFirstMoments) {
     UntilGameplay();
     EXPECT_EQ(loads, 1);
 }
+
+TEST_F(UiLevelFlow, AtContinueTheCardLeavesBeforeTheCoverCloses) {
+    ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
+    UntilGameplay();
+    Seconds(1.6f);
+    GameManager::LevelCompleted();
+    Seconds(1.5f);
+    auto* panel = UIManager::Instance()->Panel<UiPanelLevelComplete>();
+    ASSERT_TRUE(panel && panel->content);
+    EXPECT_FLOAT_EQ(panel->content->alpha, 1.0f);
+    TapScreen();
+    ASSERT_TRUE(panel->isTapToContinueClicked);
+    // Until the swap: the cover never shows the card through it.
+    bool sawCover = false;
+    for (int i = 0; i < 15 && Cover() < 1.0f; ++i) {
+        if (Cover() > 0.45f) {
+            sawCover = true;
+            EXPECT_EQ(panel->content->alpha, 0.0f) << "the card is gone once the cover is half closed";
+        }
+        Frame();
+    }
+    EXPECT_TRUE(sawCover);
+    UntilGameplay();
+    Seconds(1.6f);
+    // The next appearance shows the card again.
+    GameManager::LevelCompleted();
+    Seconds(1.5f);
+    EXPECT_FLOAT_EQ(panel->content->alpha, 1.0f);
+}
