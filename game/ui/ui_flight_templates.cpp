@@ -1,5 +1,5 @@
-// The looks of the interface's world effects: a chunky gold coin, a burst of gold sparks, a
-// bold label.
+// The looks of the interface's world effects: a chunky gold coin facing the player, a burst of
+// gold sparks, a bold label.
 #include "game/ui/ui_flight_templates.h"
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_renderer.h"
 #include "engine/render/shapes.h"
+#include "game/ui/billboard.h"
 #include "game/ui/currency_flow_object.h"
 #include "game/ui/currency_flow_particle.h"
 #include "game/ui/pello_collect_animation.h"
@@ -23,9 +24,11 @@ const engine::Color kGold{1.0f, 0.8f, 0.18f, 1.0f};
 
 void BuildCoin(engine::GameObject& o) {
     auto* coin = o.AddComponent<CurrencyFlowObject>();
-    coin->rotationSpeed = 360.0f;
+    coin->rotationType = CurrencyFlowObject::RotationType::None;
     engine::GameObject* visual = engine::GameObject::Create("Visual", &o.transform());
     engine::GameObject* face = engine::GameObject::Create("Face", &visual->transform());
+    // Its gold face to the player whichever way the flight turns the coin.
+    face->AddComponent<Billboard>()->noRotateY = false;
     face->transform().SetLocalScale({1.1f, 1.1f, 0.3f});
     auto* renderer = face->AddComponent<engine::MeshRenderer>();
     static const std::shared_ptr<engine::Mesh> mesh = engine::Shapes::Block(1.0f, 0.18f);

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/particle_renderer.h"
+#include "engine/render/voxel_mesher.h"
 #include "tests/engine/render/gl/gl_scene_fixture.h"
 
 using engine::Color32;
@@ -222,6 +223,27 @@ TEST_F(GlSceneTest, ASkyGradientDeepensOverheadAndLeavesTheScene) {
     // What stands in front of the sky is drawn as before.
     EXPECT_EQ(Count(pixels, kGround), Count(flat, kGround));
     EXPECT_EQ(Count(pixels, kBlue), Count(flat, kBlue));
+}
+
+// The voxel row's front is one quad; each voxel still shows its own grain, the same as the
+// mesher's hash gives its cell.
+TEST_F(GlSceneTest, EachVoxelOfAJoinedFaceShowsItsOwnGrain) {
+    volume_->SetGrain(0.3f);
+    int w = 0, h = 0;
+    const auto pixels = Frame(w, h);
+    auto redAt = [&](int x) {
+        const glm::vec3 face = volume_->WorldCenter({x, 0, 0}) - glm::vec3(0, 0, 0.5f);
+        return static_cast<float>(At(pixels, w, h, camera_->WorldToScreenPoint(face)).r);
+    };
+    for (int x = 0; x + 1 < 4; ++x) {
+        const float want = engine::VoxelMesher::Grain({x, 0, 0}, 0.3f) / engine::VoxelMesher::Grain({x + 1, 0, 0}, 0.3f);
+        EXPECT_NEAR(redAt(x) / redAt(x + 1), want, 0.03f) << "voxels " << x << " and " << x + 1;
+    }
+    volume_->SetGrain(0.0f);
+    const auto plain = Frame(w, h);
+    const glm::vec3 a = camera_->WorldToScreenPoint(volume_->WorldCenter({0, 0, 0}) - glm::vec3(0, 0, 0.5f));
+    const glm::vec3 b = camera_->WorldToScreenPoint(volume_->WorldCenter({3, 0, 0}) - glm::vec3(0, 0, 0.5f));
+    EXPECT_NEAR(At(plain, w, h, a).r, At(plain, w, h, b).r, 2);
 }
 
 namespace {
