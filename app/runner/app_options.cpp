@@ -45,6 +45,8 @@ void Describe(CLI::App& cli, AppOptions& o, std::string& size, std::string& logL
     cli.add_flag("--check-content", o.checkContent, "Check every level and data file, one line each, and exit");
     auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "A player bot taps and buys");
     cli.add_flag("--dev-mode", o.devMode, "Developer mode: the pause panel can fail or complete the level");
+    cli.add_option("--touch-markers", o.touchMarkers, "Show a marker under each finger, for recordings: dot or hand")
+        ->check(CLI::IsMember({"dot", "hand"}));
     cli.add_option("--seed", o.seed, "Seed of the random generator (0 to 4294967295)");
     cli.add_option("--data-dir", o.dataDir, "Folder for the save, data files, analytics and journals")
         ->check(NotEmpty());

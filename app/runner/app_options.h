@@ -20,6 +20,8 @@ struct AppOptions {
     // The developer-mode default while the save has none: the pause panel offers the level's
     // test hooks (fail, complete).
     bool devMode = false;
+    // Markers under the fingers for recordings of play: "dot" or "hand"; empty shows none.
+    std::string touchMarkers;
     uint32_t seed = 1;
     std::filesystem::path dataDir;  // empty: the per-user folder
     std::optional<int> untilLevel;

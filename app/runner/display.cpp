@@ -45,12 +45,15 @@ std::unique_ptr<Display> WithGl(const AppOptions& options, std::string& error) {
     }
     window.vsync = !options.headless;
     // Mesa's software rasteriser halves its speed with multisampling; a headless picture goes
-    // without.
+    // without and smooths its edges in one cheap pass instead, as does a window that got no
+    // multisampled framebuffer.
     if (options.headless) window.samples = 0;
     auto platform = engine::SdlPlatform::Create(window, error);
     if (!platform) return nullptr;
-    auto renderer = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress,
-                                               {platform->IsGles()}, error);
+    engine::GlRenderer::Options look;
+    look.gles = platform->IsGles();
+    look.fxaa = platform->Samples() == 0;
+    auto renderer = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, look, error);
     if (!renderer) return nullptr;
     auto ui = engine::UiGlRenderer::Create(&engine::SdlPlatform::GlProcAddress, platform->IsGles(),
                                            error);

@@ -172,6 +172,8 @@ int GameSession::LoadContent() {
     content_.audio = std::move(*audio);
     content_.versionText = kVersionText;
     content_.devMode = options_.devMode;
+    if (options_.touchMarkers == "dot") content_.touchMarkers = TouchGestureController::GestureType::Dot;
+    if (options_.touchMarkers == "hand") content_.touchMarkers = TouchGestureController::GestureType::Hand;
     content_.ownLevel = ownLevel_;
     return kExitOk;
 }

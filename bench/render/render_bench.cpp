@@ -56,10 +56,12 @@ std::vector<glm::ivec3> FilledCells(const engine::VoxelVolume& volume) {
 }
 
 // With VC_BENCH_SHOTS set to a folder, each case leaves a picture of its first timed frame there.
-void MaybeScreenshot(const RenderedGame& game, const benchmark::State& state, const std::string& level) {
+void MaybeScreenshot(const RenderedGame& game, const benchmark::State& state, const std::string& level,
+                     bool fxaa = false) {
     const char* folder = std::getenv("VC_BENCH_SHOTS");
     if (!folder || !*folder) return;
-    const std::string name = level.substr(0, level.find('.')) + "_" + std::to_string(state.range(0)) + ".png";
+    const std::string name =
+        level.substr(0, level.find('.')) + "_" + std::to_string(state.range(0)) + (fxaa ? "_fxaa" : "") + ".png";
     game.Screenshot(std::string(folder) + "/" + name);
 }
 
@@ -106,11 +108,11 @@ void Report(benchmark::State& state, const RenderedGame& game, Spent& start) {
     state.counters["p10_ms"] = start.Quantile(0.1);
 }
 
-void FrameOf(benchmark::State& state, const std::string& level) {
-    RenderedGame game(level, static_cast<int>(state.range(0)), kSavedRatio);
+void FrameOf(benchmark::State& state, const std::string& level, bool fxaa = false) {
+    RenderedGame game(level, static_cast<int>(state.range(0)), kSavedRatio, fxaa);
     game.WarmUp(kWarmUpFrames);
     game.Frame(true);
-    MaybeScreenshot(game, state, level);
+    MaybeScreenshot(game, state, level, fxaa);
     Spent start;
     for (auto _ : state) {
         game.Frame(true);
@@ -121,6 +123,10 @@ void FrameOf(benchmark::State& state, const std::string& level) {
 
 void BM_FrameSkyscraper(benchmark::State& state) { FrameOf(state, "skyscraper.json"); }
 BENCHMARK(BM_FrameSkyscraper)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+
+// The same with the edge-smoothing pass a headless picture is drawn with.
+void BM_FrameSkyscraperSmoothed(benchmark::State& state) { FrameOf(state, "skyscraper.json", true); }
+BENCHMARK(BM_FrameSkyscraperSmoothed)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
 void BM_FrameCastleKeep(benchmark::State& state) { FrameOf(state, "castle_keep.json"); }
 BENCHMARK(BM_FrameCastleKeep)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);

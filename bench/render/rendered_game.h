@@ -59,7 +59,9 @@ private:
         options.height = kHeight;
         options.vsync = false;
         // As the headless runner opens it: multisampling doubles llvmpipe's fragment work.
-        options.samples = 0;
+        // VC_BENCH_SAMPLES=4 opens a multisampled one, to weigh it against edge smoothing.
+        const char* samples = std::getenv("VC_BENCH_SAMPLES");
+        options.samples = samples ? std::atoi(samples) : 0;
         std::string error;
         platform_ = engine::SdlPlatform::Create(options, error);
         if (!platform_ || !engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) {
@@ -72,10 +74,11 @@ private:
 
 // A level of assets/levels played from a save with `crew` level-0 minions and `ratio` of the
 // model placed; once the crew is at work the rest of the model is shown as well, so the whole
-// building stands while the minions keep carrying.
+// building stands while the minions keep carrying. `fxaa` smooths the world's edges as the
+// headless runner does.
 class RenderedGame {
 public:
-    RenderedGame(const std::string& levelFile, int crew, float ratio) : name_(levelFile) {
+    RenderedGame(const std::string& levelFile, int crew, float ratio, bool fxaa = false) : name_(levelFile) {
         previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s: %.*s\n", name_.c_str(), int(line.size()), line.data());
         });
@@ -85,7 +88,10 @@ public:
         std::string error;
         store_ = engine::SqliteStore::Open(dataDir_, &error);
         engine::SdlPlatform& platform = Screen::Get().Platform();
-        renderer_ = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform.IsGles()}, error);
+        engine::GlRenderer::Options look;
+        look.gles = platform.IsGles();
+        look.fxaa = fxaa;
+        renderer_ = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, look, error);
         if (renderer_) ui_ = engine::UiGlRenderer::Create(&engine::SdlPlatform::GlProcAddress, platform.IsGles(), error);
         if (!store_ || !ui_) Fail(error);
         engine::KeyValueStore::SetCurrent(store_.get());

@@ -39,6 +39,9 @@ public:
     float CycleTime() const { return time_; }
 
     std::span<const Particle> Particles() const { return particles_; }
+    // For effects that steer live particles between simulation steps; a particle whose age
+    // reaches its lifetime dies at the next step.
+    std::span<Particle> MutableParticles() { return particles_; }
 
     // Ages, moves and emits for deltaSeconds; LateUpdate calls it with the frame's time.
     void Simulate(float deltaSeconds);

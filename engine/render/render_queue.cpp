@@ -27,7 +27,10 @@ void RenderQueue::Build() {
         v->RebuildDirtyChunks();
         const glm::mat4 m = v->gameObject().transform().LocalToWorldMatrix();
         const auto& material = v->GetMaterial() ? v->GetMaterial() : DefaultMaterial();
-        for (const auto& chunk : v->ChunkMeshes()) Add(chunk.mesh, material, m, chunk.facing);
+        const glm::vec4 grid(v->Origin(), v->VoxelSize());
+        for (const auto& chunk : v->ChunkMeshes()) {
+            batches_.push_back(DrawBatch{chunk.mesh, material, {m}, chunk.facing, grid, v->Grain()});
+        }
     }
     std::map<std::pair<uint64_t, uint64_t>, size_t> index;
     const Camera* camera = Camera::Main();
@@ -59,8 +62,8 @@ void RenderQueue::AddParticles() {
 }
 
 void RenderQueue::Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-                      const glm::mat4& m, const glm::vec3& facing) {
-    batches_.push_back(DrawBatch{mesh, material, {m}, facing});
+                      const glm::mat4& m) {
+    batches_.push_back(DrawBatch{mesh, material, {m}});
 }
 
 bool RenderQueue::MayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,

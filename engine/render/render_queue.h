@@ -19,6 +19,10 @@ struct DrawBatch {
     // A unit axis when every face of the mesh points that way in its local space (a voxel
     // chunk's faces of one direction), zero otherwise.
     glm::vec3 facing{0.0f};
+    // For a voxel chunk: its grid's origin (xyz) and voxel size (w) in the mesh's space, and the
+    // grain the renderer gives each voxel; a zero size for every other batch.
+    glm::vec4 voxelGrid{0.0f};
+    float voxelGrain = 0.0f;
 };
 
 class RenderQueue {
@@ -47,8 +51,7 @@ public:
 
 private:
     void AddParticles();
-    void Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m,
-             const glm::vec3& facing = glm::vec3(0.0f));
+    void Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m);
 
     std::vector<DrawBatch> batches_;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ constexpr float kBeamChamfer = 0.18f;
 constexpr float kGroundRim = 0.8f;
 // How much darker the alternate stripes of the ground are.
 constexpr float kGroundStripe = 0.06f;
+// How much darker than the ground's tone its darkest meadow patches are.
+constexpr float kGroundPatches = 0.07f;
 
 Color Grey(float v) {
     return {v, v, v, 1.0f};
@@ -65,6 +68,24 @@ std::vector<glm::vec2> DiagonalStrip(float lo, float hi) {
     return points;
 }
 
+float CellHash(int x, int z) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+}
+
+// Smooth value noise, -1..1, over cells of the given span in vertex steps.
+float Patches(int i, int j, int span) {
+    const int ci = i / span, cj = j / span;
+    float fx = static_cast<float>(i % span) / static_cast<float>(span);
+    float fz = static_cast<float>(j % span) / static_cast<float>(span);
+    fx = fx * fx * (3.0f - 2.0f * fx);
+    fz = fz * fz * (3.0f - 2.0f * fz);
+    const float a = CellHash(ci, cj), b = CellHash(ci + 1, cj), c = CellHash(ci, cj + 1), d = CellHash(ci + 1, cj + 1);
+    const float bottom = a + (b - a) * fx, top = c + (d - c) * fx;
+    return 2.0f * (bottom + (top - bottom) * fz) - 1.0f;
+}
+
 // The outlines of a plate's planks in the xz plane and their tones. Diagonal planks span x + z
 // from -1 to 1, straight ones z from -0.5 to 0.5 (each running along x).
 std::vector<std::pair<std::vector<glm::vec2>, Color>> Planks(int planks, bool diagonal, float gap) {
@@ -80,6 +101,14 @@ std::vector<std::pair<std::vector<glm::vec2>, Color>> Planks(int planks, bool di
         if (outline.size() >= 3) out.emplace_back(std::move(outline), Grey(kPlankTones[i % std::size(kPlankTones)]));
     }
     return out;
+}
+
+// The four upright faces of the unit cube.
+void AddSides(MeshBuilder& b, const Color& color) {
+    for (const glm::vec3 n : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+        const glm::vec3 centre = 0.5f * n, along = glm::vec3(0.5f * n.z, 0.0f, 0.5f * n.x), up(0, 0.5f, 0);
+        b.AddPolygon({centre - along - up, centre + along - up, centre + along + up, centre - along + up}, n, color);
+    }
 }
 
 }  // namespace
@@ -101,21 +130,16 @@ std::shared_ptr<Mesh> Shapes::FarPlankPlate(int planks, bool diagonal) {
     const auto strips = Planks(planks, diagonal, 0.0f);
     float tones = 0.0f;
     for (const auto& [outline, tone] : strips) {
-        std::vector<glm::vec3> top, bottom;
-        for (const auto& p : outline) {
-            top.emplace_back(p.x, 0.5f, p.y);
-            bottom.emplace_back(p.x, -0.5f, p.y);
-        }
+        std::vector<glm::vec3> top;
+        for (const auto& p : outline) top.emplace_back(p.x, 0.5f, p.y);
         b.AddPolygon(top, {0, 1, 0}, tone);
-        b.AddPolygon(bottom, {0, -1, 0}, tone);
         tones += tone.x;
     }
-    // The sides are thin from afar: one face each in the planks' mean tone.
-    const Color side = Grey(tones / static_cast<float>(std::max<size_t>(strips.size(), 1)));
-    for (const glm::vec3 n : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-        const glm::vec3 centre = 0.5f * n, along = glm::vec3(0.5f * n.z, 0.0f, 0.5f * n.x), up(0, 0.5f, 0);
-        b.AddPolygon({centre - along - up, centre + along - up, centre + along + up, centre - along + up}, n, side);
-    }
+    // The sides, and the underside seen almost edge-on from afar: one face each in the planks'
+    // mean tone.
+    const Color plain = Grey(tones / static_cast<float>(std::max<size_t>(strips.size(), 1)));
+    b.AddPolygon({{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}}, {0, -1, 0}, plain);
+    AddSides(b, plain);
     return b.Build();
 }
 
@@ -129,7 +153,7 @@ std::shared_ptr<Mesh> Shapes::Beam() {
 
 std::shared_ptr<Mesh> Shapes::FarBeam() {
     MeshBuilder b;
-    b.AddBox(glm::vec3(0.0f), glm::vec3(1.0f), Grey(1.0f));
+    AddSides(b, Grey(1.0f));
     return b.Build();
 }
 
@@ -146,9 +170,12 @@ std::shared_ptr<Mesh> Shapes::Ground(float size, int cells) {
             const float t = std::clamp(glm::length(glm::vec2(p.x, p.z)) / (0.5f * size), 0.0f, 1.0f);
             positions.push_back(p);
             normals.emplace_back(0, 1, 0);
-            // Mown stripes: every other row of vertices a shade lighter, blended across the cells.
+            // Mown stripes: every other row of vertices a shade lighter, blended across the cells;
+            // over them, soft patches of lighter and darker grass at two sizes, so the plain
+            // does not read as a flat sheet.
             const float stripe = ((i + cells / 2) % 2 == 0) ? 1.0f : 1.0f - kGroundStripe;
-            colors.push_back(Grey(stripe * (1.0f - (1.0f - kGroundRim) * t * t * (3.0f - 2.0f * t))));
+            const float patch = 1.0f - kGroundPatches * (0.5f + 0.5f * (0.65f * Patches(i, j, 5) + 0.35f * Patches(i, j, 2)));
+            colors.push_back(Grey(stripe * patch * (1.0f - (1.0f - kGroundRim) * t * t * (3.0f - 2.0f * t))));
         }
     }
     const auto row = static_cast<uint32_t>(cells + 1);

@@ -1,5 +1,5 @@
 // The layout pass: anchors against the parent's rectangle, scale and rotation about the pivot,
-// group opacity and flags multiplied down the tree.
+// group opacity and flags multiplied down the tree, one node from its parent's.
 #include "engine/ui/canvas_walker.h"
 
 #include <cmath>
@@ -27,6 +27,14 @@ glm::mat3 AboutPivot(glm::vec2 pivot, float degrees, glm::vec2 scale) {
 
 void Visit(GameObject& object, const UiNode& parent, const std::function<void(const UiNode&)>& visit) {
     if (!object.ActiveInHierarchy()) return;
+    const UiNode node = ChildNode(object, parent);
+    visit(node);
+    for (Transform* child : object.transform().Children()) Visit(child->gameObject(), node, visit);
+}
+
+}  // namespace
+
+UiNode ChildNode(GameObject& object, const UiNode& parent) {
     UiNode node = parent;
     node.object = &object;
     if (const auto* rect = object.GetComponent<RectTransform>(); rect && rect->Enabled()) {
@@ -44,26 +52,29 @@ void Visit(GameObject& object, const UiNode& parent, const std::function<void(co
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
         node.interactable = node.interactable && group->interactable;
     }
-    visit(node);
-    for (Transform* child : object.transform().Children()) Visit(child->gameObject(), node, visit);
+    return node;
 }
 
-}  // namespace
-
-void WalkCanvas(Canvas& canvas, glm::vec2 screen, const std::function<void(const UiNode&)>& visit) {
+UiNode RootNode(Canvas& canvas, glm::vec2 screen) {
     UiNode root;
     const float scale = canvas.ScaleFactor(screen);
     root.rect = {glm::vec2(0.0f), canvas.Size(screen)};
     root.toScreen = glm::mat3(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(0, 0, 1));
     root.pixelScale = scale;
     GameObject& object = canvas.gameObject();
-    if (!object.ActiveInHierarchy()) return;
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
         root.alpha = group->alpha;
         root.blocksRaycasts = group->blocksRaycasts;
         root.interactable = group->interactable;
     }
     root.object = &object;
+    return root;
+}
+
+void WalkCanvas(Canvas& canvas, glm::vec2 screen, const std::function<void(const UiNode&)>& visit) {
+    GameObject& object = canvas.gameObject();
+    if (!object.ActiveInHierarchy()) return;
+    const UiNode root = RootNode(canvas, screen);
     visit(root);
     for (Transform* child : object.transform().Children()) Visit(child->gameObject(), root, visit);
 }

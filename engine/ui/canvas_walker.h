@@ -13,4 +13,9 @@ namespace engine {
 
 void WalkCanvas(Canvas& canvas, glm::vec2 screen, const std::function<void(const UiNode&)>& visit);
 
+// The steps of that walk: the canvas's own node, and a child's node from its parent's. A node
+// depends only on the chain above it, so one element is laid out without its siblings.
+UiNode RootNode(Canvas& canvas, glm::vec2 screen);
+UiNode ChildNode(GameObject& object, const UiNode& parent);
+
 }  // namespace engine

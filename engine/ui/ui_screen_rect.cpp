@@ -1,5 +1,7 @@
-// One layout walk of the element's canvas, keeping the node that is the element.
+// The element laid out down the chain from its root canvas, without the rest of the tree.
 #include "engine/ui/ui_screen_rect.h"
+
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -32,14 +34,15 @@ std::optional<UiRect> ScreenRectOf(const GameObject& element) {
     if (!element.ActiveInHierarchy()) return std::nullopt;
     Canvas* root = RootCanvasOf(element);
     if (!root) return std::nullopt;
-    std::optional<UiRect> found;
-    WalkCanvas(*root, root->ScreenSize(), [&](const UiNode& node) {
-        if (node.object != &element) return;
-        const glm::vec2 a = node.ToScreen(node.rect.min);
-        const glm::vec2 b = node.ToScreen(node.rect.max);
-        found = UiRect{glm::min(a, b), glm::max(a, b)};
-    });
-    return found;
+    std::vector<GameObject*> chain;
+    for (const Transform* t = &element.transform(); &t->gameObject() != &root->gameObject(); t = t->Parent()) {
+        chain.push_back(&t->gameObject());
+    }
+    UiNode node = RootNode(*root, root->ScreenSize());
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) node = ChildNode(**it, node);
+    const glm::vec2 a = node.ToScreen(node.rect.min);
+    const glm::vec2 b = node.ToScreen(node.rect.max);
+    return UiRect{glm::min(a, b), glm::max(a, b)};
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ void InputManager::Update() {
     if (leftSideTouchDownReading || rightSideTouchDownReading) dragTotalCenterReading = touchPosReading;
     if (leftSideTouchingReading || rightSideTouchingReading) dragTotalReading = touchPosReading - dragTotalCenterReading;
     ReadFlick();
+    // After the touches: the stick is this frame's drag.
+    ReadAxes();
 }
 
 void InputManager::LateUpdate() {

@@ -18,6 +18,13 @@ public:
     static void SetOverInterfaceTest(OverInterfaceTest test) { overInterface_ = std::move(test); }
 
     float flickThreshold = 100.0f;
+    // The axes: a phone has no stick or keys, so the held plain touch is the stick. A drag of
+    // stickRadiusCm from where the touch began is a full reading along that axis; the smoothed
+    // reading follows the raw one at axisSensitivity per real second.
+    bool IsHorizontalActive = true;
+    bool IsVerticalActive = true;
+    float stickRadiusCm = 1.5f;
+    float axisSensitivity = 3.0f;
 
     static bool LeftSideTouchDown() { return Read(&InputManager::leftSideTouchDownReading); }
     static bool RightSideTouchDown() { return Read(&InputManager::rightSideTouchDownReading); }
@@ -49,6 +56,14 @@ public:
     static float ScreenToCm();
     static glm::vec2 TouchPosRate();
 
+    // In -1..1, right and up positive; 0 for a switched-off axis.
+    static float Horizontal() { return ReadFloat(&InputManager::horizontalReading); }
+    static float Vertical() { return ReadFloat(&InputManager::verticalReading); }
+    static glm::vec2 Direction() { return {Horizontal(), Vertical()}; }
+    static float HorizontalRaw() { return ReadFloat(&InputManager::horizontalRawReading); }
+    static float VerticalRaw() { return ReadFloat(&InputManager::verticalRawReading); }
+    static glm::vec2 DirectionRaw() { return {HorizontalRaw(), VerticalRaw()}; }
+
     static bool UpFlick() { return Read(&InputManager::upFlickReading); }
     static bool DownFlick() { return Read(&InputManager::downFlickReading); }
     static bool LeftFlick() { return Read(&InputManager::leftFlickReading); }
@@ -61,6 +76,8 @@ public:
 private:
     static bool Read(bool InputManager::*reading);
     static glm::vec2 ReadVector(glm::vec2 InputManager::*reading);
+    static float ReadFloat(float InputManager::*reading);
+    void ReadAxes();
     void ResetTouchReadings();
     void ReadTouch(const engine::Touch& touch);
     void ReadFirstTouch(const engine::Touch& touch);
@@ -80,6 +97,8 @@ private:
     glm::vec2 dragTotalReading{0.0f};
     glm::vec2 flickReading{0.0f};
     bool upFlickReading = false, downFlickReading = false, leftFlickReading = false, rightFlickReading = false;
+    float horizontalReading = 0.0f, verticalReading = 0.0f;
+    float horizontalRawReading = 0.0f, verticalRawReading = 0.0f;
     bool isFlickInProgress = false;
     bool isFlickEnded = false;
     bool firstFrameDone_ = false;

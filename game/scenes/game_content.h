@@ -3,10 +3,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/bonus/bonus_model_data.h"
+#include "game/camera_input/touch_gesture_controller.h"
 #include "game/economy/economy_content.h"
 #include "game/feedback/audio_bank.h"
 #include "game/minions/minion_level.h"
@@ -19,6 +21,8 @@ struct GameContent {
     std::string versionText;
     // The developer-mode default of this build (a saved switch wins).
     bool devMode = false;
+    // Markers under the fingers for recordings of play; none unless asked for.
+    std::optional<TouchGestureController::GestureType> touchMarkers;
     EconomyContent economy;
     // One entry per minion level (minions.json).
     std::vector<MinionLevel> minions;

@@ -22,6 +22,7 @@
 #include "game/minions/minion_manager.h"
 #include "game/minions/minion_templates.h"
 #include "game/scenes/bonus_scene.h"
+#include "game/scenes/site_dressing.h"
 #include "game/scenes/site_set_up.h"
 #include "game/scenes/site_sun.h"
 #include "game/site/brick_area.h"
@@ -161,6 +162,7 @@ LevelManager* GameScene::Build(engine::Scene& scene, const std::vector<LevelMana
     AddCrew();
     engine::Instantiate(SiteTemplates::kGround);
     AddDecoration();
+    engine::GameObject::Create("SiteDressing")->AddComponent<SiteDressing>();
     // The level's score starts at 0 with every new game scene.
     engine::GameObject::Create("ScoreManager")->AddComponent<ScoreManager>();
     engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

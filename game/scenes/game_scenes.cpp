@@ -13,6 +13,7 @@
 #include "game/scenes/loading_scene.h"
 #include "game/scenes/logo_scene.h"
 #include "game/scenes/permanent_scene.h"
+#include "game/ui/ui_touch_markers.h"
 
 namespace {
 
@@ -46,9 +47,10 @@ void GameScenes::Register(engine::SceneManager& scenes, GameContent content) {
     scenes.Register(LogoScene::kName, [](engine::Scene& scene) { LogoScene::Build(scene); });
     scenes.Register(LoadingScene::kName, [](engine::Scene& scene) { LoadingScene::Build(scene); });
     scenes.Register(PermanentScene::kName, [version = std::move(content.versionText), devMode = content.devMode,
-                                            economy = std::move(content.economy),
-                                            audio = std::move(content.audio)](engine::Scene& scene) {
+                                            economy = std::move(content.economy), audio = std::move(content.audio),
+                                            markers = content.touchMarkers](engine::Scene& scene) {
         PermanentScene::Build(scene, version, devMode, economy, audio);
+        if (markers) UiTouchMarkers::Build(*markers);
     });
     scenes.Register(GameManager::kGameScene, [levels = std::move(levels), repeatIndex, own, bonus = std::move(bonus),
                                               minions = std::move(content.minions)](engine::Scene& scene) {

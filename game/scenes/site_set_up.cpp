@@ -4,6 +4,7 @@
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/fog_manager.h"
 #include "game/minions/minion_manager.h"
+#include "game/scenes/site_dressing.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
 #include "game/site/ground_controller.h"
@@ -22,4 +23,5 @@ void SiteSetUp::Run(const LevelManager::LevelAsset& level) {
     if (GroundController* ground = GroundController::Instance()) ground->Init(level->GroundColor);
     // Decoration is optional: a scene without it plays the same.
     if (SiteDecoration::HasInstance()) SiteDecoration::Instance()->Init(*level);
+    if (SiteDressing* dressing = SiteDressing::Instance()) dressing->Init(*level);
 }

@@ -5,7 +5,7 @@
 
 class SiteSetUp {
 public:
-    // Camera, fog, brick pile, building, platforms, crew, ground: each step may read what the one
+    // Camera, fog, brick pile, building, platforms, crew, ground, dressing: each step may read what the one
     // before it set up. A part missing from the scene is skipped.
     static void Run(const LevelManager::LevelAsset& level);
 };

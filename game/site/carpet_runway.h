@@ -20,7 +20,7 @@ public:
     static constexpr float kHalfWidth = 1.3f;
     // Shortest and longest carpet; between them it starts a little short of where the pile stood.
     static constexpr float kMinLength = 4.0f;
-    static constexpr float kMaxLength = 10.0f;
+    static constexpr float kMaxLength = 12.0f;
     static constexpr float kPileClearance = 4.0f;
     static constexpr float kClothHeight = 0.04f;
     // Cloth already out under the pusher before the first run.

@@ -13,8 +13,6 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
-constexpr int kAnyFloor = -1;
-
 }  // namespace
 
 int LevelData::VoxelCount() const {
@@ -23,18 +21,36 @@ int LevelData::VoxelCount() const {
     return count;
 }
 
-const ClimbPath* LevelData::Ranked(const glm::vec3& minionPos, int startFloor, int endFloor,
+const LevelData::PathIndex& LevelData::Index() const {
+    if (index_.data == ClimbPaths.data() && index_.size == ClimbPaths.size()) return index_;
+    index_ = {ClimbPaths.data(), ClimbPaths.size(), {}, {}};
+    const auto add = [](std::vector<std::vector<uint32_t>>& lists, int floor, size_t i) {
+        if (floor < 0) return;
+        if (static_cast<size_t>(floor) >= lists.size()) lists.resize(static_cast<size_t>(floor) + 1);
+        lists[static_cast<size_t>(floor)].push_back(static_cast<uint32_t>(i));
+    };
+    for (size_t i = 0; i < ClimbPaths.size(); ++i) {
+        add(index_.byStart, ClimbPaths[i].pathStartEndFloors.x, i);
+        add(index_.byEnd, ClimbPaths[i].pathStartEndFloors.y, i);
+    }
+    return index_;
+}
+
+const std::vector<uint32_t>& LevelData::PathIndex::On(const std::vector<std::vector<uint32_t>>& lists, int floor) {
+    static const std::vector<uint32_t> none;
+    return floor >= 0 && static_cast<size_t>(floor) < lists.size() ? lists[static_cast<size_t>(floor)] : none;
+}
+
+const ClimbPath* LevelData::Ranked(const glm::vec3& minionPos, const std::vector<uint32_t>& paths, int endFloor,
                                    int (*pick)(int count)) const {
     struct Candidate {
         float distance;
-        size_t order;
+        uint32_t order;
     };
     std::vector<Candidate> found;
-    for (size_t i = 0; i < ClimbPaths.size(); ++i) {
+    for (const uint32_t i : paths) {
         const ClimbPath& path = ClimbPaths[i];
-        if (startFloor != kAnyFloor && path.pathStartEndFloors.x != startFloor) continue;
-        if (path.pathStartEndFloors.y != endFloor) continue;
-        found.push_back({FlatDistance(minionPos, path.StartPosition), i});
+        if (path.pathStartEndFloors.y == endFloor) found.push_back({FlatDistance(minionPos, path.StartPosition), i});
     }
     if (found.empty()) return nullptr;
     const int rank = pick(static_cast<int>(found.size()));
@@ -47,15 +63,15 @@ const ClimbPath* LevelData::Ranked(const glm::vec3& minionPos, int startFloor, i
 
 const ClimbPath* LevelData::GetClimbPathUp(const glm::vec3& minionPos, int platformId,
                                            int endPlatformID) const {
+    const std::vector<uint32_t>& fromHere = PathIndex::On(Index().byStart, platformId);
     // The wanted floor, else the highest floor from 1 up that a path from here reaches.
     std::optional<int> reached;
-    for (const ClimbPath& path : ClimbPaths) {
-        const int end = path.pathStartEndFloors.y;
-        if (path.pathStartEndFloors.x != platformId) continue;
+    for (const uint32_t i : fromHere) {
+        const int end = ClimbPaths[i].pathStartEndFloors.y;
         if (end == endPlatformID || (end >= 1 && end < endPlatformID)) reached = std::max(reached.value_or(end), end);
     }
     // A rank below 4 and below the count less one (Range leaves out its top).
-    const ClimbPath* chosen = reached ? Ranked(minionPos, platformId, *reached, [](int count) {
+    const ClimbPath* chosen = reached ? Ranked(minionPos, fromHere, *reached, [](int count) {
         return engine::Random::Range(0, count > 4 ? 4 : count - 1);
     }) : nullptr;
     if (!chosen) return ClimbPaths.empty() ? nullptr : &ClimbPaths.front();
@@ -66,7 +82,7 @@ const ClimbPath* LevelData::GetClimbPathDown(const glm::vec3& minionPos, int pla
     if (platformId == 0) platformId = 1;
     // A rank below 4 (the nearest for a rank past the count), or below the count less one once
     // there are six.
-    const ClimbPath* chosen = Ranked(minionPos, kAnyFloor, platformId, [](int count) {
+    const ClimbPath* chosen = Ranked(minionPos, PathIndex::On(Index().byEnd, platformId), platformId, [](int count) {
         const int index = engine::Random::Range(0, count < 6 ? 4 : count - 1);
         return index >= count ? 0 : index;
     });

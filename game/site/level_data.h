@@ -1,6 +1,8 @@
 // One level: the voxel model by floors, its palette, scaffold platforms, climb paths and framing.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -97,9 +99,20 @@ public:
     void RecalculateClimbPaths();
 
 private:
-    // The paths between those floors (startFloor -1: from any), nearest start first, paths at the
-    // same distance in level order; `pick` turns their count into the rank wanted, and that path
-    // is returned (null when there are none). Only that rank is sorted into place.
-    const ClimbPath* Ranked(const glm::vec3& minionPos, int startFloor, int endFloor,
+    // The paths by start floor and by end floor, each list in level order; made again when the
+    // list of paths is replaced or changes length. A climb asks once a deck.
+    struct PathIndex {
+        const ClimbPath* data = nullptr;
+        size_t size = 0;
+        std::vector<std::vector<uint32_t>> byStart, byEnd;
+        static const std::vector<uint32_t>& On(const std::vector<std::vector<uint32_t>>& lists, int floor);
+    };
+    const PathIndex& Index() const;
+    // Those of the paths that end on endFloor, nearest start first, paths at the same distance in
+    // level order; `pick` turns their count into the rank wanted, and that path is returned (null
+    // when there are none). Only that rank is sorted into place.
+    const ClimbPath* Ranked(const glm::vec3& minionPos, const std::vector<uint32_t>& paths, int endFloor,
                             int (*pick)(int count)) const;
+
+    mutable PathIndex index_;
 };

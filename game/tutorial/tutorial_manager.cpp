@@ -178,13 +178,7 @@ void TutorialManager::SetMoney(double amount) {
 }
 
 void TutorialManager::RefreshButtons() {
-    if (!pelloUpgradePanel) return;
-    for (const auto& button : pelloUpgradePanel->upgradeButtons) {
-        if (button) button->Refresh();
-    }
-    for (const auto& animation : pelloUpgradePanel->upgradeButtonAnimations) {
-        if (animation) animation->CheckButtonStatus();
-    }
+    if (pelloUpgradePanel) pelloUpgradePanel->RefreshButtons();
 }
 
 // Unlocked again by the buttons' next refresh, such as the next change of the balance.

@@ -1,5 +1,6 @@
 // The standard flight, on game time: to the target in half a second (in and out), the wobble
-// out and back along the way, then a 0.2 s shrink; the object then waits for its next flight.
+// out and back along the way, then a 0.2 s shrink. The delayed one, on real time: pop out,
+// scatter, hang, fly in, shrink. The object then waits for its next flight.
 #include "game/ui/currency_flow.h"
 
 #include <numbers>
@@ -11,13 +12,13 @@
 #include "engine/tween/tweens.h"
 #include "game/ui/ui_currency.h"
 
-void CurrencyFlow::FlowSprite(glm::vec2 canvasPos, double amount, UiCurrency& counter) {
+void CurrencyFlow::FlowSprite(glm::vec2 canvasPos, double amount, UiCurrency& counter, AnimationType animationType) {
     uiCoinPanel = &counter;
     value = amount;
     inFlight_ = true;
     gameObject().SetActive(true);
     if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) rect->anchoredPosition = canvasPos;
-    StartRoutine(Standard());
+    StartRoutine(animationType == AnimationType::Delayed ? Delayed() : Standard());
 }
 
 engine::Routine CurrencyFlow::Standard() {
@@ -36,6 +37,38 @@ engine::Routine CurrencyFlow::Standard() {
                                    })
         .SetEase(engine::Ease::InOutSine);
     co_await engine::Tweens::Scale(&transform(), 0.0f, 0.2f).SetEase(engine::Ease::InOutSine);
+    Arrive();
+}
+
+engine::Routine CurrencyFlow::Delayed() {
+    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    const engine::Ref<engine::RectTransform> self = rect;
+    const glm::vec2 from = rect ? rect->anchoredPosition : glm::vec2(0.0f);
+    const glm::vec2 to = uiCoinPanel ? uiCoinPanel->FlowTarget() : from;
+    const float width = rect ? rect->sizeDelta.x : 1.0f;
+    const glm::vec2 scattered = from + engine::Random::InsideUnitCircle() * circleScale * width;
+    if (distortionRoot) distortionRoot->anchoredPosition = glm::vec2(0.0f);
+    transform().SetLocalScale(glm::vec3(0.0f));
+    co_await engine::WaitRealSeconds(engine::Random::Range(0.02f, 0.18f));
+    engine::Tweens::Scale(&transform(), 1.0f, 0.12f).SetUnscaled();
+    co_await engine::Tweens::Float(self, 0.0f, 1.0f, duration / 3.0f,
+                                   [self, from, scattered](float t) {
+                                       if (self) self->anchoredPosition = from + (scattered - from) * t;
+                                   })
+        .SetEase(engine::Ease::InOutSine)
+        .SetUnscaled();
+    co_await engine::WaitRealSeconds(duration);
+    co_await engine::Tweens::Float(self, 0.0f, 1.0f, duration / 3.0f,
+                                   [self, scattered, to](float t) {
+                                       if (self) self->anchoredPosition = scattered + (to - scattered) * t;
+                                   })
+        .SetEase(engine::Ease::InOutSine)
+        .SetUnscaled();
+    co_await engine::Tweens::Scale(&transform(), 0.0f, 0.2f).SetEase(engine::Ease::InOutSine).SetUnscaled();
+    Arrive();
+}
+
+void CurrencyFlow::Arrive() {
     inFlight_ = false;
     if (uiCoinPanel && storesOnArrival) {
         uiCoinPanel->OnFlowCoinReach(value);

@@ -16,7 +16,15 @@
 #include "game/economy/pello_string_extensions.h"
 #include "game/framework/wait/wait.h"
 #include "game/ui/ui_game_sprites.h"
+#include "game/ui/ui_level_updater.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/currency_flow_object.h"
+#include "game/ui/currency_flow_particle.h"
+#include "game/ui/pello_collect_animation.h"
+#include "game/ui/pello_deliver_animation.h"
+#include "game/ui/ui_flight_templates.h"
+#include "engine/render/camera.h"
+#include "game/flow/save_data.h"
 
 namespace {
 
@@ -70,13 +78,12 @@ void UiCurrency::OnCurrencyChange(engine::Transform* senderPos, double amount, C
     if (type != currencyType) return;
     const bool flow = animationType == CurrencyAnimationType::Flow;
     if (flow && senderPos) {
-        const auto at = objectType == CurrencyFlowObjectType::UiSprite ? UIManager::WorldToCanvas(senderPos->Position())
-                                                                       : std::nullopt;
-        if (at) {
+        if (objectType != CurrencyFlowObjectType::UiSprite) {
+            CreateWorldFlow(*senderPos, amount, objectType);
+        } else if (const auto at = UIManager::WorldToCanvas(senderPos->Position())) {
             CreateCurrencyFlow(*at, amount, true);
         } else {
-            // Nothing to fly (no scene flight kind here, or no camera): the gain is not lost.
-            if (objectType != CurrencyFlowObjectType::UiSprite) engine::Log::Error("UiCurrency: no flight of that kind");
+            // No camera to fly from: the gain is not lost.
             CurrencyManager::CurrencyAdd(amount, type);
         }
         return;
@@ -90,6 +97,7 @@ void UiCurrency::OnCurrencyChange(engine::Transform* senderPos, double amount, C
 
 void UiCurrency::OnMoneyGiven(const glm::vec3& worldPoint, double amount) {
     if (currencyType != ::CurrencyType::Money || unclaimed_ < amount) return;
+    if (UiLevelUpdater::InBonusRound() && FlyPaymentThroughWorld(worldPoint, amount)) return;
     const auto at = UIManager::WorldToCanvas(worldPoint);
     if (!at) return;  // counted with the frame's other payments
     unclaimed_ -= amount;
@@ -107,6 +115,8 @@ void UiCurrency::OnFlowCoinReach(double amount) { CurrencyManager::CurrencyAdd(a
 
 void UiCurrency::OnFlowCoinShown(double amount) {
     inFlight_ = std::max(0.0, inFlight_ - amount);
+    // Shares of one payment need not add up to it exactly: the last landing leaves no crumb.
+    if (inFlight_ <= 1e-9 * std::max(1.0, Stored(currencyType))) inFlight_ = 0.0;
     OnVisibleCurrencyUpdate();
 }
 
@@ -224,4 +234,95 @@ void UiCurrency::CreateCurrencyFlow(glm::vec2 canvasPos, double amount, bool sto
     CurrencyFlow* flight = FreeFlight();
     flight->storesOnArrival = storesOnArrival;
     flight->FlowSprite(canvasPos, amount, *this);
+}
+
+glm::vec3 UiCurrency::FlowTargetInWorld(float depth) const { return UIManager::CanvasToWorldPos(FlowTarget(), depth); }
+
+namespace {
+
+float DepthOf(const glm::vec3& worldPoint) {
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera ? glm::distance(camera->transform().Position(), worldPoint) : 0.0f;
+}
+
+}  // namespace
+
+void UiCurrency::CreateWorldFlow(engine::Transform& sender, double amount, CurrencyFlowObjectType objectType) {
+    const glm::vec3 target = FlowTargetInWorld(DepthOf(sender.Position()));
+    const int whole = static_cast<int>(amount);
+    if (objectType == CurrencyFlowObjectType::WorldObject) {
+        if (auto* coin = sender.gameObject().GetComponent<CurrencyFlowObject>()) {
+            coin->Collect(target, whole);
+            return;
+        }
+    } else if (auto* sparks = sender.gameObject().GetComponent<CurrencyFlowParticle>()) {
+        sparks->Collect(target, whole, 3 * whole);
+        return;
+    }
+    // A scene set up wrong: the gain is stored at once rather than lost.
+    engine::Log::Error("UiCurrency: '" + sender.gameObject().Name() + "' announces a flight it does not carry");
+    CurrencyManager::CurrencyAdd(amount, currencyType);
+}
+
+bool UiCurrency::FlyPaymentThroughWorld(const glm::vec3& worldPoint, double amount) {
+    const float depth = DepthOf(worldPoint);
+    if (depth <= 0.0f) return false;
+    if (SaveData::CurrentModelRatio() >= 1.0f) {
+        ShowJackpot(worldPoint, amount, depth);
+        return true;
+    }
+    auto* sparks = UiFlightTemplates::Take<CurrencyFlowParticle>();
+    if (!sparks) return false;
+    unclaimed_ -= amount;
+    inFlight_ += amount;
+    sparks->transform().SetPosition(worldPoint);
+    sparks->Show(FlowTargetInWorld(depth), amount, kSparksPerPayment, *this);
+    return true;
+}
+
+// The coins take three roads in: straight, scattered and drawn in, and along a bent arc.
+void UiCurrency::ShowJackpot(const glm::vec3& worldPoint, double amount, float depth) {
+    const glm::vec3 target = FlowTargetInWorld(depth);
+    if (!worldTarget_) worldTarget_ = &engine::GameObject::Create("CoinTarget", &transform())->transform();
+    worldTarget_->SetPosition(target);
+    const double share = amount / kJackpotCoins;
+    for (int i = 0; i < kJackpotCoins; ++i) {
+        auto* coin = UiFlightTemplates::Take<CurrencyFlowObject>();
+        if (!coin) break;
+        unclaimed_ = std::max(0.0, unclaimed_ - share);
+        inFlight_ += share;
+        coin->shownBy = this;
+        coin->transform().SetPosition(worldPoint);
+        const engine::Ref<CurrencyFlowObject> landing = coin;
+        const auto land = [landing, share] {
+            if (landing) landing->Land(share);
+        };
+        auto* collect = coin->gameObject().GetComponent<PelloCollectAnimation>();
+        auto* deliver = coin->gameObject().GetComponent<PelloDeliverAnimation>();
+        if (i % 3 == 1 && collect) {
+            collect->CollectAnimation(worldTarget_, land);
+        } else if (i % 3 == 2 && deliver) {
+            deliver->DeliverAnimation(worldTarget_, land);
+        } else {
+            coin->Collect(target, share);
+        }
+    }
+}
+
+void UiCurrency::HoldBack(double amount) {
+    if (amount <= 0.0) return;
+    if (currentRoutine_.IsRunning()) StopRoutine(currentRoutine_);
+    currentRoutine_ = {};
+    inFlight_ += amount;
+    shownCurrency = Target();
+    UpdateCurrencyText(shownCurrency);
+}
+
+void UiCurrency::BurstIn(glm::vec2 canvasPos, double amount, int coins) {
+    const int count = std::max(1, coins);
+    for (int i = 0; i < count; ++i) {
+        CurrencyFlow* flight = FreeFlight();
+        flight->storesOnArrival = false;
+        flight->FlowSprite(canvasPos, amount / count, *this, CurrencyFlow::AnimationType::Delayed);
+    }
 }

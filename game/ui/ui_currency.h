@@ -73,9 +73,26 @@ public:
     // Where flights end, in canvas units from the lower left. Laid out once a frame: every
     // voxel's coin asks, and each layout walks the whole canvas.
     glm::vec2 FlowTarget() const;
+    // The world point `depth` in front of the main camera where flights end.
+    glm::vec3 FlowTargetInWorld(float depth) const;
+
+    // A gain stored already that is to arrive later (a credit shown on a card): the label leaves
+    // it out until its coins land.
+    void HoldBack(double amount);
+    // The held amount flies in from a canvas position as a burst of `coins` delayed coins.
+    void BurstIn(glm::vec2 canvasPos, double amount, int coins);
+
+    // Coins of a bonus round's payment; the completing one pays in coins, the others in sparks.
+    static constexpr int kJackpotCoins = 6;
+    static constexpr int kSparksPerPayment = 14;
 
 private:
     void CreateCurrencyFlow(glm::vec2 canvasPos, double amount, bool storesOnArrival);
+    // A gain announced from a scene object that carries its own flight.
+    void CreateWorldFlow(engine::Transform& sender, double amount, CurrencyFlowObjectType objectType);
+    // A payment of the bonus round, stored already, flown from where it was earned.
+    bool FlyPaymentThroughWorld(const glm::vec3& worldPoint, double amount);
+    void ShowJackpot(const glm::vec3& worldPoint, double amount, float depth);
     void OnMoneyGiven(const glm::vec3& worldPoint, double amount);
     void OnVisibleCurrencyUpdate();
     engine::Routine CountRoutine(double from, double to);
@@ -89,6 +106,8 @@ private:
     engine::Tween iconTween_;
     engine::Tween fade_;
     std::vector<engine::Ref<CurrencyFlow>> flights_;
+    // Where the animated jackpot coins are drawn to; made on first use.
+    engine::Ref<engine::Transform> worldTarget_;
     double displayed_ = 0.0;
     double inFlight_ = 0.0;
     // This frame's payments, until the place they were earned at is told.

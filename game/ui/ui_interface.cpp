@@ -7,7 +7,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/ui/ui_button_animation.h"
+#include "game/ui/ui_flight_templates.h"
 #include "game/ui/ui_game_sprites.h"
+#include "game/ui/ui_upgrade_texts.h"
 #include "game/ui/ui_style.h"
 
 namespace {
@@ -20,8 +22,10 @@ engine::Color Darker(const engine::Color& c, float by) { return {c.x * by, c.y *
 
 UIManager* UiInterface::Build() {
     UiGameSprites::Register();
+    UiFlightTemplates::Install();
     auto* root = engine::GameObject::Create("Interface");
     root->AddComponent<engine::Canvas>();
+    root->AddComponent<UiUpgradeTexts>();
     BuildMainMenuPanel(*root);
     BuildInGamePanel(*root);
     BuildPraise(*root);

@@ -13,6 +13,7 @@
 #include "game/ui/ui_loading_blackout.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_pause_panel.h"
+#include "game/ui/ui_pello_popup_upgrade_panel.h"
 #include "game/ui/score_updater.h"
 
 class UiInterface {
@@ -31,6 +32,7 @@ public:
 
 private:
     static void BuildMainMenuPanel(engine::GameObject& canvas);
+    static UiPelloPopupUpgradePanel* BuildUpgradePopup(engine::GameObject& parent);
     static void BuildInGamePanel(engine::GameObject& canvas);
     static void BuildPauseLayer(engine::GameObject& canvas);
     static UiPausePanel* BuildPausePanel(engine::GameObject& layer);

@@ -1,4 +1,5 @@
-// The start screen: the game's name and the level over the site, and a big pulsing play button.
+// The start screen: the game's name and the level over the site, a big pulsing play button and
+// the upgrades entry with its pop-up.
 #include "game/ui/i_phone_x_ui_handler.h"
 #include "game/ui/ui_animation.h"
 #include "game/ui/ui_interface.h"
@@ -10,6 +11,7 @@ namespace {
 
 const engine::Color kTitleShade{0.04f, 0.05f, 0.16f, 0.28f};
 const engine::Color kLevelPill{0.06f, 0.09f, 0.22f, 0.55f};
+constexpr char32_t kArrowUp = 0xF062;
 
 void BuildTitle(engine::GameObject& area) {
     // A soft shade behind the title so it reads over a bright sky.
@@ -38,9 +40,18 @@ void UiInterface::BuildMainMenuPanel(engine::GameObject& canvas) {
     auto* pulse = start->gameObject().AddComponent<UiAnimation>();
     pulse->targetScale = 1.06f;
     pulse->duration = 1.2f;
+    engine::Button* upgrades = PillButton(area, "UpgradesButton", {0.5f, 0.0f}, {0.0f, 620.0f}, {560.0f, 150.0f},
+                                          UiStyle::kBlue, kArrowUp, "UPGRADES");
+    // Over the whole start screen, the tall-screen inset included.
+    UiPelloPopupUpgradePanel* popup = BuildUpgradePopup(panel);
+    upgrades->onClick.Subscribe([popup = engine::Ref<UiPelloPopupUpgradePanel>(popup)] {
+        if (popup) popup->ActivatePanel();
+    });
     auto* logic = panel.AddComponent<UiPanelMainMenu>();
     logic->appearStates = {GameStates::MainMenu};
     logic->startButton = start;
+    logic->upgradesButton = upgrades;
+    logic->upgradePopup = popup;
     start->onClick.Subscribe([logic = engine::Ref<UiPanelMainMenu>(logic)] {
         if (logic) logic->StartButton();
     });

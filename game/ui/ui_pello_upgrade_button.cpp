@@ -41,6 +41,7 @@ void UiPelloUpgradeButton::Initialize() {
 void UiPelloUpgradeButton::Refresh() {
     const PelloUpgrade* upgrade = Upgrade(upgradeType);
     if (!upgrade) return;
+    shown_ = ShownFor(*upgrade);
     if (!upgrade->IsAvailable()) {
         SetUnavailable();
     } else if (!upgrade->CanUpgrade()) {
@@ -103,9 +104,16 @@ void UiPelloUpgradeButton::CheckIfRemindToUpgrade() {
     if (remind) UpgradeReminderSc->PlayReminderAnimation();
 }
 
+UiPelloUpgradeButton::Shown UiPelloUpgradeButton::ShownFor(const PelloUpgrade& upgrade) const {
+    return {upgrade.IsAvailable(), upgrade.CanUpgrade(), upgrade.CanAfford(), MergeOpen(), upgrade.CurrentLevel(),
+            upgrade.CurrentPrice()};
+}
+
+// Every voxel pays, so the balance changes many times a frame; the card is redrawn only when
+// something it shows has changed.
 void UiPelloUpgradeButton::OnCurrencyValueChange(std::optional<CurrencyType> type) {
     const PelloUpgrade* upgrade = Upgrade(upgradeType);
-    if (type && upgrade && *type == upgrade->currencyType) Refresh();
+    if (type && upgrade && *type == upgrade->currencyType && (!shown_ || *shown_ != ShownFor(*upgrade))) Refresh();
 }
 
 void UiPelloUpgradeButton::OnUpgrade(PelloUpgrade::UpgradeType type) {

@@ -58,6 +58,16 @@ public:
     void Update() override;
 
 private:
+    // What the card shows depends on the balance only through these.
+    struct Shown {
+        bool available, upgradable, affordable, open;
+        int level;
+        double price;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown ShownFor(const PelloUpgrade& upgrade) const;
+
+    std::optional<Shown> shown_;
     // Looked up on every use: the manager owns its upgrades and may be gone.
     static PelloUpgrade* Upgrade(PelloUpgrade::UpgradeType type) { return PelloUpgradeManager::GetUpgrade(type); }
     void SetUnavailable();

@@ -9,6 +9,9 @@
 #include "game/economy/offline_earnings.h"
 #include "game/economy/pello_time_extensions.h"
 #include "game/flow/game_manager.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_screen_rect.h"
+#include "game/ui/ui_currency.h"
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_style.h"
 
@@ -46,7 +49,7 @@ UiWelcomeBack* UiWelcomeBack::Build() {
     logic->amountText = amount;
     logic->awayText = away;
     logic->collectButton = pill->gameObject().AddComponent<engine::Button>();
-    logic->collectButton->onClick.Subscribe(logic, [logic] { logic->Hide(); });
+    logic->collectButton->onClick.Subscribe(logic, [logic] { logic->Collect(); });
     return logic;
 }
 
@@ -76,6 +79,10 @@ void UiWelcomeBack::Show(double amount, double secondsAway) {
     }
     shownAmount = 0.0;
     if (amountText) amountText->text = UiHud::MoneyText(0.0);
+    if (UiCurrency* counter = Counter()) {
+        counter->HoldBack(amount);
+        held_ = amount;
+    }
     if (group) group->gameObject().SetActive(true);
     Fade(1.0f);
     engine::Ref<UiWelcomeBack> self(this);
@@ -89,9 +96,29 @@ void UiWelcomeBack::Show(double amount, double secondsAway) {
                  .SetUnscaled();
 }
 
+// The credit is stored already; the counter leaves it out while the card shows it.
+UiCurrency* UiWelcomeBack::Counter() {
+    for (UiCurrency* counter : engine::World::Current().FindObjectsOfType<UiCurrency>()) {
+        if (counter->flyPayments && counter->currencyType == CurrencyType::Money) return counter;
+    }
+    return nullptr;
+}
+
+void UiWelcomeBack::Collect() {
+    if (!shown_) return;
+    UiCurrency* counter = held_ > 0.0 ? Counter() : nullptr;
+    const auto from = collectButton ? engine::CanvasRectOf(collectButton->gameObject()) : std::nullopt;
+    if (counter) counter->BurstIn(from ? from->Center() : counter->FlowTarget(), held_, kCoins);
+    held_ = 0.0;
+    Hide();
+}
+
 void UiWelcomeBack::Hide() {
     if (!shown_) return;
     shown_ = false;
+    // Put away without its coins: the counter shows the credit at once.
+    if (UiCurrency* counter = held_ > 0.0 ? Counter() : nullptr) counter->OnFlowCoinShown(held_);
+    held_ = 0.0;
     Fade(0.0f);
 }
 

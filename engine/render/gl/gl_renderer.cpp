@@ -21,7 +21,7 @@ namespace engine {
 
 struct GlRenderer::Uniforms {
     GLint viewProj, lightViewProj, cameraPos, cameraForward, color, texture, texOffset, lit, toSun, sunColor,
-        skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog, rim;
+        skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog, voxelGrid, voxelGrain, rim;
 };
 
 namespace {
@@ -66,7 +66,8 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
     const std::string version = GlShaderSources::VersionLine(options.gles);
     for (int v = 0; v < kVariants; ++v) {
         const std::string head = version + ((v & kTextured) ? GlShaderSources::kTexturedDefine : "") +
-                                 ((v & kShadowed) ? GlShaderSources::kShadowsDefine : "");
+                                 ((v & kShadowed) ? GlShaderSources::kShadowsDefine : "") +
+                                 ((v & kVoxel) ? GlShaderSources::kVoxelDefine : "");
         if (auto e = lit_[v].Build(gl_, head, GlShaderSources::LitVertex(), GlShaderSources::LitFragment()); !e.empty()) {
             return e;
         }
@@ -74,7 +75,8 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
         u_[v] = std::make_unique<Uniforms>(Uniforms{
             at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uCameraForward"), at("uColor"), at("uTexture"),
             at("uTexOffset"), at("uLit"), at("uToSun"), at("uSunColor"), at("uSkyAmbient"), at("uGroundAmbient"),
-            at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog"), at("uRim")});
+            at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog"), at("uVoxelGrid"), at("uVoxelGrain"),
+            at("uRim")});
     }
     if (auto e = shadow_.Build(gl_, version, GlShaderSources::ShadowVertex(), GlShaderSources::ShadowFragment());
         !e.empty()) {
@@ -91,6 +93,10 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
     sampledShadows_ = staticShadows_.get();
     sky_ = std::make_unique<GlSkyPass>(gl_);
     if (auto e = sky_->Create(version); !e.empty()) return e;
+    if (options.fxaa) {
+        fxaa_ = std::make_unique<GlFxaaPass>(gl_);
+        if (auto e = fxaa_->Create(version); !e.empty()) return e;
+    }
     frameStale_ = {0, 0, options.shadowMapSize, options.shadowMapSize};
     gl_.GenBuffers(1, &instanceBuffer_);
     if (CheckErrors() != 0) return "GL errors while setting up the renderer";
@@ -127,6 +133,7 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
         UploadInstances(*camera, plan, lightViewProj, shadows ? sun->Direction() : glm::vec3(0, -1, 0), lo.y);
         if (shadows) ShadowPass(lightViewProj, plan);
         MainPass(*camera, sun, lightViewProj, shadows);
+        if (fxaa_) fxaa_->Resolve();
     } else {
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl_.Viewport(0, 0, pixelWidth, pixelHeight);
@@ -269,7 +276,11 @@ void GlRenderer::DrawCasters(const std::vector<size_t>& batches) {
 }
 
 void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat4& lightViewProj, bool shadows) {
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (fxaa_) {
+        fxaa_->BeginScene(width_, height_);
+    } else {
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     gl_.Viewport(0, 0, width_, height_);
     const Color sky = camera.BackgroundColor();
     gl_.ClearColor(sky.x, sky.y, sky.z, 1.0f);
@@ -284,7 +295,8 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     for (bool transparent : {false, true}) {
         if (transparent) {
             // The far ground fades into the fog, so the sky's horizon takes the fog's colour.
-            if (camera.SkyGradient()) sky_->Draw(camera, glm::vec3(RenderSettings::Fog() ? RenderSettings::FogColor() : sky));
+            const glm::vec3 horizon(RenderSettings::Fog() ? RenderSettings::FogColor() : sky);
+            if (camera.SkyGradient()) sky_->Draw(camera, horizon, width_, height_);
             current = -1;
             gl_.Enable(GL_BLEND);
             gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -294,7 +306,8 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
             const DrawBatch& batch = queue_.Batches()[i];
             const Material& m = *batch.material;
             if (m.Transparent() != transparent) continue;
-            const int v = (m.MainTexture() ? kTextured : kPlain) | (shadows ? kShadowed : kPlain);
+            const bool voxel = batch.voxelGrid.w > 0.0f;
+            const int v = (m.MainTexture() ? kTextured : kPlain) | (shadows ? kShadowed : kPlain) | (voxel ? kVoxel : kPlain);
             if (v != current) gl_.UseProgram(lit_[v].Id());
             current = v;
             const Uniforms& u = *u_[v];
@@ -303,6 +316,10 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
             gl_.Uniform1f(u.lit, m.Lit() ? 1.0f : 0.0f);
             const Color rim = m.Rim();
             gl_.Uniform4f(u.rim, rim.x, rim.y, rim.z, rim.w);
+            if (voxel) {
+                gl_.Uniform4f(u.voxelGrid, batch.voxelGrid.x, batch.voxelGrid.y, batch.voxelGrid.z, batch.voxelGrid.w);
+                gl_.Uniform1f(u.voxelGrain, batch.voxelGrain);
+            }
             if (v & kTextured) {
                 gl_.Uniform2f(u.texOffset, m.MainTextureOffset().x, m.MainTextureOffset().y);
                 gl_.ActiveTexture(GL_TEXTURE0);

@@ -10,6 +10,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/gl/gl_functions.h"
+#include "engine/render/gl/gl_fxaa_pass.h"
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_sky_pass.h"
@@ -35,6 +36,8 @@ public:
         // Frames between error checks (0: never after set-up). A browser answers glGetError only
         // once its GPU process has drawn everything queued, so it checks seldom.
         int errorCheckEvery = 1;
+        // Smooths the world's edges in a pass of its own, for a screen without multisampling.
+        bool fxaa = false;
     };
 
     // Needs a current context; loader looks up GL entry points by name (SDL_GL_GetProcAddress).
@@ -83,8 +86,8 @@ private:
     void Draw(const DrawBatch& batch, const InstanceRange& range);
     int CheckErrors();
 
-    // The lit shader's builds: kTextured and kShadowed are flags of the variant's index.
-    enum : int { kPlain = 0, kTextured = 1, kShadowed = 2, kVariants = 4 };
+    // The lit shader's builds: kTextured, kShadowed and kVoxel are flags of the variant's index.
+    enum : int { kPlain = 0, kTextured = 1, kShadowed = 2, kVoxel = 4, kVariants = 8 };
 
     GlFunctions gl_;
     GlProgram lit_[kVariants];
@@ -96,6 +99,8 @@ private:
     std::unique_ptr<GlShadowMap> staticShadows_;
     std::unique_ptr<GlShadowMap> frameShadows_;
     std::unique_ptr<GlSkyPass> sky_;
+    // Set when the world's edges are smoothed.
+    std::unique_ptr<GlFxaaPass> fxaa_;
     // The one the main pass reads this frame.
     const GlShadowMap* sampledShadows_ = nullptr;
     // Texels of the static map redrawn this frame (a partial redraw), and of the frame map that

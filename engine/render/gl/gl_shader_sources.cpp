@@ -1,6 +1,6 @@
 // Shader text: hemisphere ambient, one sun with soft shadow-map edges, an optional rim light,
-// linear fog; the lit shader is built with and without TEXTURED and SHADOWS, so each surface pays
-// only for what it uses.
+// linear fog; the lit shader is built with and without TEXTURED, SHADOWS and VOXEL, so each
+// surface pays only for what it uses.
 #include "engine/render/gl/gl_shader_sources.h"
 
 namespace engine {
@@ -37,6 +37,11 @@ out float vDepth;
 #ifdef SHADOWS
 out vec3 vShadowPos;
 #endif
+#ifdef VOXEL
+// The grid's origin and voxel size in the chunk's space.
+uniform vec4 uVoxelGrid;
+out vec3 vCell;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // Dividing by the squared axis scales gives the inverse-transpose for rotate-and-scale models.
@@ -69,6 +74,10 @@ void main() {
     // shadow themselves.
     vShadowPos = (uLightViewProj * (world + vec4(n * 0.04, 0.0))).xyz * 0.5 + 0.5;
 #endif
+#ifdef VOXEL
+    // In cells, half a voxel inside the face: its floor is the voxel the pixel belongs to.
+    vCell = (aPosition - uVoxelGrid.xyz) / uVoxelGrid.w - aNormal * 0.5;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -93,6 +102,18 @@ in vec3 vShadowPos;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 #endif
+#ifdef VOXEL
+in vec3 vCell;
+uniform float uVoxelGrain;
+// The voxel's fixed brightness, the same hash as VoxelMesher::Grain.
+float Grain() {
+    uvec3 c = uvec3(ivec3(floor(vCell)));
+    uint h = (c.x * 73856093u) ^ (c.y * 19349663u) ^ (c.z * 83492791u);
+    h = (h ^ (h >> 13u)) * 0x5bd1e995u;
+    h ^= h >> 15u;
+    return 1.0 + uVoxelGrain * (float(h & 0xffffu) / 65535.0 * 2.0 - 1.0);
+}
+#endif
 layout(location = 0) out vec4 fragColor;
 
 #ifdef SHADOWS
@@ -111,6 +132,9 @@ void main() {
     vec3 rgb = vAmbient + vSun;
 #endif
     float alpha = vAlpha;
+#ifdef VOXEL
+    rgb *= Grain();
+#endif
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv + uTexOffset);
     rgb *= texel.rgb;

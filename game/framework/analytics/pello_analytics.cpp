@@ -4,22 +4,30 @@
 #include <charconv>
 
 #include "engine/core/type_name.h"
-#include "engine/core/world.h"
 #include "game/framework/analytics/vemo_provider.h"
 
 namespace Pello::Analytics {
 
+PelloAnalytics::PelloAnalytics() {
+    if (!instance_) {
+        instance_ = this;
+        missingLogged_ = false;
+    }
+}
+
+// An empty slot is reported once, not on every event.
 PelloAnalytics* PelloAnalytics::Instance() {
-    if (!instance_ && engine::World::Exists())
-        instance_ = engine::FindObjectOfType<PelloAnalytics>();
-    if (!instance_)
+    if (!instance_ && !missingLogged_) {
         engine::Log::Error("Cannot find the instance of " + engine::TypeName<PelloAnalytics>());
+        missingLogged_ = true;
+    }
     return instance_.Get();
 }
 
 void PelloAnalytics::Awake() {
     if (!instance_) {
         instance_ = this;
+        missingLogged_ = false;
     } else if (instance_.Get() != this) {
         engine::Log::Error("Duplicate instance of " + engine::TypeName<PelloAnalytics>());
     }

@@ -16,8 +16,10 @@ class PelloAnalytics : public engine::Behaviour {
 public:
     enum class LevelEvents { LevelStarted = 0, LevelFailed = 1, LevelCompleted = 2 };
 
-    // The registered instance, looked up in the loaded scenes when the slot is empty; null
-    // (and an error logged) when there is none.
+    // The first made takes the slot at once: a scene being built wakes its objects late.
+    PelloAnalytics();
+
+    // The registered instance, or null (after one error line while the slot stays empty).
     static PelloAnalytics* Instance();
 
     static void LevelStartEvent(int levelNumber);
@@ -57,6 +59,7 @@ private:
     }
 
     static inline engine::Ref<PelloAnalytics> instance_;
+    static inline bool missingLogged_ = false;
 };
 
 }  // namespace Pello::Analytics

@@ -19,15 +19,19 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
+ObjectPooler::ObjectPooler() {
+    if (!instance_) {
+        instance_ = this;
+        missingLogged_ = false;
+    }
+}
+
+// An empty slot is reported once, not on every call.
 ObjectPooler* ObjectPooler::Instance() {
     if (ObjectPooler* registered = instance_.Get()) return registered;
-    ObjectPooler* found = engine::FindObjectOfType<ObjectPooler>();
-    if (!found) {
-        engine::Log::Error("Cannot find the instance of " + engine::TypeName<ObjectPooler>());
-        return nullptr;
-    }
-    instance_ = found;
-    return found;
+    if (!missingLogged_) engine::Log::Error("Cannot find the instance of " + engine::TypeName<ObjectPooler>());
+    missingLogged_ = true;
+    return nullptr;
 }
 
 void ObjectPooler::Awake() {
@@ -35,6 +39,7 @@ void ObjectPooler::Awake() {
         engine::Log::Error("Duplicate instance of " + engine::TypeName<ObjectPooler>());
     } else {
         instance_ = this;
+        missingLogged_ = false;
     }
     poolDictionary_.clear();
     for (const PoolItem& item : ItemsToPool) ListFor(item.typeName);

@@ -17,11 +17,14 @@
 #include "game/framework/pool/pool_object.h"
 #include "game/framework/pool/poolable_object.h"
 
-// One registered pooler per world, found like every manager: a missing one is looked up and
-// logged, a second one is logged and left unregistered.
+// One registered pooler per world: the first made takes the slot (before its Awake, since a scene
+// being built wakes its objects late), a missing one is logged once, a second one is logged and
+// left unregistered.
 class ObjectPooler : public engine::Behaviour {
 public:
     using PoolObject = ::PoolObject;
+
+    ObjectPooler();
 
     // A template the pool may copy, with the pooled class its copies carry.
     struct PoolItem {
@@ -82,4 +85,5 @@ private:
     // Per pooled class, its copies in creation order.
     std::unordered_map<std::string, std::shared_ptr<PoolList>> poolDictionary_;
     static inline engine::Ref<ObjectPooler> instance_;
+    static inline bool missingLogged_ = false;
 };

@@ -1,10 +1,13 @@
 // Canvas scaling to screens of other shapes, anchor arithmetic, and the layout walk.
 #include <cmath>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walker.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_screen_rect.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 using engine::RectTransform;
@@ -106,6 +109,42 @@ TEST_F(UiTest, WalkScalesAboutThePivotAndMultipliesGroupsDownTheTree) {
     EXPECT_FALSE(i.interactable);
     EXPECT_TRUE(i.blocksRaycasts);
     EXPECT_NEAR(glm::distance(i.ToLocal(innerTop), i.rect.max), 0.0f, 1e-3f);
+}
+
+// One element is laid out down its own chain; it must land where the walk of the whole tree puts
+// it, through scales, a turn, stretched anchors and a nested canvas.
+TEST_F(UiTest, AnElementsScreenRectIsWhereTheWholeWalkPutsIt) {
+    engine::Canvas* canvas = MakeCanvas(0.5f);
+    auto& root = canvas->gameObject();
+    auto* panel = Element<engine::CanvasGroup>(root, {0.3f, 0.7f}, {20, -40}, {400, 300}, "Panel");
+    panel->transform().SetLocalScale({1.5f, 0.8f, 1});
+    auto* turned = Element<engine::Image>(panel->gameObject(), {1, 0}, {-30, 25}, {120, 60}, "Turned");
+    turned->transform().SetLocalEulerAngles({0, 0, 30});
+    auto* stretched = Element<engine::Image>(turned->gameObject(), {0.5f, 0.5f}, {0, 0}, {0, 0}, "Stretched");
+    auto* rect = stretched->gameObject().GetComponent<RectTransform>();
+    rect->anchorMin = {0.1f, 0.2f};
+    rect->anchorMax = {0.9f, 1.0f};
+    rect->sizeDelta = {-8, -4};
+    auto* nested = engine::GameObject::Create("Nested", &panel->transform());
+    nested->AddComponent<engine::Canvas>();
+    auto* inNested = Element<engine::Image>(*nested, {0, 1}, {15, -15}, {30, 30}, "InNested");
+    inNested->transform().SetLocalScale({0.5f, 0.5f, 1});
+
+    std::map<std::string, engine::UiNode> nodes;
+    engine::WalkCanvas(*canvas, canvas->ScreenSize(), [&](const engine::UiNode& n) { nodes[n.object->Name()] = n; });
+    for (const char* name : {"Panel", "Turned", "Stretched", "Nested", "InNested"}) {
+        SCOPED_TRACE(name);
+        const engine::UiNode& n = nodes.at(name);
+        const glm::vec2 a = n.ToScreen(n.rect.min), b = n.ToScreen(n.rect.max);
+        const std::optional<UiRect> found = engine::ScreenRectOf(*n.object);
+        ASSERT_TRUE(found.has_value());
+        ExpectRect(*found, glm::min(a, b), glm::max(a, b));
+    }
+    const std::optional<UiRect> whole = engine::ScreenRectOf(root);
+    ASSERT_TRUE(whole.has_value());
+    ExpectRect(*whole, {0, 0}, canvas->ScreenSize());
+    stretched->gameObject().SetActive(false);
+    EXPECT_FALSE(engine::ScreenRectOf(stretched->gameObject()).has_value()) << "not shown";
 }
 
 TEST_F(UiTest, NestedCanvasesDrawWithTheirRootInSortOrder) {

@@ -132,3 +132,31 @@ TEST_F(Touches, WithoutAManagerEveryReadingIsNeutral) {
     EXPECT_EQ(InputManager::DragDeltaCm(), glm::vec2(0.0f));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot find the instance of InputManager"));
 }
+
+TEST_F(Touches, TheAxesFollowTheHeldTouchsDragAndGlideBackWhenItEnds) {
+    // 160 dpi: a 1.5 cm stick is 94.49 pixels.
+    Next(Kind::FingerDown, 500, 1000);
+    Frame();
+    Next(Kind::FingerMove, 500 + 47.25f, 1000 - 300);
+    Frame();
+    EXPECT_NEAR(InputManager::HorizontalRaw(), 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(InputManager::VerticalRaw(), 1.0f) << "up is positive, a long drag a full reading";
+    EXPECT_NEAR(InputManager::Horizontal(), 0.1f, 1e-4f) << "smoothed: three units a second";
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_NEAR(InputManager::Horizontal(), 0.5f, 1e-3f);
+    EXPECT_EQ(InputManager::Vertical(), 1.0f);
+    Next(Kind::FingerUp, 500 + 47.25f, 1000 - 300);
+    Frame();
+    EXPECT_EQ(InputManager::DirectionRaw(), glm::vec2(0.0f));
+    EXPECT_GT(InputManager::Vertical(), 0.0f) << "gliding back";
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(InputManager::Direction(), glm::vec2(0.0f));
+
+    InputManager::Instance()->IsHorizontalActive = false;
+    Next(Kind::FingerDown, 500, 1000);
+    Frame();
+    Next(Kind::FingerMove, 400, 900);
+    for (int i = 0; i < 31; ++i) Frame();
+    EXPECT_EQ(InputManager::Horizontal(), 0.0f) << "a switched-off axis reads nothing";
+    EXPECT_GT(InputManager::Vertical(), 0.9f);
+}

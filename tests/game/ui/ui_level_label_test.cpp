@@ -3,30 +3,16 @@
 // ends it, and a bonus round is called "Bonus" on both.
 #include <gtest/gtest.h>
 
-#include "game/bonus/bonus_model_file.h"
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_level_updater.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_level_complete.h"
-#include "tests/game/scenes/shipped_scenes_fixture.h"
+#include "tests/game/ui/bonus_scenes_fixture.h"
 
 namespace {
 
-class UiLevelLabel : public ShippedScenesTest {
+class UiLevelLabel : public BonusScenesTest {
 protected:
-    void Boot() {
-        const std::filesystem::path root(VC_SOURCE_DIR);
-        std::string error;
-        auto levels = LevelFile::LoadList(root / "tests/fixtures/levels", error);
-        auto models = BonusModelFile::LoadAll(root / "assets" / BonusModelFile::kFolder, {"cake.vox"}, error);
-        ASSERT_TRUE(levels && models) << error;
-        GameContent content;
-        content.levels = std::move(*levels);
-        content.levels.bonusEvery = 1;
-        content.bonusModels = std::move(*models);
-        GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
-        GameScenes::Boot(engine::World::Current().Scenes());
-    }
     static std::string Hud() {
         return UIManager::Instance()->gameObject().GetComponentInChildren<UiHud>(true)->LevelLabel()->text;
     }
@@ -43,7 +29,7 @@ protected:
 TEST_F(UiLevelLabel, TheDevelopersCompleteHookNamesTheLevelInPlay) {
     SkipTutorial();
     SaveData::SetCurrentLevel(1);
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(BootWithBonus());
     ASSERT_NO_FATAL_FAILURE(UntilGameplay());
     EXPECT_EQ(Hud(), "Level 2");
     EXPECT_EQ(CardAfterTheLevelEnds(), "Level 2") << "the saved level has not moved on";
@@ -53,7 +39,7 @@ TEST_F(UiLevelLabel, ABonusRoundIsCalledBonus) {
     SkipTutorial();
     SaveData::SetCurrentLevel(1);
     SaveData::SetBonusRoundDue(true);
-    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NO_FATAL_FAILURE(BootWithBonus());
     ASSERT_NO_FATAL_FAILURE(UntilGameplay());
     EXPECT_EQ(Hud(), "Bonus");
     EXPECT_EQ(CardAfterTheLevelEnds(), "Bonus");

@@ -4,6 +4,7 @@
 // settings entry opens the cog's toggles.
 #include "engine/time/time.h"
 #include "engine/ui/ui_screen_rect.h"
+#include "game/minions/minion_manager.h"
 #include "game/ui/settings_ui.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_game_over.h"
@@ -32,7 +33,11 @@ protected:
     void TapOn(const engine::GameObject& element) {
         const std::optional<engine::UiRect> rect = engine::ScreenRectOf(element);
         ASSERT_TRUE(rect) << element.Name() << " is not on screen";
-        const glm::vec2 at{rect->Center().x, static_cast<float>(platform.ScreenHeight()) - rect->Center().y};
+        TapAt(rect->Center());
+    }
+    // The same at a screen point (pixels, y up).
+    void TapAt(glm::vec2 point) {
+        const glm::vec2 at{point.x, static_cast<float>(platform.ScreenHeight()) - point.y};
         platform.Script(platform.Frame(), {Kind::FingerDown, 1, at.x, at.y});
         Frame();
         platform.Script(platform.Frame(), {Kind::FingerUp, 1, at.x, at.y});
@@ -44,12 +49,16 @@ protected:
     static UiPauseButton& PauseButton() {
         return *UIManager::Instance()->gameObject().GetComponentInChildren<UiPauseButton>(true);
     }
-    // Boots, waits out the cover over the start screen and taps its button.
-    void UntilPlayingByTap() {
-        ASSERT_NO_FATAL_FAILURE(BootShipped(Economy::Shipped));
+    // Boots and waits out the cover over the start screen.
+    void UntilStartScreen(Economy economy = Economy::Shipped) {
+        ASSERT_NO_FATAL_FAILURE(BootShipped(economy));
         for (int i = 0; i < 200 && !(GameManager::HasInstance() && BuildingManager::Instance()->IsSetUp()); ++i) Frame();
         Seconds(1.6f);
         ASSERT_EQ(GameManager::CurrentState(), GameStates::MainMenu) << "the start screen waits for the player";
+    }
+    // The same, then taps its button.
+    void UntilPlayingByTap() {
+        ASSERT_NO_FATAL_FAILURE(UntilStartScreen());
         TapOn(StartButton());
         ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
         Seconds(0.6f);
@@ -65,6 +74,8 @@ TEST_F(UiScreens, EachStateShowsExactlyItsPanels) {
     EXPECT_EQ(GameManager::CurrentState(), GameStates::MainMenu);
     EXPECT_EQ(Shown(), (Names{"MainMenuPanel"})) << "the first frame after loading shows the start screen";
     ASSERT_TRUE(StartButton().ActiveInHierarchy());
+    EXPECT_FALSE(UIManager::Instance()->Panel<UiPanelMainMenu>()->upgradesButton->gameObject().ActiveSelf())
+        << "no upgrades before the lessons, which hand out their own money";
 
     Seconds(3.0f);
     EXPECT_EQ(GameManager::CurrentState(), GameStates::MainMenu) << "nothing but the button starts the level";
@@ -160,4 +171,33 @@ TEST_F(UiScreens, ThePauseSettingsEntryClosesThePauseAndOpensTheCogsToggles) {
     EXPECT_TRUE(settings->isMenuOn);
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(settings->hapticButton->transform().LocalScale().x, 1.0f) << "its toggles popped out";
+}
+
+TEST_F(UiScreens, TheStartScreensUpgradePopUpBuysAndOnlyItsBackdropClosesIt) {
+    SkipTutorial();
+    ASSERT_NO_FATAL_FAILURE(UntilStartScreen(Economy::Crew));
+    CurrencyManager::CurrencyAdd(1000.0, CurrencyType::Money);
+    UiPanelMainMenu& menu = *UIManager::Instance()->Panel<UiPanelMainMenu>();
+    UiPelloPopupUpgradePanel& popup = *menu.upgradePopup;
+    ASSERT_FALSE(popup.IsOpen());
+    TapOn(menu.upgradesButton->gameObject());
+    ASSERT_TRUE(popup.IsOpen());
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(popup.upgradesPanel->transform().LocalScale().x, 1.0f) << "the cards popped in";
+
+    const int crew = MinionManager::Instance()->CurrentMinionCount();
+    UiPelloUpgradeButton* minion = popup.upgradesPanel->upgradeButtons[2].Get();
+    ASSERT_EQ(minion->upgradeType, PelloUpgrade::UpgradeType::Minion);
+    TapOn(minion->gameObject());
+    EXPECT_EQ(MinionManager::Instance()->CurrentMinionCount(), crew + 1);
+    EXPECT_LT(CurrencyManager::GetAmount(CurrencyType::Money), 1000.0);
+    EXPECT_TRUE(popup.IsOpen()) << "a button inside does not close it";
+    TapOn(popup.transform().Find("Card")->gameObject());
+    EXPECT_TRUE(popup.IsOpen()) << "nor does its card";
+
+    TapAt({40.0f, static_cast<float>(platform.ScreenHeight()) - 40.0f});
+    EXPECT_FALSE(popup.IsOpen()) << "the backdrop does";
+    EXPECT_EQ(GameManager::CurrentState(), GameStates::MainMenu);
+    TapOn(StartButton());
+    EXPECT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
 }

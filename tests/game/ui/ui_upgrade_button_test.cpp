@@ -158,3 +158,17 @@ TEST_F(UiUpgradeButtonTest, ThePanelHidesForTheEndPhaseAndComesBackInstantly) {
     Tap(Centre(Type::Income));
     EXPECT_EQ(Upgrade(Type::Income).CurrentLevel(), 2);
 }
+
+// Payments redraw a card only when something on it changes; a level set without a purchase (as a
+// new level's reset does) is such a change.
+TEST_F(UiUpgradeButtonTest, APaymentShowsALevelSetWithoutAPurchase) {
+    CurrencyManager::CurrencyAdd(3, CurrencyType::Money);
+    EXPECT_EQ(Button(Type::Income).levelText->text, "LV 1");
+    Upgrade(Type::Income).SetCurrentLevel(3);
+    CurrencyManager::CurrencyAdd(1, CurrencyType::Money);
+    EXPECT_EQ(Button(Type::Income).levelText->text, "LV 3");
+    EXPECT_EQ(Button(Type::Income).priceText->text, "<sprite=1>20");
+    CurrencyManager::CurrencyAdd(16, CurrencyType::Money);
+    EXPECT_TRUE(Button(Type::Income).button->interactable) << "the new price reached";
+    EXPECT_TRUE(Reminds(Type::Income));
+}

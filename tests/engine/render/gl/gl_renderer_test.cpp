@@ -1,11 +1,15 @@
 // One frame of a small scene through the GL renderer, checked by colour regions rather than images.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/particle_renderer.h"
+#include "engine/render/voxel_mesher.h"
 #include "tests/engine/render/gl/gl_scene_fixture.h"
 
 using engine::Color32;
@@ -239,4 +243,113 @@ TEST_F(GlSceneTest, ARimLightsTheEdgeOfAFigureAndLeavesItsFaceAlone) {
     EXPECT_LT(Luminance(At(rimmed, w, h, middle)) - Luminance(At(plain, w, h, middle)), 8.0f) << "the face turned to the eye";
     EXPECT_GT(Luminance(At(rimmed, w, h, edge)) - Luminance(At(plain, w, h, edge)), 30.0f) << "the edge turned away";
     EXPECT_TRUE(SameHue(At(rimmed, w, h, middle), kBlue));
+}
+
+// The voxel row's front is one quad; each voxel still shows its own grain, the same as the
+// mesher's hash gives its cell.
+TEST_F(GlSceneTest, EachVoxelOfAJoinedFaceShowsItsOwnGrain) {
+    volume_->SetGrain(0.3f);
+    int w = 0, h = 0;
+    const auto pixels = Frame(w, h);
+    auto redAt = [&](int x) {
+        const glm::vec3 face = volume_->WorldCenter({x, 0, 0}) - glm::vec3(0, 0, 0.5f);
+        return static_cast<float>(At(pixels, w, h, camera_->WorldToScreenPoint(face)).r);
+    };
+    for (int x = 0; x + 1 < 4; ++x) {
+        const float want = engine::VoxelMesher::Grain({x, 0, 0}, 0.3f) / engine::VoxelMesher::Grain({x + 1, 0, 0}, 0.3f);
+        EXPECT_NEAR(redAt(x) / redAt(x + 1), want, 0.03f) << "voxels " << x << " and " << x + 1;
+    }
+    volume_->SetGrain(0.0f);
+    const auto plain = Frame(w, h);
+    const glm::vec3 a = camera_->WorldToScreenPoint(volume_->WorldCenter({0, 0, 0}) - glm::vec3(0, 0, 0.5f));
+    const glm::vec3 b = camera_->WorldToScreenPoint(volume_->WorldCenter({3, 0, 0}) - glm::vec3(0, 0, 0.5f));
+    EXPECT_NEAR(At(plain, w, h, a).r, At(plain, w, h, b).r, 2);
+}
+
+namespace {
+
+// Pixels whose colour lies strictly between two flat neighbours along a row: blended edge pixels.
+int BlendedEdgePixels(const std::vector<Color32>& pixels, int w, int h) {
+    int blended = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 2; x + 2 < w; ++x) {
+            const Color32 a = pixels[static_cast<size_t>(y * w + x - 2)], m = pixels[static_cast<size_t>(y * w + x)],
+                          b = pixels[static_cast<size_t>(y * w + x + 2)];
+            const float la = Luminance(a), lm = Luminance(m), lb = Luminance(b);
+            if (std::abs(la - lb) > 60.0f && std::min(la, lb) + 12.0f < lm && lm < std::max(la, lb) - 12.0f) ++blended;
+        }
+    }
+    return blended;
+}
+
+// The scene on a screen without multisampling, as a headless picture is drawn.
+class GlSmoothingTest : public GlSceneTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenOffscreenGl({.width = kWidth, .height = kHeight, .samples = 0}, 1024, platform_, renderer_));
+        BuildScene();
+    }
+};
+
+}  // namespace
+
+TEST_F(GlSmoothingTest, BlendsSlantedEdgesAndKeepsFlatAreas) {
+    // A dark slab turned against the sky: its slanted rims are stair-steps without smoothing.
+    auto dark = std::make_shared<engine::Material>("Dark", engine::Color{0.05f, 0.05f, 0.08f, 1.0f});
+    dark->SetLit(false);
+    engine::GameObject* slab = AddBox({0, 5, 0}, engine::Mesh::Box({6, 0.3f, 0.3f}), dark);
+    slab->transform().SetRotation(engine::Euler({0, 0, 20}));
+    int w = 0, h = 0;
+    const auto sharp = Frame(w, h);
+
+    std::unique_ptr<engine::GlRenderer> smoothed;
+    std::string error;
+    engine::GlRenderer::Options options;
+    options.gles = platform_->IsGles();
+    options.fxaa = true;
+    smoothed = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, options, error);
+    ASSERT_NE(smoothed, nullptr) << error;
+    renderer_.swap(smoothed);
+    const auto soft = Frame(w, h);
+    EXPECT_EQ(renderer_->LastFrameErrors(), 0);
+
+    EXPECT_GT(BlendedEdgePixels(soft, w, h), BlendedEdgePixels(sharp, w, h) + 40);
+    // Away from edges the picture is the same: the sky's top rows and the count of ground pixels.
+    for (int i = 0; i < w * 10; ++i) ASSERT_EQ(soft[i], sharp[i]) << "pixel " << i;
+    EXPECT_NEAR(Count(soft, kGround), Count(sharp, kGround), w * h / 100);
+}
+
+// The sky is kept from frame to frame; a turned camera or a new fog colour shows the sky a fresh
+// renderer would draw, not the kept one.
+TEST_F(GlSceneTest, AKeptSkyFollowsTheCameraAndTheFogColour) {
+    camera_->SetSkyGradient(true);
+    auto fresh = [&] {
+        std::string error;
+        auto other = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform_->IsGles()}, error);
+        EXPECT_NE(other, nullptr) << error;
+        renderer_.swap(other);
+        int w = 0, h = 0;
+        auto pixels = Frame(w, h);
+        renderer_.swap(other);
+        return pixels;
+    };
+    int w = 0, h = 0;
+    Frame(w, h);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"camera turned up", [&] { camera_->transform().LookAt({0, 9, 0}); }},
+        {"fog colour", [&] { engine::RenderSettings::SetFogColor({0.9f, 0.6f, 0.4f, 1.0f}); }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        const auto kept = Frame(w, h);
+        const auto want = fresh();
+        // The top rows are all sky.
+        for (int i = 0; i < w * 40; ++i) {
+            ASSERT_NEAR(kept[i].r, want[i].r, 1) << c.what << ", pixel " << i;
+            ASSERT_NEAR(kept[i].b, want[i].b, 1) << c.what << ", pixel " << i;
+        }
+    }
 }

@@ -231,11 +231,11 @@ TEST_F(Analytics, AnUnknownLevelEventPrintsItsNumberAndCallsNothing) {
     EXPECT_TRUE(SdkLines().empty());
 }
 
-TEST_F(Analytics, WithoutABridgeEventsAreDroppedWithAnError) {
+TEST_F(Analytics, WithoutABridgeEventsAreDroppedWithOneError) {
     EXPECT_NO_THROW(PelloAnalytics::LevelStartEvent(1));
     EXPECT_NO_THROW(PelloAnalytics::ResourceEvent(1, "Money", "m", "c"));
-    EXPECT_EQ(LogTexts(), (std::vector<std::string>(
-                              2, "Cannot find the instance of Pello::Analytics::PelloAnalytics")));
+    EXPECT_EQ(LogTexts(), (std::vector<std::string>{"Cannot find the instance of Pello::Analytics::PelloAnalytics"}))
+        << "once while the slot stays empty, not once an event";
     EXPECT_FALSE(std::filesystem::exists(folder / "analytics.jsonl"));
 }
 
