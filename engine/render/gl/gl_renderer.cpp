@@ -294,7 +294,8 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     for (bool transparent : {false, true}) {
         if (transparent) {
             // The far ground fades into the fog, so the sky's horizon takes the fog's colour.
-            if (camera.SkyGradient()) sky_->Draw(camera, glm::vec3(RenderSettings::Fog() ? RenderSettings::FogColor() : sky));
+            const glm::vec3 horizon(RenderSettings::Fog() ? RenderSettings::FogColor() : sky);
+            if (camera.SkyGradient()) sky_->Draw(camera, horizon, width_, height_);
             current = -1;
             gl_.Enable(GL_BLEND);
             gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

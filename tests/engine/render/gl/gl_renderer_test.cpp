@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/render/particle_renderer.h"
@@ -297,4 +298,39 @@ TEST_F(GlSmoothingTest, BlendsSlantedEdgesAndKeepsFlatAreas) {
     // Away from edges the picture is the same: the sky's top rows and the count of ground pixels.
     for (int i = 0; i < w * 10; ++i) ASSERT_EQ(soft[i], sharp[i]) << "pixel " << i;
     EXPECT_NEAR(Count(soft, kGround), Count(sharp, kGround), w * h / 100);
+}
+
+// The sky is kept from frame to frame; a turned camera or a new fog colour shows the sky a fresh
+// renderer would draw, not the kept one.
+TEST_F(GlSceneTest, AKeptSkyFollowsTheCameraAndTheFogColour) {
+    camera_->SetSkyGradient(true);
+    auto fresh = [&] {
+        std::string error;
+        auto other = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform_->IsGles()}, error);
+        EXPECT_NE(other, nullptr) << error;
+        renderer_.swap(other);
+        int w = 0, h = 0;
+        auto pixels = Frame(w, h);
+        renderer_.swap(other);
+        return pixels;
+    };
+    int w = 0, h = 0;
+    Frame(w, h);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"camera turned up", [&] { camera_->transform().LookAt({0, 9, 0}); }},
+        {"fog colour", [&] { engine::RenderSettings::SetFogColor({0.9f, 0.6f, 0.4f, 1.0f}); }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        const auto kept = Frame(w, h);
+        const auto want = fresh();
+        // The top rows are all sky.
+        for (int i = 0; i < w * 40; ++i) {
+            ASSERT_NEAR(kept[i].r, want[i].r, 1) << c.what << ", pixel " << i;
+            ASSERT_NEAR(kept[i].b, want[i].b, 1) << c.what << ", pixel " << i;
+        }
+    }
 }
