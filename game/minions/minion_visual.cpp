@@ -11,6 +11,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math3d.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/shapes.h"
 #include "game/minions/crew_view.h"
@@ -298,6 +299,8 @@ void MinionVisual::ColourCarriedBlocks() {
 }
 
 bool MinionVisual::MayShow() const {
+    // Asked first: a headless run need not place the rig at all.
+    if (!engine::Camera::PicturesDrawn()) return false;
     return CrewView::MayShow(transform().Position(), kRigHeight * LevelScale(level_));
 }
 
