@@ -184,6 +184,8 @@ TEST_F(UiScreens, TheStartScreensUpgradePopUpBuysAndOnlyItsBackdropClosesIt) {
     ASSERT_TRUE(popup.IsOpen());
     Seconds(0.4f);
     EXPECT_FLOAT_EQ(popup.upgradesPanel->transform().LocalScale().x, 1.0f) << "the cards popped in";
+    const UiPelloUpgradeButtonAnimation& merge = *popup.upgradesPanel->upgradeButtonAnimations[3];
+    EXPECT_EQ(merge.image->color, *merge.disableSprite) << "no merge is possible: greyed from its first frame";
 
     const int crew = MinionManager::Instance()->CurrentMinionCount();
     UiPelloUpgradeButton* minion = popup.upgradesPanel->upgradeButtons[2].Get();
