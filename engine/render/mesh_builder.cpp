@@ -38,7 +38,10 @@ void MeshBuilder::AddPolygon(std::vector<glm::vec3> points, const glm::vec3& out
         return std::atan2(glm::dot(a - centre, v), glm::dot(a - centre, u)) >
                std::atan2(glm::dot(b - centre, v), glm::dot(b - centre, u));
     });
-    glm::vec3 face = glm::cross(points[1] - points[0], points[2] - points[0]);
+    // The winding of the whole outline, not of its first three points: two of those may nearly
+    // coincide (a strip cut through a corner), and their cross product then points anywhere.
+    glm::vec3 face(0.0f);
+    for (size_t i = 1; i + 1 < points.size(); ++i) face += glm::cross(points[i] - points[0], points[i + 1] - points[0]);
     if (glm::dot(face, n) < 0.0f) std::reverse(points.begin(), points.end());
     const uint32_t first = static_cast<uint32_t>(positions_.size());
     for (const auto& p : points) AddVertex(p, n, color);

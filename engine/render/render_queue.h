@@ -1,7 +1,10 @@
 // The frame's draws, grouped so equal mesh + material pairs become one instanced draw.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -19,6 +22,10 @@ struct DrawBatch {
     // A unit axis when every face of the mesh points that way in its local space (a voxel
     // chunk's faces of one direction), zero otherwise.
     glm::vec3 facing{0.0f};
+    // For a voxel chunk: its grid's origin (xyz) and voxel size (w) in the mesh's space, and the
+    // grain the renderer gives each voxel; a zero size for every other batch.
+    glm::vec4 voxelGrid{0.0f};
+    float voxelGrain = 0.0f;
 };
 
 class RenderQueue {
@@ -47,10 +54,13 @@ public:
 
 private:
     void AddParticles();
-    void Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m,
-             const glm::vec3& facing = glm::vec3(0.0f));
+    DrawBatch& Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m);
 
     std::vector<DrawBatch> batches_;
+    // Transform lists of the last frame's batches, emptied, for this frame's to fill: the queue
+    // allocates nothing per frame once the scene has settled.
+    std::vector<std::vector<glm::mat4>> spare_;
+    std::map<std::pair<uint64_t, uint64_t>, size_t> index_;
 };
 
 }  // namespace engine

@@ -103,6 +103,14 @@ std::vector<std::pair<std::vector<glm::vec2>, Color>> Planks(int planks, bool di
     return out;
 }
 
+// The four upright faces of the unit cube.
+void AddSides(MeshBuilder& b, const Color& color) {
+    for (const glm::vec3 n : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+        const glm::vec3 centre = 0.5f * n, along = glm::vec3(0.5f * n.z, 0.0f, 0.5f * n.x), up(0, 0.5f, 0);
+        b.AddPolygon({centre - along - up, centre + along - up, centre + along + up, centre - along + up}, n, color);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> Shapes::Block(float size, float bevel) {
@@ -122,21 +130,16 @@ std::shared_ptr<Mesh> Shapes::FarPlankPlate(int planks, bool diagonal) {
     const auto strips = Planks(planks, diagonal, 0.0f);
     float tones = 0.0f;
     for (const auto& [outline, tone] : strips) {
-        std::vector<glm::vec3> top, bottom;
-        for (const auto& p : outline) {
-            top.emplace_back(p.x, 0.5f, p.y);
-            bottom.emplace_back(p.x, -0.5f, p.y);
-        }
+        std::vector<glm::vec3> top;
+        for (const auto& p : outline) top.emplace_back(p.x, 0.5f, p.y);
         b.AddPolygon(top, {0, 1, 0}, tone);
-        b.AddPolygon(bottom, {0, -1, 0}, tone);
         tones += tone.x;
     }
-    // The sides are thin from afar: one face each in the planks' mean tone.
-    const Color side = Grey(tones / static_cast<float>(std::max<size_t>(strips.size(), 1)));
-    for (const glm::vec3 n : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-        const glm::vec3 centre = 0.5f * n, along = glm::vec3(0.5f * n.z, 0.0f, 0.5f * n.x), up(0, 0.5f, 0);
-        b.AddPolygon({centre - along - up, centre + along - up, centre + along + up, centre - along + up}, n, side);
-    }
+    // The sides, and the underside seen almost edge-on from afar: one face each in the planks'
+    // mean tone.
+    const Color plain = Grey(tones / static_cast<float>(std::max<size_t>(strips.size(), 1)));
+    b.AddPolygon({{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}}, {0, -1, 0}, plain);
+    AddSides(b, plain);
     return b.Build();
 }
 
@@ -150,7 +153,7 @@ std::shared_ptr<Mesh> Shapes::Beam() {
 
 std::shared_ptr<Mesh> Shapes::FarBeam() {
     MeshBuilder b;
-    b.AddBox(glm::vec3(0.0f), glm::vec3(1.0f), Grey(1.0f));
+    AddSides(b, Grey(1.0f));
     return b.Build();
 }
 

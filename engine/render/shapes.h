@@ -19,11 +19,12 @@ public:
     // x, or along the diagonal of the square for the corner plates.
     static std::shared_ptr<Mesh> PlankPlate(int planks, bool diagonal);
     // The same plate seen from afar, where gaps are thinner than a pixel: one slab with the
-    // planks' tones on top and bottom and a face per side, about half the triangles.
+    // planks' tones on top and one face per side and below, about a third of the triangles.
     static std::shared_ptr<Mesh> FarPlankPlate(int planks, bool diagonal);
     // A beam filling the unit cube along y, edges cut along its length.
     static std::shared_ptr<Mesh> Beam();
-    // The beam from afar: a plain box, its cut edges thinner than a pixel.
+    // The beam from afar: four plain sides, its cut edges thinner than a pixel and its ends,
+    // under the plates it holds, smaller still.
     static std::shared_ptr<Mesh> FarBeam();
     // A flat square of cells in the xz plane facing up, lighter in the middle and darker toward
     // the rim, so a plain colour reads as a lit ground.

@@ -1,6 +1,7 @@
-// Exposed-face meshing with per-vertex ambient occlusion.
+// Exposed-face meshing with per-vertex ambient occlusion; equal neighbouring faces share a quad.
 #include "engine/render/voxel_mesher.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -19,45 +20,135 @@ constexpr Face kFaces[6] = {
     {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}};
 constexpr int kCornerSigns[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
 
+int AxisOf(const glm::ivec3& v) {
+    return v.x != 0 ? 0 : (v.y != 0 ? 1 : 2);
+}
+
+// A face to draw in a slice: its voxel's colour and the shade index of each corner.
+struct SliceFace {
+    Color32 color{};
+    uint8_t occlusion[4] = {0, 0, 0, 0};
+    bool on = false;
+    bool used = false;
+
+    bool SameAs(const SliceFace& o) const {
+        return on && o.on && !o.used && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
+               color.a == o.color.a && std::equal(occlusion, occlusion + 4, o.occlusion);
+    }
+};
+
+// Which cells of a box (the chunk and a cell beyond each side) hold a shown voxel, read once
+// from the whole grid: the six directions then look there, without bounds checks.
+class Occupancy {
+public:
+    Occupancy(const VoxelMesher::Grid& g, const glm::ivec3& from, const glm::ivec3& to)
+        : lo_(from - 1), size_(to - from + 2) {
+        open_.assign(static_cast<size_t>(size_.x) * size_.y * size_.z, 0);
+        const glm::ivec3 a = glm::max(lo_, glm::ivec3(0)), b = glm::min(to + 1, g.size);
+        for (int z = a.z; z < b.z; ++z) {
+            for (int y = a.y; y < b.y; ++y) {
+                const size_t row = static_cast<size_t>(g.size.x) * (static_cast<size_t>(y) + static_cast<size_t>(g.size.y) * z);
+                for (int x = a.x; x < b.x; ++x) open_[At({x, y, z})] = g.state[row + x] == g.openState ? 1 : 0;
+            }
+        }
+    }
+    bool Open(const glm::ivec3& c) const { return open_[At(c)] != 0; }
+
+private:
+    size_t At(const glm::ivec3& c) const {
+        const glm::ivec3 d = c - lo_;
+        return static_cast<size_t>(d.x) + static_cast<size_t>(size_.x) * (static_cast<size_t>(d.y) + static_cast<size_t>(size_.y) * d.z);
+    }
+    glm::ivec3 lo_;
+    glm::ivec3 size_;
+    std::vector<uint8_t> open_;
+};
+
 class Builder {
 public:
-    explicit Builder(const VoxelMesher::Grid& g) : g_(g) {}
+    Builder(const VoxelMesher::Grid& g, const Occupancy& open, const Face& f) : g_(g), open_(open), f_(f) {}
 
-    bool Solid(const glm::ivec3& c) const {
-        if (c.x < 0 || c.y < 0 || c.z < 0 || c.x >= g_.size.x || c.y >= g_.size.y || c.z >= g_.size.z) {
-            return false;
-        }
-        return g_.state[Index(c)] == g_.openState;
-    }
+    bool Solid(const glm::ivec3& c) const { return open_.Open(c); }
     size_t Index(const glm::ivec3& c) const {
         return static_cast<size_t>(c.x) +
                static_cast<size_t>(g_.size.x) * (static_cast<size_t>(c.y) + static_cast<size_t>(g_.size.y) * c.z);
     }
 
-    void AddFace(const glm::ivec3& cell, const Face& f) {
-        const glm::ivec3 front = cell + f.normal;
-        Color base = ToColor(g_.colors[Index(cell)]);
-        base = Color(glm::vec3(base) * VoxelMesher::Grain(cell, g_.grain), base.w);
-        const glm::vec3 centre = g_.origin + (glm::vec3(cell) + 0.5f) * g_.voxelSize;
+    SliceFace FaceOf(const glm::ivec3& cell) const {
+        SliceFace face;
+        if (!Solid(cell) || Solid(cell + f_.normal)) return face;
+        face.on = true;
+        face.color = g_.colors[Index(cell)];
+        const glm::ivec3 front = cell + f_.normal;
+        for (int i = 0; i < 4; ++i) {
+            const glm::ivec3 r = f_.right * kCornerSigns[i][0];
+            const glm::ivec3 u = f_.up * kCornerSigns[i][1];
+            const bool side1 = Solid(front + r), side2 = Solid(front + u);
+            face.occlusion[i] = static_cast<uint8_t>(side1 && side2 ? 3 : int(side1) + int(side2) + int(Solid(front + r + u)));
+        }
+        return face;
+    }
+
+    // One quad over the cells from lo to hi (inclusive, per axis), shaded as each of them.
+    void AddQuad(const glm::ivec3& lo, const glm::ivec3& hi, const SliceFace& face) {
+        const Color base = ToColor(face.color);
         const float half = g_.voxelSize * 0.5f;
-        int occlusion[4];
         const auto first = static_cast<uint32_t>(positions.size());
         for (int i = 0; i < 4; ++i) {
-            const glm::ivec3 r = f.right * kCornerSigns[i][0];
-            const glm::ivec3 u = f.up * kCornerSigns[i][1];
-            const bool side1 = Solid(front + r), side2 = Solid(front + u);
-            occlusion[i] = side1 && side2 ? 3 : int(side1) + int(side2) + int(Solid(front + r + u));
-            positions.push_back(centre + glm::vec3(f.normal + r + u) * half);
-            normals.push_back(glm::vec3(f.normal));
-            Color shaded = base * VoxelMesher::kCornerShade[occlusion[i]];
+            const glm::ivec3 r = f_.right * kCornerSigns[i][0];
+            const glm::ivec3 u = f_.up * kCornerSigns[i][1];
+            // The rectangle's cell at this corner: the far end along the corner's directions.
+            const glm::ivec3 toward = r + u;
+            const glm::ivec3 cell(toward.x > 0 ? hi.x : lo.x, toward.y > 0 ? hi.y : lo.y, toward.z > 0 ? hi.z : lo.z);
+            const glm::vec3 centre = g_.origin + (glm::vec3(cell) + 0.5f) * g_.voxelSize;
+            positions.push_back(centre + glm::vec3(f_.normal + toward) * half);
+            normals.push_back(glm::vec3(f_.normal));
+            Color shaded = base * VoxelMesher::kCornerShade[face.occlusion[i]];
             shaded.w = base.w;
             colors.push_back(shaded);
         }
+        const uint8_t* o = face.occlusion;
         // Split along the diagonal whose corners are lighter, so shading does not streak.
-        if (occlusion[0] + occlusion[2] <= occlusion[1] + occlusion[3]) {
+        if (o[0] + o[2] <= o[1] + o[3]) {
             for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(first + k);
         } else {
             for (uint32_t k : {1u, 2u, 3u, 1u, 3u, 0u}) indices.push_back(first + k);
+        }
+    }
+
+    // The faces of one slice across the normal, joined greedily into rectangles of equal faces.
+    // A corner's shade comes from the cells around its vertex, the same for every face that
+    // shares it; so two neighbours with equal shades are flat along the side they share, and
+    // the joined quad interpolates exactly what each face did.
+    void AddSlice(const glm::ivec3& from, const glm::ivec3& to, int depth) {
+        const int n = AxisOf(f_.normal), ra = AxisOf(f_.right), ua = AxisOf(f_.up);
+        const int width = to[ra] - from[ra], height = to[ua] - from[ua];
+        // Every entry is written below: no clearing needed.
+        slice_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        auto cellAt = [&](int i, int j) {
+            glm::ivec3 c(0);
+            c[n] = depth;
+            c[ra] = from[ra] + i;
+            c[ua] = from[ua] + j;
+            return c;
+        };
+        auto at = [&](int i, int j) -> SliceFace& { return slice_[static_cast<size_t>(j) * width + i]; };
+        for (int j = 0; j < height; ++j) {
+            for (int i = 0; i < width; ++i) at(i, j) = FaceOf(cellAt(i, j));
+        }
+        for (int j = 0; j < height; ++j) {
+            for (int i = 0; i < width; ++i) {
+                SliceFace& start = at(i, j);
+                if (!start.on || start.used) continue;
+                int w = 1, h = 1;
+                while (i + w < width && start.SameAs(at(i + w, j))) ++w;
+                while (j + h < height && RowMatches(at, start, i, w, j + h)) ++h;
+                for (int y = j; y < j + h; ++y) {
+                    for (int x = i; x < i + w; ++x) at(x, y).used = true;
+                }
+                const glm::ivec3 a = cellAt(i, j), b = cellAt(i + w - 1, j + h - 1);
+                AddQuad(glm::min(a, b), glm::max(a, b), start);
+            }
         }
     }
 
@@ -67,7 +158,18 @@ public:
     std::vector<uint32_t> indices;
 
 private:
+    template <typename At>
+    static bool RowMatches(At& at, const SliceFace& start, int i, int w, int j) {
+        for (int x = i; x < i + w; ++x) {
+            if (!start.SameAs(at(x, j))) return false;
+        }
+        return true;
+    }
+
     const VoxelMesher::Grid& g_;
+    const Occupancy& open_;
+    const Face& f_;
+    std::vector<SliceFace> slice_;
 };
 
 }  // namespace
@@ -87,17 +189,12 @@ glm::ivec3 VoxelMesher::Direction(int index) {
 
 void VoxelMesher::Build(const Grid& grid, const glm::ivec3& from, const glm::ivec3& to,
                         Mesh* const meshes[kDirections]) {
+    const Occupancy open(grid, from, to);
     for (int d = 0; d < kDirections; ++d) {
         const Face& f = kFaces[d];
-        Builder b(grid);
-        for (int z = from.z; z < to.z; ++z) {
-            for (int y = from.y; y < to.y; ++y) {
-                for (int x = from.x; x < to.x; ++x) {
-                    const glm::ivec3 cell(x, y, z);
-                    if (grid.state[b.Index(cell)] == grid.openState && !b.Solid(cell + f.normal)) b.AddFace(cell, f);
-                }
-            }
-        }
+        Builder b(grid, open, f);
+        const int n = AxisOf(f.normal);
+        for (int depth = from[n]; depth < to[n]; ++depth) b.AddSlice(from, to, depth);
         meshes[d]->Set(std::move(b.positions), std::move(b.normals), std::move(b.colors), {}, std::move(b.indices));
     }
 }

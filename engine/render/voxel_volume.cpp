@@ -50,7 +50,6 @@ void VoxelVolume::SetVoxelSize(float size) {
 
 void VoxelVolume::SetGrain(float grain) {
     grain_ = grain;
-    for (auto& chunk : chunks_) chunk.dirty = true;
 }
 
 void VoxelVolume::SetOrigin(const glm::vec3& origin) {
@@ -112,7 +111,7 @@ bool VoxelVolume::IsOpen(const glm::ivec3& cell) const {
 }
 
 int VoxelVolume::RebuildDirtyChunks() {
-    const VoxelMesher::Grid grid{state_.data(), colors_.data(), size_, kOpen, voxelSize_, origin_, grain_};
+    const VoxelMesher::Grid grid{state_.data(), colors_.data(), size_, kOpen, voxelSize_, origin_};
     int rebuilt = 0;
     for (int cz = 0; cz < chunkCounts_.z; ++cz) {
         for (int cy = 0; cy < chunkCounts_.y; ++cy) {

@@ -51,7 +51,8 @@ public:
     bool IsOpen(const glm::ivec3& cell) const;
     int OpenCount() const { return openCount_; }
 
-    // How much neighbouring voxels of one colour differ in brightness (see VoxelMesher::Grid).
+    // How much neighbouring voxels of one colour differ in brightness (VoxelMesher::Grain); the
+    // renderer applies it per pixel, so changing it rebuilds nothing.
     float Grain() const { return grain_; }
     void SetGrain(float grain);
 

@@ -37,7 +37,11 @@ std::optional<BotShopping::UpgradeType> SmallCrewChoice(const BotShopping::Shop&
 std::optional<BotShopping::UpgradeType> BotShopping::Choose(const Shop& shop) {
     if (shop.crew < kSmallCrew && shop[UpgradeType::Minion].open) return SmallCrewChoice(shop);
     if (shop.mergePossible && shop.crew >= kMergeCrew && shop[UpgradeType::Merge].open) {
-        return IfAffordable(shop, UpgradeType::Merge);
+        // Saved for like a small crew's minion: not while it costs far more than a booster.
+        const std::optional<UpgradeType> booster = CheapestBooster(shop);
+        if (!booster || shop[UpgradeType::Merge].price <= kDearMergeFactor * shop[*booster].price) {
+            return IfAffordable(shop, UpgradeType::Merge);
+        }
     }
     // Past the small crew a minion competes on price, so a full crew with nothing to merge still grows.
     std::optional<UpgradeType> cheapest;

@@ -1,6 +1,6 @@
 // What the player bot buys: a minion while the crew is small (unless it costs far more than Income
-// or Speed), a merge when one is possible and the crew is large, otherwise the cheapest of Income,
-// Speed and Minion.
+// or Speed), a merge when one is possible and the crew is large (unless it costs far more than
+// Income or Speed), otherwise the cheapest of Income, Speed and Minion.
 #pragma once
 
 #include <array>
@@ -17,6 +17,8 @@ public:
     static constexpr double kDearMinionFactor = 3.0;
     // Merging shrinks the crew by two, which a small crew on short walks cannot afford.
     static constexpr int kMergeCrew = 12;
+    // A merge dearer than this many times the cheaper of Income and Speed waits.
+    static constexpr double kDearMergeFactor = 3.0;
 
     // What the upgrade panel would show of one upgrade.
     struct Offer {

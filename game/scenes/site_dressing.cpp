@@ -29,6 +29,7 @@ constexpr float kAspects[] = {9.0f / 16.0f, 9.0f / 20.0f};
 constexpr float kFloorShares[] = {0.0f, 0.5f, 1.0f};
 constexpr float kPileHeight = 1.5f;
 constexpr float kShadeRadius = 1.7f;
+constexpr float kShadeTone = 0.72f;
 
 std::shared_ptr<engine::Material> PropMaterial() {
     auto m = std::make_shared<engine::Material>("Prop", engine::Color(1.0f));
@@ -36,9 +37,9 @@ std::shared_ptr<engine::Material> PropMaterial() {
     return m;
 }
 
+// The shade under the trees is a darker tone of the level's ground, opaque: no blending to pay.
 std::shared_ptr<engine::Material> ShadeMaterial() {
-    auto m = std::make_shared<engine::Material>("PropShade", engine::Color(0.0f, 0.0f, 0.0f, 0.2f));
-    m->SetLit(false);
+    auto m = std::make_shared<engine::Material>("PropShade", engine::Color(1.0f));
     m->SetCastsShadows(false);
     return m;
 }
@@ -139,13 +140,14 @@ Layout::Input SiteDressing::LayoutInput(const LevelData& level) const {
 }
 
 void SiteDressing::Init(const LevelData& level) {
-    Build(Layout::Place(LayoutInput(level)));
+    Build(Layout::Place(LayoutInput(level)), level.GroundColor);
 }
 
-void SiteDressing::Build(const std::vector<Layout::Prop>& props) {
+void SiteDressing::Build(const std::vector<Layout::Prop>& props, const glm::vec4& groundColor) {
     static const auto material = PropMaterial();
     static const auto shadeMaterial = ShadeMaterial();
     static const auto shade = SiteDressingMeshes::Shade();
+    shadeMaterial->SetColor({glm::vec3(groundColor) * kShadeTone, 1.0f});
     for (const Layout::Prop& prop : props) {
         engine::GameObject* object = engine::GameObject::Create("Prop", &transform());
         object->transform().SetPosition(prop.position);

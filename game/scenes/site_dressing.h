@@ -2,6 +2,10 @@
 // level once its camera, pile and crew are set.
 #pragma once
 
+#include <vector>
+
+#include <glm/glm.hpp>
+
 #include "game/flow/scene_singleton.h"
 #include "game/scenes/site_dressing_layout.h"
 
@@ -15,5 +19,5 @@ public:
     SiteDressingLayout::Input LayoutInput(const LevelData& level) const;
 
 private:
-    void Build(const std::vector<SiteDressingLayout::Prop>& props);
+    void Build(const std::vector<SiteDressingLayout::Prop>& props, const glm::vec4& groundColor);
 };

@@ -181,8 +181,8 @@ struct Area {
     glm::vec2 min, max;
 };
 
-bool Touches(const Area& a, const Box& b, float pad) {
-    return b.min.x - pad < a.max.x && a.min.x < b.max.x + pad && b.min.z - pad < a.max.y && a.min.y < b.max.z + pad;
+bool Touches(const Area& a, const Box& b) {
+    return b.min.x < a.max.x && a.min.x < b.max.x && b.min.z < a.max.y && a.min.y < b.max.z;
 }
 
 class Ground {
@@ -191,8 +191,8 @@ public:
     void Keep(const Box& box, float pad) {
         taken_.push_back({{box.min.x - pad, box.min.z - pad}, {box.max.x + pad, box.max.z + pad}});
     }
-    bool Free(const Box& box, float pad = 0.0f) const {
-        return std::none_of(taken_.begin(), taken_.end(), [&](const Area& a) { return Touches(a, box, pad); });
+    bool Free(const Box& box) const {
+        return std::none_of(taken_.begin(), taken_.end(), [&](const Area& a) { return Touches(a, box); });
     }
 
 private:

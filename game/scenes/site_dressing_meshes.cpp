@@ -28,7 +28,6 @@ const Color kPost{0.58f, 0.4f, 0.24f, 1.0f};
 const Color kAsphalt{0.42f, 0.43f, 0.46f, 1.0f};
 const Color kKerb{0.82f, 0.82f, 0.78f, 1.0f};
 const Color kPaint{0.96f, 0.95f, 0.9f, 1.0f};
-constexpr float kBevel = 0.08f;
 // Above the ground far enough that depth never mixes them up in the distance.
 constexpr float kRoadTop = 0.06f;
 constexpr float kPaintTop = 0.1f;
@@ -44,34 +43,34 @@ void AddFlat(engine::MeshBuilder& b, float x0, float x1, float z0, float z1, flo
 
 std::shared_ptr<engine::Mesh> SiteDressingMeshes::Tree() {
     engine::MeshBuilder b;
-    b.AddBox({0.0f, 1.0f, 0.0f}, {0.6f, 2.0f, 0.6f}, kTrunk, kBevel);
-    b.AddBox({0.0f, 3.1f, 0.0f}, {3.2f, 2.6f, 3.2f}, kLeaf, kBevel);
-    b.AddBox({0.3f, 4.8f, -0.2f}, {2.0f, 1.2f, 2.0f}, kLeafLight, kBevel);
+    b.AddBox({0.0f, 1.0f, 0.0f}, {0.6f, 2.0f, 0.6f}, kTrunk);
+    b.AddBox({0.0f, 3.1f, 0.0f}, {3.2f, 2.6f, 3.2f}, kLeaf);
+    b.AddBox({0.3f, 4.8f, -0.2f}, {2.0f, 1.2f, 2.0f}, kLeafLight);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> SiteDressingMeshes::Pine() {
     engine::MeshBuilder b;
-    b.AddBox({0.0f, 0.7f, 0.0f}, {0.5f, 1.4f, 0.5f}, kTrunk, kBevel);
-    b.AddBox({0.0f, 1.8f, 0.0f}, {3.4f, 1.3f, 3.4f}, kNeedle, kBevel);
-    b.AddBox({0.0f, 3.0f, 0.0f}, {2.5f, 1.2f, 2.5f}, kNeedleLight, kBevel);
-    b.AddBox({0.0f, 4.1f, 0.0f}, {1.6f, 1.1f, 1.6f}, kNeedle, kBevel);
-    b.AddBox({0.0f, 5.1f, 0.0f}, {0.8f, 1.0f, 0.8f}, kNeedleLight, kBevel);
+    b.AddBox({0.0f, 0.7f, 0.0f}, {0.5f, 1.4f, 0.5f}, kTrunk);
+    b.AddBox({0.0f, 1.8f, 0.0f}, {3.4f, 1.3f, 3.4f}, kNeedle);
+    b.AddBox({0.0f, 3.0f, 0.0f}, {2.5f, 1.2f, 2.5f}, kNeedleLight);
+    b.AddBox({0.0f, 4.1f, 0.0f}, {1.6f, 1.1f, 1.6f}, kNeedle);
+    b.AddBox({0.0f, 5.1f, 0.0f}, {0.8f, 1.0f, 0.8f}, kNeedleLight);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> SiteDressingMeshes::Bush() {
     engine::MeshBuilder b;
-    b.AddBox({0.0f, 0.55f, 0.0f}, {2.0f, 1.1f, 1.8f}, kLeaf, kBevel);
-    b.AddBox({0.2f, 1.3f, 0.1f}, {1.2f, 0.6f, 1.1f}, kLeafLight, kBevel);
+    b.AddBox({0.0f, 0.55f, 0.0f}, {2.0f, 1.1f, 1.8f}, kLeaf);
+    b.AddBox({0.2f, 1.3f, 0.1f}, {1.2f, 0.6f, 1.1f}, kLeafLight);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> SiteDressingMeshes::Hut() {
     engine::MeshBuilder b;
-    b.AddBox({0.0f, 0.15f, 0.0f}, {5.8f, 0.3f, 4.2f}, kRoof, kBevel);
-    b.AddBox({0.0f, 1.65f, 0.0f}, {5.6f, 2.7f, 4.0f}, kWall, kBevel);
-    b.AddBox({0.0f, 3.2f, 0.0f}, {6.0f, 0.4f, 4.4f}, kRoof, kBevel);
+    b.AddBox({0.0f, 0.15f, 0.0f}, {5.8f, 0.3f, 4.2f}, kRoof);
+    b.AddBox({0.0f, 1.65f, 0.0f}, {5.6f, 2.7f, 4.0f}, kWall);
+    b.AddBox({0.0f, 3.2f, 0.0f}, {6.0f, 0.4f, 4.4f}, kRoof);
     // Door and windows stand a little proud of the front wall.
     b.AddBox({-1.6f, 1.3f, -2.02f}, {1.1f, 2.0f, 0.1f}, kDoor);
     for (float x : {0.3f, 1.8f}) b.AddBox({x, 1.9f, -2.02f}, {1.0f, 0.8f, 0.1f}, kGlass);
@@ -82,7 +81,7 @@ std::shared_ptr<engine::Mesh> SiteDressingMeshes::Hut() {
 std::shared_ptr<engine::Mesh> SiteDressingMeshes::Fence() {
     engine::MeshBuilder b;
     const float half = 0.5f * SiteDressingLayout::kFenceLength;
-    for (float x : {-half + 0.15f, half - 0.15f}) b.AddBox({x, 0.65f, 0.0f}, {0.26f, 1.3f, 0.26f}, kPost, kBevel);
+    for (float x : {-half + 0.15f, half - 0.15f}) b.AddBox({x, 0.65f, 0.0f}, {0.26f, 1.3f, 0.26f}, kPost);
     for (float y : {0.5f, 1.0f}) b.AddBox({0.0f, y, 0.0f}, {2.0f * half, 0.16f, 0.1f}, kRail);
     return b.Build();
 }

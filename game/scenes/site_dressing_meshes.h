@@ -1,4 +1,5 @@
-// The props' meshes, low blocks in vertex colours so one white material draws them all.
+// The props' meshes, plain blocks in vertex colours so one white material draws them all; most
+// are seen from afar, where bevels would only cost triangles.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,6 @@ public:
     static std::shared_ptr<engine::Mesh> Fence();
     // Asphalt with kerbs and a dashed middle line along z, this long.
     static std::shared_ptr<engine::Mesh> Road(float length);
-    // A soft dark disc of radius 1 just above the ground, under a tree.
+    // A disc of radius 1 just above the ground, the shade under a tree.
     static std::shared_ptr<engine::Mesh> Shade();
 };

@@ -16,20 +16,21 @@ namespace {
 
 const engine::Color kWood{0.72f, 0.5f, 0.3f, 1.0f};
 
-// Beyond this distance from the camera the rails' bevels are far under a pixel.
-constexpr float kFarDistance = 40.0f;
+// Beyond this distance from the camera a rung is under a pixel thick, the rails' bevels far less.
+constexpr float kFarDistance = 120.0f;
 
-// The four long faces of a rung running along x, its ends left open inside the rails.
-void AddRungSides(engine::MeshBuilder& b, const glm::vec3& centre, const glm::vec3& size) {
+// A rung's front and back, facing along z: from afar it is thinner than a pixel, so its top,
+// underside and ends (hidden in the rails) are left out.
+void AddRungFaces(engine::MeshBuilder& b, const glm::vec3& centre, const glm::vec3& size) {
     const glm::vec3 h = 0.5f * size;
-    for (const glm::vec3 n : {glm::vec3(0, 1, 0), glm::vec3(0, -1, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-        const glm::vec3 mid = centre + n * h, across = glm::vec3(0.0f, n.z, n.y) * h, along(h.x, 0.0f, 0.0f);
+    for (const float side : {1.0f, -1.0f}) {
+        const glm::vec3 n(0.0f, 0.0f, side), mid = centre + n * h.z, across(0.0f, h.y, 0.0f), along(h.x, 0.0f, 0.0f);
         b.AddPolygon({mid - along - across, mid + along - across, mid + along + across, mid - along + across}, n, kWood);
     }
 }
 
 // A ladder of this height in its own frame: x along the rungs, y up, standing on y = 0. The far
-// cut has plain rails and rungs without the ends the rails hide.
+// cut has plain rails and flat rungs.
 std::shared_ptr<engine::Mesh> LadderMesh(float height, bool far) {
     static std::map<std::pair<int, bool>, std::shared_ptr<engine::Mesh>> made;
     auto& mesh = made[{static_cast<int>(std::lround(height * 100.0f)), far}];
@@ -42,7 +43,7 @@ std::shared_ptr<engine::Mesh> LadderMesh(float height, bool far) {
         const glm::vec3 centre{0.0f, y, 0.0f};
         const glm::vec3 size{2.0f * ClimbLadder::kRailHalfWidth, ClimbLadder::kRung, ClimbLadder::kRung};
         if (far) {
-            AddRungSides(b, centre, size);
+            AddRungFaces(b, centre, size);
         } else {
             b.AddBox(centre, size, kWood);
         }

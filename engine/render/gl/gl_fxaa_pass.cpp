@@ -11,40 +11,44 @@ namespace engine {
 namespace {
 
 const char* kVertex = R"(
-out vec2 vUv;
 void main() {
     // One triangle that covers the screen: (-1,-1), (3,-1), (-1,3).
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vUv = p * 0.5 + 0.5;
     gl_Position = vec4(p, 0.0, 1.0);
 }
 )";
 
 const char* kFragment = R"(
 precision highp float;
-in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-vec3 At(vec2 offset) { return texture(uSource, vUv + offset * uTexel).rgb; }
+// The neighbourhood is read texel by texel, unfiltered, which a software rasteriser does fastest;
+// only an edge's few reads between texels go through the filter.
+ivec2 gLast;
+ivec2 gHere;
+float Near(ivec2 offset) { return Luma(texelFetch(uSource, clamp(gHere + offset, ivec2(0), gLast), 0).rgb); }
+vec3 Along(vec2 uv, vec2 offset) { return texture(uSource, uv + offset * uTexel).rgb; }
 void main() {
-    vec3 centre = At(vec2(0.0));
+    gLast = textureSize(uSource, 0) - 1;
+    gHere = ivec2(gl_FragCoord.xy);
+    vec3 centre = texelFetch(uSource, gHere, 0).rgb;
     float m = Luma(centre);
-    float nw = Luma(At(vec2(-1.0, 1.0))), ne = Luma(At(vec2(1.0, 1.0)));
-    float sw = Luma(At(vec2(-1.0, -1.0))), se = Luma(At(vec2(1.0, -1.0)));
+    float nw = Near(ivec2(-1, 1)), ne = Near(ivec2(1, 1)), sw = Near(ivec2(-1, -1)), se = Near(ivec2(1, -1));
     float lo = min(m, min(min(nw, ne), min(sw, se)));
     float hi = max(m, max(max(nw, ne), max(sw, se)));
     if (hi - lo < max(0.03, hi * 0.125)) {
         fragColor = vec4(centre, 1.0);
         return;
     }
+    vec2 uv = gl_FragCoord.xy * uTexel;
     // Across the brightness slope is along the edge.
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0));
-    vec3 near = 0.5 * (At(dir * (1.0 / 3.0 - 0.5)) + At(dir * (2.0 / 3.0 - 0.5)));
-    vec3 wide = 0.5 * near + 0.25 * (At(dir * -0.5) + At(dir * 0.5));
+    vec3 near = 0.5 * (Along(uv, dir * (1.0 / 3.0 - 0.5)) + Along(uv, dir * (2.0 / 3.0 - 0.5)));
+    vec3 wide = 0.5 * near + 0.25 * (Along(uv, dir * -0.5) + Along(uv, dir * 0.5));
     // The wide average may reach past the edge into another surface: then the near one holds.
     float w = Luma(wide);
     fragColor = vec4((w < lo || w > hi) ? near : wide, 1.0);

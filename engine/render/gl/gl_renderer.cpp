@@ -21,7 +21,7 @@ namespace engine {
 
 struct GlRenderer::Uniforms {
     GLint viewProj, lightViewProj, cameraPos, cameraForward, color, texture, texOffset, lit, toSun, sunColor,
-        skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog;
+        skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog, voxelGrid, voxelGrain, rim;
 };
 
 namespace {
@@ -66,7 +66,8 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
     const std::string version = GlShaderSources::VersionLine(options.gles);
     for (int v = 0; v < kVariants; ++v) {
         const std::string head = version + ((v & kTextured) ? GlShaderSources::kTexturedDefine : "") +
-                                 ((v & kShadowed) ? GlShaderSources::kShadowsDefine : "");
+                                 ((v & kShadowed) ? GlShaderSources::kShadowsDefine : "") +
+                                 ((v & kVoxel) ? GlShaderSources::kVoxelDefine : "");
         if (auto e = lit_[v].Build(gl_, head, GlShaderSources::LitVertex(), GlShaderSources::LitFragment()); !e.empty()) {
             return e;
         }
@@ -74,7 +75,8 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
         u_[v] = std::make_unique<Uniforms>(Uniforms{
             at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uCameraForward"), at("uColor"), at("uTexture"),
             at("uTexOffset"), at("uLit"), at("uToSun"), at("uSunColor"), at("uSkyAmbient"), at("uGroundAmbient"),
-            at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog")});
+            at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog"), at("uVoxelGrid"), at("uVoxelGrain"),
+            at("uRim")});
     }
     if (auto e = shadow_.Build(gl_, version, GlShaderSources::ShadowVertex(), GlShaderSources::ShadowFragment());
         !e.empty()) {
@@ -293,7 +295,8 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     for (bool transparent : {false, true}) {
         if (transparent) {
             // The far ground fades into the fog, so the sky's horizon takes the fog's colour.
-            if (camera.SkyGradient()) sky_->Draw(camera, glm::vec3(RenderSettings::Fog() ? RenderSettings::FogColor() : sky));
+            const glm::vec3 horizon(RenderSettings::Fog() ? RenderSettings::FogColor() : sky);
+            if (camera.SkyGradient()) sky_->Draw(camera, horizon, width_, height_);
             current = -1;
             gl_.Enable(GL_BLEND);
             gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -303,13 +306,20 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
             const DrawBatch& batch = queue_.Batches()[i];
             const Material& m = *batch.material;
             if (m.Transparent() != transparent) continue;
-            const int v = (m.MainTexture() ? kTextured : kPlain) | (shadows ? kShadowed : kPlain);
+            const bool voxel = batch.voxelGrid.w > 0.0f;
+            const int v = (m.MainTexture() ? kTextured : kPlain) | (shadows ? kShadowed : kPlain) | (voxel ? kVoxel : kPlain);
             if (v != current) gl_.UseProgram(lit_[v].Id());
             current = v;
             const Uniforms& u = *u_[v];
             const Color c = m.GetColor();
             gl_.Uniform4f(u.color, c.x, c.y, c.z, c.w);
             gl_.Uniform1f(u.lit, m.Lit() ? 1.0f : 0.0f);
+            const Color rim = m.Rim();
+            gl_.Uniform4f(u.rim, rim.x, rim.y, rim.z, rim.w);
+            if (voxel) {
+                gl_.Uniform4f(u.voxelGrid, batch.voxelGrid.x, batch.voxelGrid.y, batch.voxelGrid.z, batch.voxelGrid.w);
+                gl_.Uniform1f(u.voxelGrain, batch.voxelGrain);
+            }
             if (v & kTextured) {
                 gl_.Uniform2f(u.texOffset, m.MainTextureOffset().x, m.MainTextureOffset().y);
                 gl_.ActiveTexture(GL_TEXTURE0);

@@ -86,8 +86,8 @@ private:
     void Draw(const DrawBatch& batch, const InstanceRange& range);
     int CheckErrors();
 
-    // The lit shader's builds: kTextured and kShadowed are flags of the variant's index.
-    enum : int { kPlain = 0, kTextured = 1, kShadowed = 2, kVariants = 4 };
+    // The lit shader's builds: kTextured, kShadowed and kVoxel are flags of the variant's index.
+    enum : int { kPlain = 0, kTextured = 1, kShadowed = 2, kVoxel = 4, kVariants = 8 };
 
     GlFunctions gl_;
     GlProgram lit_[kVariants];

@@ -1,5 +1,6 @@
-// Shader text: hemisphere ambient, one sun with soft shadow-map edges, linear fog; the lit shader
-// is built with and without TEXTURED and SHADOWS, so each surface pays only for what it uses.
+// Shader text: hemisphere ambient, one sun with soft shadow-map edges, an optional rim light,
+// linear fog; the lit shader is built with and without TEXTURED, SHADOWS and VOXEL, so each
+// surface pays only for what it uses.
 #include "engine/render/gl/gl_shader_sources.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec4 uRim;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -34,6 +36,11 @@ out float vAlpha;
 out float vDepth;
 #ifdef SHADOWS
 out vec3 vShadowPos;
+#endif
+#ifdef VOXEL
+// The grid's origin and voxel size in the chunk's space.
+uniform vec4 uVoxelGrid;
+out vec3 vCell;
 #endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -53,6 +60,10 @@ void main() {
         vAmbient = albedo;
         vSun = vec3(0.0);
     }
+    if (uRim.a > 0.0) {
+        float edge = 1.0 - max(dot(n, normalize(uCameraPos - world.xyz)), 0.0);
+        vAmbient += uRim.rgb * (uRim.a * edge * edge);
+    }
 #ifdef TEXTURED
     vUv = aUv;
 #endif
@@ -62,6 +73,10 @@ void main() {
     // The sun's projection is orthographic (w = 1). Pushed along the normal so lit faces do not
     // shadow themselves.
     vShadowPos = (uLightViewProj * (world + vec4(n * 0.04, 0.0))).xyz * 0.5 + 0.5;
+#endif
+#ifdef VOXEL
+    // In cells, half a voxel inside the face: its floor is the voxel the pixel belongs to.
+    vCell = (aPosition - uVoxelGrid.xyz) / uVoxelGrid.w - aNormal * 0.5;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -87,6 +102,18 @@ in vec3 vShadowPos;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 #endif
+#ifdef VOXEL
+in vec3 vCell;
+uniform float uVoxelGrain;
+// The voxel's fixed brightness, the same hash as VoxelMesher::Grain.
+float Grain() {
+    uvec3 c = uvec3(ivec3(floor(vCell)));
+    uint h = (c.x * 73856093u) ^ (c.y * 19349663u) ^ (c.z * 83492791u);
+    h = (h ^ (h >> 13u)) * 0x5bd1e995u;
+    h ^= h >> 15u;
+    return 1.0 + uVoxelGrain * (float(h & 0xffffu) / 65535.0 * 2.0 - 1.0);
+}
+#endif
 layout(location = 0) out vec4 fragColor;
 
 #ifdef SHADOWS
@@ -105,6 +132,9 @@ void main() {
     vec3 rgb = vAmbient + vSun;
 #endif
     float alpha = vAlpha;
+#ifdef VOXEL
+    rgb *= Grain();
+#endif
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv + uTexOffset);
     rgb *= texel.rgb;

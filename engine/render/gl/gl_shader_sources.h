@@ -15,6 +15,8 @@ struct GlShaderSources {
     static constexpr const char* kTexturedDefine = "#define TEXTURED\n";
     // And for a frame whose sun casts shadows.
     static constexpr const char* kShadowsDefine = "#define SHADOWS\n";
+    // And for voxel chunks, whose faces span many voxels: each pixel takes its voxel's grain.
+    static constexpr const char* kVoxelDefine = "#define VOXEL\n";
     static const char* LitVertex();
     static const char* LitFragment();
     static const char* ShadowVertex();

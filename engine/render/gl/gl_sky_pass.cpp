@@ -47,12 +47,30 @@ void main() {
 }
 )";
 
+// The cached sky onto the screen, at the far plane behind the depth test.
+const char* kCopyFragment = R"(
+precision mediump float;
+in vec2 vNdc;
+uniform sampler2D uSky;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uSky, vNdc * 0.5 + 0.5);
+}
+)";
+
+// The cache is this many times smaller a side than the screen: the gradient and soft clouds
+// look the same filtered up, and a moving camera redraws a quarter of the pixels.
+constexpr int kCacheDivisor = 2;
+// A texture unit the lit shader does not use.
+constexpr int kCacheUnit = 2;
+
 // Overhead the sky is a deeper, bluer tone of the horizon's.
 glm::vec3 Zenith(const glm::vec3& horizon) { return horizon * glm::vec3(0.55f, 0.72f, 0.92f) + glm::vec3(0.0f, 0.02f, 0.06f); }
 
 }  // namespace
 
 GlSkyPass::~GlSkyPass() {
+    ReleaseCache();
     if (indices_) gl_.DeleteBuffers(1, &indices_);
     if (vao_) gl_.DeleteVertexArrays(1, &vao_);
 }
@@ -63,6 +81,9 @@ std::string GlSkyPass::Create(const std::string& versionLine) {
     cameraPos_ = program_.Uniform("uCameraPos");
     horizon_ = program_.Uniform("uHorizon");
     zenith_ = program_.Uniform("uZenith");
+    if (auto e = copy_.Build(gl_, versionLine, kVertex, kCopyFragment); !e.empty()) return e;
+    gl_.UseProgram(copy_.Id());
+    gl_.Uniform1i(copy_.Uniform("uSky"), kCacheUnit);
     // The vertices come from their index alone; the array only holds the index buffer.
     gl_.GenVertexArrays(1, &vao_);
     gl_.BindVertexArray(vao_);
@@ -74,16 +95,39 @@ std::string GlSkyPass::Create(const std::string& versionLine) {
     return {};
 }
 
-void GlSkyPass::Draw(const Camera& camera, const glm::vec3& horizon) {
+void GlSkyPass::Draw(const Camera& camera, const glm::vec3& horizon, int width, int height) {
     const glm::mat4 inverse = glm::inverse(camera.ProjectionMatrix() * camera.ViewMatrix());
     const glm::vec3 eye = camera.transform().Position();
+    const glm::ivec2 size = glm::max(glm::ivec2(width, height) / kCacheDivisor, glm::ivec2(1));
+    const bool same = cacheReady_ && size == cacheSize_ && inverse == cachedView_ && eye == cachedEye_ &&
+                      horizon == cachedHorizon_;
+    if (!same) {
+        if (!Redraw(inverse, eye, horizon, size)) {
+            // No offscreen target: shade the sky straight onto the scene.
+            DrawSky(inverse, eye, horizon);
+            DrawTriangle();
+            return;
+        }
+        gl_.Viewport(0, 0, width, height);
+    }
+    gl_.UseProgram(copy_.Id());
+    gl_.ActiveTexture(GL_TEXTURE0 + kCacheUnit);
+    gl_.BindTexture(GL_TEXTURE_2D, cacheTexture_);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    DrawTriangle();
+}
+
+void GlSkyPass::DrawSky(const glm::mat4& inverse, const glm::vec3& eye, const glm::vec3& horizon) {
     const glm::vec3 zenith = Zenith(horizon);
     gl_.UseProgram(program_.Id());
     gl_.UniformMatrix4fv(invViewProj_, 1, GL_FALSE, glm::value_ptr(inverse));
     gl_.Uniform3f(cameraPos_, eye.x, eye.y, eye.z);
     gl_.Uniform3f(horizon_, horizon.x, horizon.y, horizon.z);
     gl_.Uniform3f(zenith_, zenith.x, zenith.y, zenith.z);
-    // At the far plane, behind the depth test: only the pixels nothing covered are shaded.
+}
+
+void GlSkyPass::DrawTriangle() {
+    // At the far plane, behind the depth test: only the pixels nothing covered are drawn.
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LEQUAL);
     gl_.DepthMask(GL_FALSE);
@@ -93,6 +137,54 @@ void GlSkyPass::Draw(const Camera& camera, const glm::vec3& horizon) {
     gl_.BindVertexArray(0);
     gl_.Enable(GL_CULL_FACE);
     gl_.DepthMask(GL_TRUE);
+}
+
+bool GlSkyPass::Redraw(const glm::mat4& inverse, const glm::vec3& eye, const glm::vec3& horizon,
+                       const glm::ivec2& size) {
+    GLint target = 0;
+    gl_.GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    if (size != cacheSize_ || !cacheFramebuffer_) {
+        ReleaseCache();
+        gl_.GenTextures(1, &cacheTexture_);
+        gl_.BindTexture(GL_TEXTURE_2D, cacheTexture_);
+        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl_.GenFramebuffers(1, &cacheFramebuffer_);
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, cacheFramebuffer_);
+        gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cacheTexture_, 0);
+        const bool complete = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        cacheSize_ = size;
+        if (!complete) {
+            ReleaseCache();
+            gl_.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+            return false;
+        }
+    }
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, cacheFramebuffer_);
+    gl_.Viewport(0, 0, size.x, size.y);
+    DrawSky(inverse, eye, horizon);
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.BindVertexArray(vao_);
+    gl_.DrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr, 1);
+    gl_.BindVertexArray(0);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    cacheReady_ = true;
+    cachedView_ = inverse;
+    cachedEye_ = eye;
+    cachedHorizon_ = horizon;
+    return true;
+}
+
+void GlSkyPass::ReleaseCache() {
+    if (cacheFramebuffer_) gl_.DeleteFramebuffers(1, &cacheFramebuffer_);
+    if (cacheTexture_) gl_.DeleteTextures(1, &cacheTexture_);
+    cacheFramebuffer_ = cacheTexture_ = 0;
+    cacheReady_ = false;
+    cacheSize_ = glm::ivec2(0);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Procedural site meshes: closed, wound outward, the size their owners scale, shaded as meant.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/render/mesh_builder.h"
 #include "engine/render/shapes.h"
 
@@ -54,7 +56,6 @@ TEST(Shapes, ClosedSolidsWoundOutward) {
         // The far cuts have no gaps or cut edges: the whole unit cube.
         {"far plate", engine::Shapes::FarPlankPlate(5, false), 1.0f, 1e-4f},
         {"far diagonal plate", engine::Shapes::FarPlankPlate(7, true), 1.0f, 1e-4f},
-        {"far beam", engine::Shapes::FarBeam(), 1.0f, 1e-4f},
         {"ellipsoid and cylinder", round.Build(), 4.18879f * 2 + 3.66519f, 0.6f},
     };
     for (const Case& c : cases) {
@@ -92,12 +93,21 @@ TEST(Shapes, RoundPartsSpendNoTrianglesOnNothing) {
 }
 
 TEST(Shapes, PlatesAndBeamsFillTheUnitCubeTheirPartScales) {
-    for (const auto& mesh : {engine::Shapes::PlankPlate(4, false), engine::Shapes::PlankPlate(6, true),
-                             engine::Shapes::FarPlankPlate(4, false), engine::Shapes::FarPlankPlate(6, true),
-                             engine::Shapes::Beam(), engine::Shapes::FarBeam(), engine::Shapes::Block(1.0f, 0.08f)}) {
+    // The six-plank diagonal plate cuts through the square's corners: its caps once came out
+    // wound inward, a hole seen from above.
+    const std::pair<const char*, std::shared_ptr<Mesh>> parts[] = {
+        {"plate", engine::Shapes::PlankPlate(4, false)},
+        {"diagonal plate", engine::Shapes::PlankPlate(6, true)},
+        {"far plate", engine::Shapes::FarPlankPlate(4, false)},
+        {"far diagonal plate", engine::Shapes::FarPlankPlate(6, true)},
+        {"beam", engine::Shapes::Beam()},
+        {"far beam", engine::Shapes::FarBeam()},
+        {"block", engine::Shapes::Block(1.0f, 0.08f)}};
+    for (const auto& [name, mesh] : parts) {
+        ExpectWindingMatchesNormals(*mesh, name);
         for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(mesh->BoundsMin()[axis], -0.5f, 1e-4f);
-            EXPECT_NEAR(mesh->BoundsMax()[axis], 0.5f, 1e-4f);
+            EXPECT_NEAR(mesh->BoundsMin()[axis], -0.5f, 1e-4f) << name;
+            EXPECT_NEAR(mesh->BoundsMax()[axis], 0.5f, 1e-4f) << name;
         }
     }
     // Neighbouring planks differ in tone so the plate reads as boards.
@@ -110,6 +120,7 @@ TEST(Shapes, FarPlatesKeepThePlankTonesOnFewerTriangles) {
     for (bool diagonal : {false, true}) {
         const auto near = engine::Shapes::PlankPlate(4, diagonal), far = engine::Shapes::FarPlankPlate(4, diagonal);
         EXPECT_LE(far->Indices().size() * 2, near->Indices().size()) << diagonal;
+        ExpectWindingMatchesNormals(*far, "far plate");
         auto topTone = [](const Mesh& mesh, const glm::vec2& at) {
             const auto& p = mesh.Positions();
             const auto& idx = mesh.Indices();

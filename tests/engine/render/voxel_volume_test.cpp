@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/log.h"
@@ -22,9 +23,21 @@ protected:
         volume_->Resize(size);
         return *volume_;
     }
-    // Faces over all chunks after bringing them up to date.
+    // Voxel faces over all chunks after bringing them up to date: the area of the quads, as
+    // neighbouring faces may share one.
     size_t Faces() {
         volume_->RebuildDirtyChunks();
+        float area = 0.0f;
+        for (const auto& chunk : volume_->ChunkMeshes()) {
+            const auto& p = chunk.mesh->Positions();
+            const auto& idx = chunk.mesh->Indices();
+            for (size_t i = 0; i < idx.size(); i += 3) {
+                area += 0.5f * glm::length(glm::cross(p[idx[i + 1]] - p[idx[i]], p[idx[i + 2]] - p[idx[i]]));
+            }
+        }
+        return static_cast<size_t>(std::lround(area));
+    }
+    size_t Quads() const {
         size_t quads = 0;
         for (const auto& chunk : volume_->ChunkMeshes()) quads += chunk.mesh->VertexCount() / 4;
         return quads;
@@ -85,20 +98,84 @@ TEST_F(VoxelVolumeTest, CornersDarkenWhereVoxelsMeet) {
     EXPECT_FLOAT_EQ(Darkest(), engine::VoxelMesher::kCornerShade[3]);
 }
 
-TEST_F(VoxelVolumeTest, GrainVariesNeighboursButKeepsEachVoxelsHue) {
-    auto& v = Make({8, 1, 1});
-    for (int x = 0; x < 8; ++x) v.SetVoxel({x, 0, 0}, {200, 100, 50, 255}, true);
-    v.RebuildDirtyChunks();
+TEST(VoxelGrain, VariesNeighboursWithinItsShareAndStaysFixedPerCell) {
     std::set<float> shades;
-    const auto top = v.ChunkMeshes()[2];
-    ASSERT_EQ(top.facing, glm::vec3(0, 1, 0));
-    for (const auto& c : top.mesh->Colors()) {
-        shades.insert(c.x);
-        EXPECT_NEAR(c.y / c.x, 0.5f, 1e-4f);
-        EXPECT_NEAR(c.x, 200.0f / 255.0f, 200.0f / 255.0f * VoxelVolume::kDefaultGrain + 1e-4f);
+    for (int x = 0; x < 8; ++x) {
+        const float g = engine::VoxelMesher::Grain({x, 2, 5}, 0.05f);
+        EXPECT_NEAR(g, 1.0f, 0.05f + 1e-6f);
+        shades.insert(g);
     }
     EXPECT_GT(shades.size(), 3u);
     EXPECT_EQ(engine::VoxelMesher::Grain({3, 1, 4}, 0.05f), engine::VoxelMesher::Grain({3, 1, 4}, 0.05f));
+    EXPECT_EQ(engine::VoxelMesher::Grain({3, 1, 4}, 0.0f), 1.0f);
+}
+
+// Sampled at the corners of every voxel face, the joined quads give the shade that face has on
+// its own: its colour times the corner's shade from the three cells in front of it.
+TEST_F(VoxelVolumeTest, JoinedFacesLookAsTheyDidApart) {
+    auto& v = Make({8, 5, 8});
+    const engine::Color32 grey{180, 180, 180, 255}, red{200, 40, 30, 255};
+    for (int x = 0; x < 8; ++x) {
+        for (int z = 0; z < 8; ++z) v.SetVoxel({x, 0, z}, grey, true);
+    }
+    // A wall of two colours with a window, and a step beside it: corners shade in every way.
+    for (int x = 1; x < 7; ++x) {
+        for (int y = 1; y < 5; ++y) {
+            if (!(x == 3 && y == 2)) v.SetVoxel({x, y, 4}, x < 4 ? grey : red, true);
+        }
+    }
+    v.SetVoxel({2, 1, 3}, red, true);
+    v.SetVoxel({5, 1, 2}, grey, false);
+    EXPECT_LT(Quads() * 3, Faces()) << "flat runs share quads";
+    auto solid = [&](const glm::ivec3& c) {
+        return glm::all(glm::greaterThanEqual(c, glm::ivec3(0))) && glm::all(glm::lessThan(c, v.Size())) && v.IsOpen(c);
+    };
+    int checked = 0;
+    for (const auto& chunk : v.ChunkMeshes()) {
+        const glm::ivec3 n(chunk.facing);
+        const int axis = n.x != 0 ? 0 : (n.y != 0 ? 1 : 2);
+        glm::ivec3 t1(0), t2(0);
+        t1[(axis + 1) % 3] = 1;
+        t2[(axis + 2) % 3] = 1;
+        const auto& p = chunk.mesh->Positions();
+        const auto& col = chunk.mesh->Colors();
+        const auto& idx = chunk.mesh->Indices();
+        // The interpolated colour at a point of the mesh's plane, or -1 where no triangle lies.
+        auto shadeAt = [&](const glm::vec3& q) {
+            for (size_t i = 0; i < idx.size(); i += 3) {
+                const glm::vec3 p0 = p[idx[i]], e1 = p[idx[i + 1]] - p0, e2 = p[idx[i + 2]] - p0, d = q - p0;
+                const float d11 = glm::dot(e1, e1), d12 = glm::dot(e1, e2), d22 = glm::dot(e2, e2);
+                const float d1 = glm::dot(d, e1), d2 = glm::dot(d, e2), den = d11 * d22 - d12 * d12;
+                const float s = (d22 * d1 - d12 * d2) / den, t = (d11 * d2 - d12 * d1) / den;
+                if (s < -1e-4f || t < -1e-4f || s + t > 1.0001f || std::abs(glm::dot(d, glm::vec3(n))) > 1e-4f) continue;
+                return col[idx[i]].x * (1 - s - t) + col[idx[i + 1]].x * s + col[idx[i + 2]].x * t;
+            }
+            return -1.0f;
+        };
+        for (int z = 0; z < 8; ++z) {
+            for (int y = 0; y < 5; ++y) {
+                for (int x = 0; x < 8; ++x) {
+                    const glm::ivec3 cell(x, y, z), front = cell + n;
+                    if (!solid(cell) || solid(front)) continue;
+                    const float base = static_cast<float>(v.VoxelColor(cell).r) / 255.0f;
+                    for (int su : {-1, 1}) {
+                        for (int sv : {-1, 1}) {
+                            const glm::ivec3 r = t1 * su, u = t2 * sv;
+                            const bool s1 = solid(front + r), s2 = solid(front + u);
+                            const int occ = s1 && s2 ? 3 : int(s1) + int(s2) + int(solid(front + r + u));
+                            // Just inside the face's corner.
+                            const glm::vec3 q = v.LocalCenter(cell) + 0.5f * glm::vec3(n) + 0.49f * glm::vec3(r + u);
+                            EXPECT_NEAR(shadeAt(q), base * engine::VoxelMesher::kCornerShade[occ], 0.02f)
+                                << "cell " << x << "," << y << "," << z << " facing " << n.x << n.y << n.z;
+                            ++checked;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // Every face was found, and the quads cover no more than the faces.
+    EXPECT_EQ(checked, static_cast<int>(Faces()) * 4);
 }
 
 TEST_F(VoxelVolumeTest, OpeningOneVoxelRebuildsItsChunkAndTheNeighboursItTouches) {

@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/log.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/particle_renderer.h"
+#include "engine/render/voxel_mesher.h"
 #include "tests/engine/render/gl/gl_scene_fixture.h"
 
 using engine::Color32;
@@ -224,6 +227,45 @@ TEST_F(GlSceneTest, ASkyGradientDeepensOverheadAndLeavesTheScene) {
     EXPECT_EQ(Count(pixels, kBlue), Count(flat, kBlue));
 }
 
+TEST_F(GlSceneTest, ARimLightsTheEdgeOfAFigureAndLeavesItsFaceAlone) {
+    engine::MeshBuilder b;
+    b.AddEllipsoid(glm::vec3(0.0f), glm::vec3(1.2f), 10, 16, engine::Color(1.0f));
+    auto figure = std::make_shared<engine::Material>("Figure", kBlue);
+    const glm::vec3 centre{0.0f, 2.5f, -6.0f};
+    AddBox(centre, b.Build(), figure);
+    int w = 0, h = 0;
+    const auto plain = Frame(w, h);
+    figure->SetRim({1.0f, 1.0f, 1.0f, 1.0f});
+    const auto rimmed = Frame(w, h);
+    EXPECT_EQ(renderer_->LastFrameErrors(), 0);
+    const glm::vec3 middle = camera_->WorldToScreenPoint(centre);
+    const glm::vec3 edge = camera_->WorldToScreenPoint(centre + camera_->transform().Right() * 1.1f);
+    EXPECT_LT(Luminance(At(rimmed, w, h, middle)) - Luminance(At(plain, w, h, middle)), 8.0f) << "the face turned to the eye";
+    EXPECT_GT(Luminance(At(rimmed, w, h, edge)) - Luminance(At(plain, w, h, edge)), 30.0f) << "the edge turned away";
+    EXPECT_TRUE(SameHue(At(rimmed, w, h, middle), kBlue));
+}
+
+// The voxel row's front is one quad; each voxel still shows its own grain, the same as the
+// mesher's hash gives its cell.
+TEST_F(GlSceneTest, EachVoxelOfAJoinedFaceShowsItsOwnGrain) {
+    volume_->SetGrain(0.3f);
+    int w = 0, h = 0;
+    const auto pixels = Frame(w, h);
+    auto redAt = [&](int x) {
+        const glm::vec3 face = volume_->WorldCenter({x, 0, 0}) - glm::vec3(0, 0, 0.5f);
+        return static_cast<float>(At(pixels, w, h, camera_->WorldToScreenPoint(face)).r);
+    };
+    for (int x = 0; x + 1 < 4; ++x) {
+        const float want = engine::VoxelMesher::Grain({x, 0, 0}, 0.3f) / engine::VoxelMesher::Grain({x + 1, 0, 0}, 0.3f);
+        EXPECT_NEAR(redAt(x) / redAt(x + 1), want, 0.03f) << "voxels " << x << " and " << x + 1;
+    }
+    volume_->SetGrain(0.0f);
+    const auto plain = Frame(w, h);
+    const glm::vec3 a = camera_->WorldToScreenPoint(volume_->WorldCenter({0, 0, 0}) - glm::vec3(0, 0, 0.5f));
+    const glm::vec3 b = camera_->WorldToScreenPoint(volume_->WorldCenter({3, 0, 0}) - glm::vec3(0, 0, 0.5f));
+    EXPECT_NEAR(At(plain, w, h, a).r, At(plain, w, h, b).r, 2);
+}
+
 namespace {
 
 // Pixels whose colour lies strictly between two flat neighbours along a row: blended edge pixels.
@@ -275,4 +317,39 @@ TEST_F(GlSmoothingTest, BlendsSlantedEdgesAndKeepsFlatAreas) {
     // Away from edges the picture is the same: the sky's top rows and the count of ground pixels.
     for (int i = 0; i < w * 10; ++i) ASSERT_EQ(soft[i], sharp[i]) << "pixel " << i;
     EXPECT_NEAR(Count(soft, kGround), Count(sharp, kGround), w * h / 100);
+}
+
+// The sky is kept from frame to frame; a turned camera or a new fog colour shows the sky a fresh
+// renderer would draw, not the kept one.
+TEST_F(GlSceneTest, AKeptSkyFollowsTheCameraAndTheFogColour) {
+    camera_->SetSkyGradient(true);
+    auto fresh = [&] {
+        std::string error;
+        auto other = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, {platform_->IsGles()}, error);
+        EXPECT_NE(other, nullptr) << error;
+        renderer_.swap(other);
+        int w = 0, h = 0;
+        auto pixels = Frame(w, h);
+        renderer_.swap(other);
+        return pixels;
+    };
+    int w = 0, h = 0;
+    Frame(w, h);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"camera turned up", [&] { camera_->transform().LookAt({0, 9, 0}); }},
+        {"fog colour", [&] { engine::RenderSettings::SetFogColor({0.9f, 0.6f, 0.4f, 1.0f}); }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        const auto kept = Frame(w, h);
+        const auto want = fresh();
+        // The top rows are all sky.
+        for (int i = 0; i < w * 40; ++i) {
+            ASSERT_NEAR(kept[i].r, want[i].r, 1) << c.what << ", pixel " << i;
+            ASSERT_NEAR(kept[i].b, want[i].b, 1) << c.what << ", pixel " << i;
+        }
+    }
 }
