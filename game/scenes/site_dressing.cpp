@@ -1,11 +1,11 @@
 // The dressing reads the site from the managers that set it up and the cameras from the rig;
-// its props are merged into a few meshes, and they throw no sun shadow (the shadow map stays
-// tight round the building).
+// its props are merged into one mesh per kind, and they throw no sun shadow (the shadow map
+// stays tight round the building).
 #include "game/scenes/site_dressing.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,13 +37,6 @@ constexpr float kFloorShares[] = {0.0f, 0.5f, 1.0f};
 constexpr float kPileHeight = 1.5f;
 constexpr float kShadeRadius = 1.7f;
 constexpr float kShadeTone = 0.72f;
-// Slices of the plain round the site, each drawn as one mesh.
-constexpr size_t kSectors = 8;
-
-size_t SectorOf(const glm::vec3& p) {
-    const float turn = (std::atan2(p.z, p.x) + std::numbers::pi_v<float>) / (2.0f * std::numbers::pi_v<float>);
-    return std::min(static_cast<size_t>(turn * static_cast<float>(kSectors)), kSectors - 1);
-}
 
 std::shared_ptr<engine::Material> PropMaterial() {
     auto m = std::make_shared<engine::Material>("Prop", engine::Color(1.0f));
@@ -187,28 +180,19 @@ void SiteDressing::Build(const std::vector<Layout::Prop>& props, const glm::vec4
     static const auto shadeMaterial = ShadeMaterial();
     static const auto shade = SiteDressingMeshes::Shade();
     shadeMaterial->SetColor({glm::vec3(groundColor) * kShadeTone, 1.0f});
-    // The props never move: one mesh per sector of the plain (and one for the road), so a
-    // handful of renderers draw them all and the camera's view still leaves out the sectors
-    // behind it.
-    std::vector<MeshMerger> blocks(kSectors), shades(kSectors);
-    MeshMerger road;
+    // One mesh per kind for the whole level: a handful of renderers instead of hundreds, and the
+    // props never move.
+    std::map<Layout::Kind, MeshMerger> kinds;
+    MeshMerger shades;
     for (const Layout::Prop& prop : props) {
         const glm::mat4 at = glm::translate(glm::mat4(1.0f), prop.position) *
                              glm::mat4_cast(engine::Euler({0.0f, prop.yawDegrees, 0.0f})) *
                              glm::scale(glm::mat4(1.0f), glm::vec3(prop.scale));
-        if (prop.kind == Layout::Kind::Road) {
-            road.Add(*MeshOf(prop.kind), at);
-            continue;
-        }
-        const size_t sector = SectorOf(prop.position);
-        blocks[sector].Add(*MeshOf(prop.kind), at);
+        kinds[prop.kind].Add(*MeshOf(prop.kind), at);
         if (prop.kind == Layout::Kind::Tree || prop.kind == Layout::Kind::Pine) {
-            shades[sector].Add(*shade, at * glm::scale(glm::mat4(1.0f), glm::vec3(kShadeRadius)));
+            shades.Add(*shade, at * glm::scale(glm::mat4(1.0f), glm::vec3(kShadeRadius)));
         }
     }
-    if (!road.Empty()) AddPart(transform(), road.Build(), material);
-    for (size_t i = 0; i < kSectors; ++i) {
-        if (!blocks[i].Empty()) AddPart(transform(), blocks[i].Build(), material);
-        if (!shades[i].Empty()) AddPart(transform(), shades[i].Build(), shadeMaterial);
-    }
+    for (auto& [kind, merger] : kinds) AddPart(transform(), merger.Build(), material);
+    if (!shades.Empty()) AddPart(transform(), shades.Build(), shadeMaterial);
 }
