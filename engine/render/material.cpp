@@ -19,6 +19,7 @@ std::shared_ptr<Material> Material::CopyOf(const Material& source) {
     copy->texture_ = source.texture_;
     copy->textureOffset_ = source.textureOffset_;
     copy->lit_ = source.lit_;
+    copy->rim_ = source.rim_;
     copy->castsShadows_ = source.castsShadows_;
     copy->transparent_ = source.transparent_;
     return copy;

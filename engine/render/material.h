@@ -39,6 +39,10 @@ public:
     // Blended over what is behind, without writing depth; also when the colour's alpha is below 1.
     bool Transparent() const { return transparent_ || color_.w < 1.0f; }
     void SetTransparent(bool on) { transparent_ = on; }
+    // A light edge where the surface turns away from the eye, so a small figure stands out from a
+    // busy background; the alpha is its strength (0: none).
+    Color Rim() const { return rim_; }
+    void SetRim(const Color& rim) { rim_ = rim; }
     // Whether the surface throws a shadow from the sun.
     bool CastsShadows() const { return castsShadows_; }
     void SetCastsShadows(bool on) { castsShadows_ = on; }
@@ -49,6 +53,7 @@ private:
     Color color_;
     std::shared_ptr<Texture> texture_;
     glm::vec2 textureOffset_{0.0f};
+    Color rim_{0.0f};
     bool lit_ = true;
     bool castsShadows_ = true;
     bool transparent_ = false;

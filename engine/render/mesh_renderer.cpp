@@ -10,9 +10,9 @@ const std::vector<MeshRenderer*>& MeshRenderer::Visible() {
     return ComponentRegistry<MeshRenderer>::Items();
 }
 
-const std::shared_ptr<Mesh>& MeshRenderer::MeshFor(const glm::vec3& eye) const {
+const std::shared_ptr<Mesh>& MeshRenderer::MeshFor(const glm::vec3& eye, const glm::vec3& position) const {
     if (!farMesh_) return mesh_;
-    const glm::vec3 d = transform().Position() - eye;
+    const glm::vec3 d = position - eye;
     return glm::dot(d, d) > farDistance_ * farDistance_ ? farMesh_ : mesh_;
 }
 

@@ -24,8 +24,9 @@ public:
         farMesh_ = std::move(mesh);
         farDistance_ = distance;
     }
-    // The mesh to draw for a camera at eye.
-    const std::shared_ptr<Mesh>& MeshFor(const glm::vec3& eye) const;
+    // The mesh to draw for a camera at eye, this object standing at position (in world space,
+    // which the caller has at hand with the object's matrix).
+    const std::shared_ptr<Mesh>& MeshFor(const glm::vec3& eye, const glm::vec3& position) const;
 
     // The material as assigned, possibly shared with other renderers.
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }

@@ -20,7 +20,12 @@ const std::shared_ptr<Material>& RenderQueue::DefaultMaterial() {
 }
 
 void RenderQueue::Build() {
+    for (DrawBatch& batch : batches_) {
+        batch.transforms.clear();
+        spare_.push_back(std::move(batch.transforms));
+    }
     batches_.clear();
+    index_.clear();
     // The building first: it covers much of the screen, so depth testing then skips the shading
     // of the ground behind it.
     for (VoxelVolume* v : VoxelVolume::Visible()) {
@@ -29,22 +34,24 @@ void RenderQueue::Build() {
         const auto& material = v->GetMaterial() ? v->GetMaterial() : DefaultMaterial();
         const glm::vec4 grid(v->Origin(), v->VoxelSize());
         for (const auto& chunk : v->ChunkMeshes()) {
-            batches_.push_back(DrawBatch{chunk.mesh, material, {m}, chunk.facing, grid, v->Grain()});
+            DrawBatch& batch = Add(chunk.mesh, material, m);
+            batch.facing = chunk.facing;
+            batch.voxelGrid = grid;
+            batch.voxelGrain = v->Grain();
         }
     }
-    std::map<std::pair<uint64_t, uint64_t>, size_t> index;
     const Camera* camera = Camera::Main();
     const glm::vec3 eye = camera ? camera->transform().Position() : glm::vec3(0.0f);
     for (MeshRenderer* r : MeshRenderer::Visible()) {
-        const auto& mesh = camera ? r->MeshFor(eye) : r->GetMesh();
+        const glm::mat4 m = r->gameObject().transform().LocalToWorldMatrix();
+        const auto& mesh = camera ? r->MeshFor(eye, glm::vec3(m[3])) : r->GetMesh();
         if (!mesh || mesh->Indices().empty()) continue;
         const auto& material = r->SharedMaterial() ? r->SharedMaterial() : DefaultMaterial();
         const auto key = std::make_pair(mesh->Id(), material->Id());
-        const glm::mat4 m = r->gameObject().transform().LocalToWorldMatrix();
-        if (auto it = index.find(key); it != index.end()) {
+        if (auto it = index_.find(key); it != index_.end()) {
             batches_[it->second].transforms.push_back(m);
         } else {
-            index.emplace(key, batches_.size());
+            index_.emplace(key, batches_.size());
             Add(mesh, material, m);
         }
     }
@@ -61,9 +68,15 @@ void RenderQueue::AddParticles() {
     }
 }
 
-void RenderQueue::Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-                      const glm::mat4& m) {
-    batches_.push_back(DrawBatch{mesh, material, {m}});
+DrawBatch& RenderQueue::Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+                            const glm::mat4& m) {
+    DrawBatch& batch = batches_.emplace_back(DrawBatch{mesh, material, {}});
+    if (!spare_.empty()) {
+        batch.transforms = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    batch.transforms.push_back(m);
+    return batch;
 }
 
 bool RenderQueue::MayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,

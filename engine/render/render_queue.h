@@ -1,7 +1,10 @@
 // The frame's draws, grouped so equal mesh + material pairs become one instanced draw.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -51,9 +54,13 @@ public:
 
 private:
     void AddParticles();
-    void Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m);
+    DrawBatch& Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m);
 
     std::vector<DrawBatch> batches_;
+    // Transform lists of the last frame's batches, emptied, for this frame's to fill: the queue
+    // allocates nothing per frame once the scene has settled.
+    std::vector<std::vector<glm::mat4>> spare_;
+    std::map<std::pair<uint64_t, uint64_t>, size_t> index_;
 };
 
 }  // namespace engine

@@ -37,16 +37,38 @@ struct SliceFace {
     }
 };
 
+// Which cells of a box (the chunk and a cell beyond each side) hold a shown voxel, read once
+// from the whole grid: the six directions then look there, without bounds checks.
+class Occupancy {
+public:
+    Occupancy(const VoxelMesher::Grid& g, const glm::ivec3& from, const glm::ivec3& to)
+        : lo_(from - 1), size_(to - from + 2) {
+        open_.assign(static_cast<size_t>(size_.x) * size_.y * size_.z, 0);
+        const glm::ivec3 a = glm::max(lo_, glm::ivec3(0)), b = glm::min(to + 1, g.size);
+        for (int z = a.z; z < b.z; ++z) {
+            for (int y = a.y; y < b.y; ++y) {
+                const size_t row = static_cast<size_t>(g.size.x) * (static_cast<size_t>(y) + static_cast<size_t>(g.size.y) * z);
+                for (int x = a.x; x < b.x; ++x) open_[At({x, y, z})] = g.state[row + x] == g.openState ? 1 : 0;
+            }
+        }
+    }
+    bool Open(const glm::ivec3& c) const { return open_[At(c)] != 0; }
+
+private:
+    size_t At(const glm::ivec3& c) const {
+        const glm::ivec3 d = c - lo_;
+        return static_cast<size_t>(d.x) + static_cast<size_t>(size_.x) * (static_cast<size_t>(d.y) + static_cast<size_t>(size_.y) * d.z);
+    }
+    glm::ivec3 lo_;
+    glm::ivec3 size_;
+    std::vector<uint8_t> open_;
+};
+
 class Builder {
 public:
-    Builder(const VoxelMesher::Grid& g, const Face& f) : g_(g), f_(f) {}
+    Builder(const VoxelMesher::Grid& g, const Occupancy& open, const Face& f) : g_(g), open_(open), f_(f) {}
 
-    bool Solid(const glm::ivec3& c) const {
-        if (c.x < 0 || c.y < 0 || c.z < 0 || c.x >= g_.size.x || c.y >= g_.size.y || c.z >= g_.size.z) {
-            return false;
-        }
-        return g_.state[Index(c)] == g_.openState;
-    }
+    bool Solid(const glm::ivec3& c) const { return open_.Open(c); }
     size_t Index(const glm::ivec3& c) const {
         return static_cast<size_t>(c.x) +
                static_cast<size_t>(g_.size.x) * (static_cast<size_t>(c.y) + static_cast<size_t>(g_.size.y) * c.z);
@@ -54,7 +76,7 @@ public:
 
     SliceFace FaceOf(const glm::ivec3& cell) const {
         SliceFace face;
-        if (g_.state[Index(cell)] != g_.openState || Solid(cell + f_.normal)) return face;
+        if (!Solid(cell) || Solid(cell + f_.normal)) return face;
         face.on = true;
         face.color = g_.colors[Index(cell)];
         const glm::ivec3 front = cell + f_.normal;
@@ -101,7 +123,8 @@ public:
     void AddSlice(const glm::ivec3& from, const glm::ivec3& to, int depth) {
         const int n = AxisOf(f_.normal), ra = AxisOf(f_.right), ua = AxisOf(f_.up);
         const int width = to[ra] - from[ra], height = to[ua] - from[ua];
-        slice_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), SliceFace{});
+        // Every entry is written below: no clearing needed.
+        slice_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
         auto cellAt = [&](int i, int j) {
             glm::ivec3 c(0);
             c[n] = depth;
@@ -144,6 +167,7 @@ private:
     }
 
     const VoxelMesher::Grid& g_;
+    const Occupancy& open_;
     const Face& f_;
     std::vector<SliceFace> slice_;
 };
@@ -165,9 +189,10 @@ glm::ivec3 VoxelMesher::Direction(int index) {
 
 void VoxelMesher::Build(const Grid& grid, const glm::ivec3& from, const glm::ivec3& to,
                         Mesh* const meshes[kDirections]) {
+    const Occupancy open(grid, from, to);
     for (int d = 0; d < kDirections; ++d) {
         const Face& f = kFaces[d];
-        Builder b(grid, f);
+        Builder b(grid, open, f);
         const int n = AxisOf(f.normal);
         for (int depth = from[n]; depth < to[n]; ++depth) b.AddSlice(from, to, depth);
         meshes[d]->Set(std::move(b.positions), std::move(b.normals), std::move(b.colors), {}, std::move(b.indices));

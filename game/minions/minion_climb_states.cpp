@@ -1,4 +1,5 @@
-// The states on the scaffold: to a climb path's foot, up it, to the edge and down the paths climbed.
+// The states on the scaffold: to a climb path's foot, up it, to the edge and down the paths climbed;
+// at either end of a ladder a minion may wait its turn (minion_ladder_turns.cpp).
 #include "engine/core/log.h"
 #include "engine/core/math3d.h"
 #include "game/minions/minion_animation_controller.h"
@@ -36,10 +37,7 @@ void MinionController::MoveBuildingStart() {
     scaffold.climbPaths.push_back(*path);
     engine::Ref<MinionController> self = Self();
     MoveTo(path->StartPosition, moveSpeed()).CarryOver().OnComplete([self] {
-        if (MinionController* m = self.Get()) {
-            m->Arrive(States::ClimbUp);
-            m->RunSwitches();
-        }
+        if (MinionController* m = self.Get()) m->ReachLadder(LadderTraffic::Way::Up);
     });
 }
 
@@ -49,7 +47,7 @@ void MinionController::ClimbUpUpdate() {
     if (isBuildingFinished) return;
     const ClimbPath path = LegData<ClimbLeg>().climbPath;
     engine::Ref<MinionController> self = Self();
-    ClimbTo(path.EndPosition.y).CarryOver().OnComplete([self, path] {
+    ClimbTo(path.EndPosition.y).SetDelay(LadderDelay()).CarryOver().OnComplete([self, path] {
         MinionController* m = self.Get();
         if (!m) return;
         if (!m->isBuildingFinished) {
@@ -103,10 +101,7 @@ void MinionController::MoveToEdgeUpdate() {
     busy = true;
     engine::Ref<MinionController> self = Self();
     MoveFlat(path->EndPosition, moveSpeed()).CarryOver().OnComplete([self] {
-        if (MinionController* m = self.Get()) {
-            m->SetCurrentState(States::ClimbDown);
-            m->RunSwitches();
-        }
+        if (MinionController* m = self.Get()) m->ReachLadder(LadderTraffic::Way::Down);
     });
 }
 
@@ -124,7 +119,7 @@ void MinionController::ClimbDownUpdate() {
     }
     transform().Rotate(engine::kUp, 180.0f, engine::Space::World);
     engine::Ref<MinionController> self = Self();
-    ClimbTo(path.StartPosition.y).CarryOver().OnComplete([self, path] {
+    ClimbTo(path.StartPosition.y).SetDelay(LadderDelay()).CarryOver().OnComplete([self, path] {
         if (MinionController* m = self.Get()) {
             m->ClimbDownEnded(path);
             m->RunSwitches();

@@ -13,6 +13,7 @@
 #include "engine/time/routine.h"
 #include "engine/tween/tween.h"
 #include "game/framework/state_machine/pello_state_machine.h"
+#include "game/minions/ladder_traffic.h"
 #include "game/site/level_data.h"
 
 class BrickLine;
@@ -70,6 +71,8 @@ public:
     struct PileVisit {  // MoveToPile, TakeBlock
         glm::vec3 pilePos{0.0f};
         engine::Ref<BrickLine> currentBrickLine;
+        // Place in the crowd before the line: 0 at its front column, then a step back each.
+        int spot = 0;
     };
     struct ClimbLeg {  // MoveBuilding, ClimbUp
         ClimbPath climbPath;
@@ -98,6 +101,9 @@ public:
         glm::vec3 lastPos{0.0f};
     };
     Motion motion;
+
+    // The game time from which the ladder at hand is this minion's to climb.
+    double ladderTurnStart = -1e18;
 
     // How the minion leaves the work loop; the state machine stops for good once it has.
     enum class Exit { None, FinishRun, MergeFlight, Merged };
@@ -146,6 +152,8 @@ private:
 
     void IntroUpdate();
     void MoveToPileStart();
+    // The nearest free place before the line's front, so a big crew at the pile stands apart.
+    glm::vec3 PileSpot(const BrickLine& line, PileVisit& visit) const;
     void TakeBlockUpdate();
     void MoveToPlaceStart();
     void MoveBuildingStart();
@@ -157,6 +165,15 @@ private:
     void ClimbDownUpdate();
     void ClimbDownEnded(const ClimbPath& path);
     void DanceUpdate();
+    // The ladder a walk along `way` leads to: the leg's path up, or the newest path climbed.
+    const ClimbPath* LadderOf(LadderTraffic::Way way);
+    // A walk has reached a ladder's end: on it at once when it is free, else into its line.
+    void ReachLadder(LadderTraffic::Way way);
+    // Off to its place in the line and back in time for its turn.
+    void WaitInLine(LadderTraffic::Way way, const ClimbPath& path, int spot);
+    void StepOnto(LadderTraffic::Way way);
+    // What is left of the turn's wait at this moment of the game clock.
+    float LadderDelay() const;
     engine::Routine AfterMergeRoutine();
     // A walk or climb has arrived: on to `next`, or to the finish run when the building was
     // completed on the way.

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "game/flow/scene_singleton.h"
+#include "game/minions/ladder_traffic.h"
 #include "game/site/level_data.h"
 
 class MinionController;
@@ -28,6 +29,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> spawnBounds;
     // The level in play, whose climb paths every minion follows.
     std::shared_ptr<const LevelData> siteLevel;
+    // Who is on which ladder and who waits, for the whole crew.
+    LadderTraffic ladders;
 
     // "minionLevel0", "minionLevel1", ...: how many minions of that level the player has.
     static std::string MinionLevelKey(int level);

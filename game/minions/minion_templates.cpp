@@ -22,7 +22,7 @@ constexpr float kFirstSlotHeight = 1.6f;
 constexpr float kSlotHeight = 0.45f;
 constexpr float kSlotForward = 0.3f;
 constexpr int kMaxCrateSide = 4;
-constexpr float kMoneyPointHeight = 2.5f;
+constexpr float kMoneyPointHeight = 3.1f;
 
 }  // namespace
 

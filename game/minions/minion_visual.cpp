@@ -25,6 +25,11 @@ constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 constexpr float kRigScale = 0.9f;
 // Level 0's height with a hat and a carried stack, for the test of whether it may show.
 constexpr float kRigHeight = 2.0f;
+// The whole crew is drawn larger than a voxel-true worker (still under half a scaffold storey),
+// so a minion reads on a phone when the camera holds a whole building.
+constexpr float kCrewScale = 1.35f;
+// A warm light edge, so the crew stand out from the scaffold's lattice and the bricks.
+constexpr engine::Color kRim{1.0f, 0.96f, 0.84f, 0.7f};
 constexpr float kLevelGrowth = 0.12f;
 constexpr float kMaxLevelScale = 2.0f;
 constexpr glm::vec3 kNeck{0.0f, 0.92f, 0.0f};
@@ -139,7 +144,11 @@ const RigMeshes& MeshesFor(int level) {
 }
 
 const std::shared_ptr<engine::Material>& RigMaterial() {
-    static const auto material = std::make_shared<engine::Material>("Minion");
+    static const auto material = [] {
+        auto made = std::make_shared<engine::Material>("Minion");
+        made->SetRim(kRim);
+        return made;
+    }();
     return material;
 }
 
@@ -256,7 +265,7 @@ void MinionVisual::BuildRig() {
 
 void MinionVisual::SetLevel(int level) {
     level_ = level;
-    transform().SetLocalScale(glm::vec3(LevelScale(level)));
+    transform().SetLocalScale(glm::vec3(kCrewScale * LevelScale(level)));
     const RigMeshes& meshes = MeshesFor(level);
     const struct {
         engine::MeshRenderer* renderer;
@@ -269,7 +278,7 @@ void MinionVisual::SetLevel(int level) {
         if (!part.renderer) continue;
         part.renderer->SetMesh(part.mesh);
         // Grown minions stay detailed a little further out.
-        part.renderer->SetFarMesh(part.far, kFarDistance * LevelScale(level));
+        part.renderer->SetFarMesh(part.far, kFarDistance * kCrewScale * LevelScale(level));
     }
 }
 
@@ -282,7 +291,7 @@ void MinionVisual::FillStackSlots() {
         if (!slot) continue;
         if (engine::Transform* stacks = slot->Parent()) stacks->SetLocalPosition(kStacksOffset);
         engine::MeshRenderer* renderer = AddRenderer(slot->gameObject(), block);
-        renderer->SetFarMesh(farBlock, kFarDistance * LevelScale(level_));
+        renderer->SetFarMesh(farBlock, kFarDistance * kCrewScale * LevelScale(level_));
         blocks_.emplace_back(renderer);
     }
 }
@@ -301,7 +310,7 @@ void MinionVisual::ColourCarriedBlocks() {
 bool MinionVisual::MayShow() const {
     // Asked first: a headless run need not place the rig at all.
     if (!engine::Camera::PicturesDrawn()) return false;
-    return CrewView::MayShow(transform().Position(), kRigHeight * LevelScale(level_));
+    return CrewView::MayShow(transform().Position(), kRigHeight * kCrewScale * LevelScale(level_));
 }
 
 // A rig out of view keeps its last pose; it is posed afresh the frame it may show again.

@@ -1,4 +1,6 @@
 // The states on the ground and at the block: intro, the pile, taking blocks, walking to and placing them.
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "game/economy/money_manager.h"
 #include "game/economy/pello_upgrade_manager.h"
@@ -7,6 +9,7 @@
 #include "game/framework/wait/wait.h"
 #include "game/minions/minion_animation_controller.h"
 #include "game/minions/minion_controller.h"
+#include "game/minions/minion_manager.h"
 #include "game/site/brick_line.h"
 #include "game/site/brick_manager.h"
 #include "game/site/building_manager.h"
@@ -60,7 +63,7 @@ void MinionController::MoveToPileStart() {
     PileVisit& visit = stateData.emplace<PileVisit>();
     visit.currentBrickLine = line;
     // Without a pile the blocks are taken where the minion stands.
-    visit.pilePos = line ? line->transform().Position() : transform().Position();
+    visit.pilePos = line ? PileSpot(*line, visit) : transform().Position();
     motion.autoClimb = true;
     engine::Ref<MinionController> self = Self();
     MoveFlat(visit.pilePos, moveSpeed()).CarryOver().OnComplete([self] {
@@ -69,6 +72,29 @@ void MinionController::MoveToPileStart() {
             m->RunSwitches();
         }
     });
+}
+
+glm::vec3 MinionController::PileSpot(const BrickLine& line, PileVisit& visit) const {
+    // The line's bricks stand along its +x from its front; the crowd waits back along -x.
+    constexpr int kSpots = 8;
+    constexpr float kStep = 0.9f;
+    constexpr float kSway = 0.2f;
+    std::array<bool, kSpots> taken{};
+    if (const MinionManager* crew = MinionManager::HasInstance() ? MinionManager::Instance() : nullptr) {
+        for (const auto& ref : crew->currentMinions) {
+            const MinionController* other = ref.Get();
+            if (!other || other == this || !std::holds_alternative<PileVisit>(other->stateData)) continue;
+            const PileVisit& at = std::get<PileVisit>(other->stateData);
+            const States state = other->currentState;
+            if (at.currentBrickLine.Get() == &line && (state == States::MoveToPile || state == States::TakeBlock)) {
+                taken[static_cast<size_t>(at.spot % kSpots)] = true;
+            }
+        }
+    }
+    visit.spot = 0;
+    while (visit.spot < kSpots - 1 && taken[static_cast<size_t>(visit.spot)]) ++visit.spot;
+    const float side = visit.spot % 2 == 0 ? -kSway : kSway;
+    return line.transform().TransformPoint({-kStep * static_cast<float>(visit.spot), 0.0f, visit.spot == 0 ? 0.0f : side});
 }
 
 void MinionController::TakeBlockUpdate() {

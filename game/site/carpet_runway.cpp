@@ -36,13 +36,15 @@ void CarpetRunway::Awake() {
     GameManager::OnLevelComplete.Subscribe(this, [this] { RollOut(); });
 }
 
-void CarpetRunway::Init(const LevelData& level) {
+void CarpetRunway::Init(const LevelData& level, float runwaySize) {
     const float front = FrontOf(level);
     length = LengthFor(level, front);
+    size = std::clamp(runwaySize, 0.1f, length / (2.0f * kLip));
     // The machine faces the building: its local -z, along which the carpet comes out, is +z.
     transform().SetPosition({0.0f, 0.0f, front - length});
     transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
-    const float step = (length - kLip) / static_cast<float>(std::max(rollSteps, 1));
+    transform().SetLocalScale(glm::vec3(size));
+    const float step = (length / size - kLip) / static_cast<float>(std::max(rollSteps, 1));
     if (engine::Transform* t = track.Get()) t->SetLocalScale({1.0f, 1.0f, step});
     if (CarpetController* m = machine.Get(); m && m->carpetParent) m->carpetParent->SetLocalPosition(glm::vec3(0.0f));
     if (engine::Transform* b = body.Get()) {
@@ -78,17 +80,22 @@ float CarpetRunway::RolledLength() const {
     const CarpetController* m = machine.Get();
     const engine::Transform* t = track.Get();
     if (!m || !m->carpetParent || !t) return 0.0f;
-    return std::clamp(kLip - m->carpetParent->LocalPosition().z * t->LocalScale().z, kLip, length);
+    return size * std::clamp(kLip - m->carpetParent->LocalPosition().z * t->LocalScale().z, kLip, length / size);
 }
 
 void CarpetRunway::LateUpdate() {
-    const float rolled = RolledLength();
+    const float rolled = RolledLength() / size;
     if (rolled == shaped_) return;
     shaped_ = rolled;
     ShapeCloth(rolled);
+    PlaceRoll(rolled);
+}
+
+void CarpetRunway::PlaceRoll(float rolled) {
     engine::Transform* r = roll.Get();
     if (!r) return;
-    const float left = (length - rolled) / std::max(length - kLip, 1e-3f);
+    const float local = length / size;
+    const float left = (local - rolled) / std::max(local - kLip, 1e-3f);
     const float radius = kRollRadiusEmpty + (kRollRadiusFull - kRollRadiusEmpty) * std::sqrt(std::clamp(left, 0.0f, 1.0f));
     // The cloth's end wraps round the roll's front.
     r->SetLocalPosition({0.0f, radius, radius - rolled});

@@ -42,6 +42,8 @@ public:
     int rollSteps = 3;
     // From the machine's mouth to the building's front, in world units.
     float length = kMaxLength;
+    // The whole runway's scale: bigger sites are seen from farther away.
+    float size = 1.0f;
 
     // The z of the building's front wall facing the machine, where the carpet ends.
     static float FrontOf(const LevelData& level);
@@ -51,16 +53,20 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-    // Lays the runway out for the level, rolled up and out of sight.
-    void Init(const LevelData& level);
+    // Lays the runway out for the level at this size, rolled up and out of sight.
+    void Init(const LevelData& level, float runwaySize = 1.0f);
     void Rise();
     void RollOut();
-    // How far the cloth reaches from the machine's mouth: kLip rolled up, length rolled out.
+    // How far the cloth reaches from the machine's mouth in world units: Lip() rolled up, length
+    // rolled out.
     float RolledLength() const;
+    float Lip() const { return kLip * size; }
 
 private:
     engine::Routine RollOutRoutine();
+    // Along the runway's own axis, in its own units.
     void ShapeCloth(float rolled);
+    void PlaceRoll(float rolled);
 
     std::shared_ptr<engine::Mesh> clothMesh_;
     float shaped_ = -1.0f;

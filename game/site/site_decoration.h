@@ -14,8 +14,6 @@ public:
     engine::Ref<CarpetRunway> carpet;
     engine::Ref<TuftMask> tufts;
 
-    // Lays the carpet out and opens the tufts round the level's site.
+    // Lays the carpet out and opens the tufts round the level's site, both sized for the site.
     void Init(const LevelData& level);
-    // Bigger sites are seen from farther away: their tufts grow a little so they still read.
-    static float TuftScaleFor(const LevelData& level);
 };

@@ -28,10 +28,17 @@ float TuftPlacement::DistanceOutside(const glm::vec2& p, const glm::vec2& half) 
     return glm::length(glm::max(glm::abs(p) - half, glm::vec2(0.0f)));
 }
 
-bool TuftPlacement::Allowed(const glm::vec2& p, const glm::vec2& half, float front, float brickDistance) {
+float TuftPlacement::SizeFor(const LevelData& level) {
+    const glm::vec2 half = SiteHalf(level);
+    return std::clamp(0.8f + std::max(half.x, half.y) / 30.0f, 1.0f, 1.8f);
+}
+
+float TuftPlacement::PathHalfWidth(float size) { return (CarpetRunway::kHalfWidth + kPathMargin) * size; }
+
+bool TuftPlacement::Allowed(const glm::vec2& p, const glm::vec2& half, float front, float pathHalf, float brickDistance) {
     const float d = DistanceOutside(p, half);
     if (d <= kInner || d > kOuter) return false;
-    if (p.y < front && std::abs(p.x) < CarpetRunway::kHalfWidth + kPathMargin) return false;
+    if (p.y < front && std::abs(p.x) < pathHalf) return false;
     return std::abs(p.y + brickDistance) >= kPileClearance;
 }
 
@@ -45,6 +52,7 @@ std::vector<glm::ivec2> TuftPlacement::Cells(const LevelData& level, int width, 
     if (width <= 0 || height <= 0 || cellSize <= 0.0f) return cells;
     const glm::vec2 half = SiteHalf(level);
     const float front = CarpetRunway::FrontOf(level);
+    const float pathHalf = PathHalfWidth(SizeFor(level));
     // Only the cells that can reach the ring.
     const glm::vec2 reach = half + kOuter + cellSize;
     const auto first = [&](float extent, int cellsAcross) {
@@ -56,7 +64,7 @@ std::vector<glm::ivec2> TuftPlacement::Cells(const LevelData& level, int width, 
     for (int row = first(reach.y, height); row < last(reach.y, height); ++row) {
         for (int column = first(reach.x, width); column < last(reach.x, width); ++column) {
             const glm::vec2 p = CellCentre(row, column, width, height, cellSize);
-            if (!Allowed(p, half, front, level.BrickDistance)) continue;
+            if (!Allowed(p, half, front, pathHalf, level.BrickDistance)) continue;
             const float t = (DistanceOutside(p, half) - kInner) / (kOuter - kInner);
             const float chance = kDensity * (1.0f - 0.67f * t);
             if (TuftHash::Unit(TuftHash::Of(row, column), 0) < chance) cells.emplace_back(row, column);

@@ -26,8 +26,12 @@ public:
     static glm::vec2 SiteHalf(const LevelData& level);
     // How far p lies outside the rectangle of that half size; 0 inside.
     static float DistanceOutside(const glm::vec2& p, const glm::vec2& half);
+    // Bigger sites are seen from farther away: their decoration grows by this much so it still reads.
+    static float SizeFor(const LevelData& level);
+    // Half the width of the clear path the carpet of that size runs on.
+    static float PathHalfWidth(float size);
     // Whether a ground point (x, z) is in the ring and off the path and the pile.
-    static bool Allowed(const glm::vec2& p, const glm::vec2& half, float front, float brickDistance);
+    static bool Allowed(const glm::vec2& p, const glm::vec2& half, float front, float pathHalf, float brickDistance);
     // The middle of cell (row, column) of a width x height mask centred on the origin.
     static glm::vec2 CellCentre(int row, int column, int width, int height, float cellSize);
     // The cells (row, column) of such a mask that get a tuft.

@@ -108,7 +108,7 @@ TEST_F(MinionVisualTest, HigherLevelsAreBiggerAndDressedApart) {
     MinionVisual* veteran = Make();
     veteran->SetLevel(2);
     EXPECT_EQ(rookie->Level(), 0) << "no minion above it: level 0";
-    EXPECT_FLOAT_EQ(veteran->transform().LocalScale().x, MinionVisual::LevelScale(2));
+    EXPECT_FLOAT_EQ(veteran->transform().LocalScale().x, rookie->transform().LocalScale().x * MinionVisual::LevelScale(2));
     auto mesh = [](const MinionVisual* v, const char* joint) {
         return v->Joint(joint)->gameObject().GetComponent<engine::MeshRenderer>()->GetMesh();
     };

@@ -21,7 +21,7 @@ namespace engine {
 
 struct GlRenderer::Uniforms {
     GLint viewProj, lightViewProj, cameraPos, cameraForward, color, texture, texOffset, lit, toSun, sunColor,
-        skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog, voxelGrid, voxelGrain;
+        skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog, voxelGrid, voxelGrain, rim;
 };
 
 namespace {
@@ -75,7 +75,8 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
         u_[v] = std::make_unique<Uniforms>(Uniforms{
             at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uCameraForward"), at("uColor"), at("uTexture"),
             at("uTexOffset"), at("uLit"), at("uToSun"), at("uSunColor"), at("uSkyAmbient"), at("uGroundAmbient"),
-            at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog"), at("uVoxelGrid"), at("uVoxelGrain")});
+            at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog"), at("uVoxelGrid"), at("uVoxelGrain"),
+            at("uRim")});
     }
     if (auto e = shadow_.Build(gl_, version, GlShaderSources::ShadowVertex(), GlShaderSources::ShadowFragment());
         !e.empty()) {
@@ -313,6 +314,8 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
             const Color c = m.GetColor();
             gl_.Uniform4f(u.color, c.x, c.y, c.z, c.w);
             gl_.Uniform1f(u.lit, m.Lit() ? 1.0f : 0.0f);
+            const Color rim = m.Rim();
+            gl_.Uniform4f(u.rim, rim.x, rim.y, rim.z, rim.w);
             if (voxel) {
                 gl_.Uniform4f(u.voxelGrid, batch.voxelGrid.x, batch.voxelGrid.y, batch.voxelGrid.z, batch.voxelGrid.w);
                 gl_.Uniform1f(u.voxelGrain, batch.voxelGrain);

@@ -1,5 +1,6 @@
-// Shader text: hemisphere ambient, one sun with soft shadow-map edges, linear fog; the lit shader
-// is built with and without TEXTURED, SHADOWS and VOXEL, so each surface pays only for what it uses.
+// Shader text: hemisphere ambient, one sun with soft shadow-map edges, an optional rim light,
+// linear fog; the lit shader is built with and without TEXTURED, SHADOWS and VOXEL, so each
+// surface pays only for what it uses.
 #include "engine/render/gl/gl_shader_sources.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec4 uRim;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -57,6 +59,10 @@ void main() {
     } else {
         vAmbient = albedo;
         vSun = vec3(0.0);
+    }
+    if (uRim.a > 0.0) {
+        float edge = 1.0 - max(dot(n, normalize(uCameraPos - world.xyz)), 0.0);
+        vAmbient += uRim.rgb * (uRim.a * edge * edge);
     }
 #ifdef TEXTURED
     vUv = aUv;

@@ -89,6 +89,8 @@ TEST_F(PlayerBotTest, TapsOftenEnoughToKeepTheSpeedUpGoing) {
     EXPECT_EQ(normalFrames, 0) << "ten seconds of play at four times the speed";
     EXPECT_GE(touchDowns, 6);
     EXPECT_LE(touchDowns, 11);
+    // The last frame may have been a tap's first.
+    if (bot->finger.IsDown()) Frame();
     EXPECT_FALSE(bot->finger.IsDown()) << "every touch is lifted a frame later";
 }
 

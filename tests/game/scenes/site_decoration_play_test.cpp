@@ -33,8 +33,9 @@ protected:
         const CarpetRunway& carpet = Carpet();
         const float front = CarpetRunway::FrontOf(level);
         EXPECT_FLOAT_EQ(carpet.length, CarpetRunway::LengthFor(level, front)) << level.name;
+        EXPECT_FLOAT_EQ(carpet.size, TuftPlacement::SizeFor(level)) << level.name;
         EXPECT_NEAR(carpet.transform().Position().z, front - carpet.length, 1e-4f) << level.name;
-        EXPECT_FLOAT_EQ(carpet.RolledLength(), CarpetRunway::kLip) << level.name;
+        EXPECT_FLOAT_EQ(carpet.RolledLength(), carpet.Lip()) << level.name;
         EXPECT_FALSE(carpet.body->gameObject().ActiveSelf()) << level.name;
         const TuftMask& tufts = *SiteDecoration::Instance()->tufts;
         const auto cells = TuftPlacement::Cells(level, tufts.dotTexture->Width(), tufts.dotTexture->Height(), tufts.cellSize);
@@ -56,7 +57,7 @@ TEST_F(SiteDecorationPlay, TheCarpetRollsOutWhenTheLevelIsCompleteAndEachLevelHa
     Seconds(1.6f);
     ASSERT_TRUE(building->didLevelEndRoutineStart);
     EXPECT_TRUE(Carpet().body->gameObject().ActiveSelf()) << "the machine rises with the finale";
-    EXPECT_FLOAT_EQ(Carpet().RolledLength(), CarpetRunway::kLip) << "and waits";
+    EXPECT_FLOAT_EQ(Carpet().RolledLength(), Carpet().Lip()) << "and waits";
     while (!PlatformManager::Instance()->IsLevelCompleted()) {
         PlatformManager::Instance()->DestroyLastPlatform();
         Frame();
@@ -64,7 +65,7 @@ TEST_F(SiteDecorationPlay, TheCarpetRollsOutWhenTheLevelIsCompleteAndEachLevelHa
     for (int i = 0; i < 10 && GameManager::CurrentState() != GameStates::LevelCompleted; ++i) Frame();
     ASSERT_EQ(GameManager::CurrentState(), GameStates::LevelCompleted);
     Seconds(0.5f * CarpetController::kRunSeconds);
-    EXPECT_FLOAT_EQ(Carpet().RolledLength(), CarpetRunway::kLip) << "the machine's first push comes first";
+    EXPECT_FLOAT_EQ(Carpet().RolledLength(), Carpet().Lip()) << "the machine's first push comes first";
     Seconds(static_cast<float>(Carpet().rollSteps) * CarpetController::kRunSeconds);
     EXPECT_FLOAT_EQ(Carpet().RolledLength(), Carpet().length);
 

@@ -145,38 +145,44 @@ TEST(CarpetLayout, TheCarpetEndsAtTheFrontWallFacingIt) {
     EXPECT_FLOAT_EQ(CarpetRunway::FrontOf(LevelData{}), 0.0f);
 }
 
-TEST_F(Carpet, TheRunwayRisesInTheFinaleAndRollsOutToTheBuildingOnce) {
+class SizedCarpet : public Carpet, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SizedCarpet, TheRunwayRisesInTheFinaleAndRollsOutToTheBuildingOnce) {
     const LevelData level = House(9, 5, -4.0f);
-    runway->Init(level);
+    runway->Init(level, GetParam());
+    EXPECT_FLOAT_EQ(runway->size, GetParam());
     Frame();
     EXPECT_FALSE(runway->body->gameObject().ActiveSelf()) << "out of sight while the crew works";
-    EXPECT_FLOAT_EQ(runway->RolledLength(), CarpetRunway::kLip);
+    EXPECT_FLOAT_EQ(runway->RolledLength(), runway->Lip());
 
     BuildingManager::OnEndPhaseStart.Invoke();
     Seconds(CarpetRunway::kRiseSeconds + 0.1f);
     EXPECT_TRUE(runway->body->gameObject().ActiveSelf());
     EXPECT_EQ(runway->body->LocalScale(), glm::vec3(1.0f));
-    EXPECT_FLOAT_EQ(runway->RolledLength(), CarpetRunway::kLip) << "it waits for the level to complete";
+    EXPECT_FLOAT_EQ(runway->RolledLength(), runway->Lip()) << "it waits for the level to complete";
 
     GameManager::OnLevelComplete.Invoke();
-    const float step = (runway->length - CarpetRunway::kLip) / static_cast<float>(runway->rollSteps);
+    const float step = (runway->length - runway->Lip()) / static_cast<float>(runway->rollSteps);
     float before = runway->RolledLength();
     for (int run = 1; run <= runway->rollSteps; ++run) {
         Seconds(CarpetController::kRunSeconds);
         const float now = runway->RolledLength();
-        EXPECT_NEAR(now, CarpetRunway::kLip + step * static_cast<float>(run), 0.05f) << "run " << run;
+        EXPECT_NEAR(now, runway->Lip() + step * static_cast<float>(run), 0.05f) << "run " << run;
         EXPECT_GT(now, before);
         before = now;
     }
     Seconds(0.2f);
     EXPECT_FLOAT_EQ(runway->RolledLength(), runway->length);
     EXPECT_NEAR(ClothEndZ(), CarpetRunway::FrontOf(level), 1e-3f) << "the cloth reaches the front wall";
-    EXPECT_LE(runway->roll->Position().z + runway->roll->LocalScale().y, CarpetRunway::FrontOf(level) + 1e-3f)
+    EXPECT_LE(runway->roll->Position().z + runway->size * runway->roll->LocalScale().y, CarpetRunway::FrontOf(level) + 1e-3f)
         << "and its roll stops short of it";
     // A second completion does not push the carpet into the building.
     GameManager::OnLevelComplete.Invoke();
     Seconds(3.0f * CarpetController::kRunSeconds);
     EXPECT_FLOAT_EQ(runway->RolledLength(), runway->length);
 }
+
+// A big site's carpet is larger, and still ends at the wall.
+INSTANTIATE_TEST_SUITE_P(Sizes, SizedCarpet, ::testing::Values(1.0f, 1.6f));
 
 }  // namespace

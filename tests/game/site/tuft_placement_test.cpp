@@ -41,7 +41,7 @@ TEST_P(ShippedSite, TuftsStandInTheRingOffThePathAndThePile) {
         ASSERT_GT(d, TuftPlacement::kInner) << "on the scaffolds' ground at " << p.x << ", " << p.y;
         ASSERT_LE(d, TuftPlacement::kOuter) << "beyond the ring at " << p.x << ", " << p.y;
         if (p.y < front) {
-            ASSERT_GE(std::abs(p.x), CarpetRunway::kHalfWidth + TuftPlacement::kPathMargin) << "on the carpet's path";
+            ASSERT_GE(std::abs(p.x), TuftPlacement::PathHalfWidth(TuftPlacement::SizeFor(level))) << "on the carpet's path";
             ++inFront;
         }
         if (p.y > half.y) ++behind;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/log.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/particle_renderer.h"
 #include "engine/render/voxel_mesher.h"
 #include "tests/engine/render/gl/gl_scene_fixture.h"
@@ -224,6 +225,24 @@ TEST_F(GlSceneTest, ASkyGradientDeepensOverheadAndLeavesTheScene) {
     // What stands in front of the sky is drawn as before.
     EXPECT_EQ(Count(pixels, kGround), Count(flat, kGround));
     EXPECT_EQ(Count(pixels, kBlue), Count(flat, kBlue));
+}
+
+TEST_F(GlSceneTest, ARimLightsTheEdgeOfAFigureAndLeavesItsFaceAlone) {
+    engine::MeshBuilder b;
+    b.AddEllipsoid(glm::vec3(0.0f), glm::vec3(1.2f), 10, 16, engine::Color(1.0f));
+    auto figure = std::make_shared<engine::Material>("Figure", kBlue);
+    const glm::vec3 centre{0.0f, 2.5f, -6.0f};
+    AddBox(centre, b.Build(), figure);
+    int w = 0, h = 0;
+    const auto plain = Frame(w, h);
+    figure->SetRim({1.0f, 1.0f, 1.0f, 1.0f});
+    const auto rimmed = Frame(w, h);
+    EXPECT_EQ(renderer_->LastFrameErrors(), 0);
+    const glm::vec3 middle = camera_->WorldToScreenPoint(centre);
+    const glm::vec3 edge = camera_->WorldToScreenPoint(centre + camera_->transform().Right() * 1.1f);
+    EXPECT_LT(Luminance(At(rimmed, w, h, middle)) - Luminance(At(plain, w, h, middle)), 8.0f) << "the face turned to the eye";
+    EXPECT_GT(Luminance(At(rimmed, w, h, edge)) - Luminance(At(plain, w, h, edge)), 30.0f) << "the edge turned away";
+    EXPECT_TRUE(SameHue(At(rimmed, w, h, middle), kBlue));
 }
 
 // The voxel row's front is one quad; each voxel still shows its own grain, the same as the
