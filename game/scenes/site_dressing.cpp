@@ -1,13 +1,20 @@
 // The dressing reads the site from the managers that set it up and the cameras from the rig;
-// its props are plain renderers on shared meshes, so each kind draws as one instanced batch,
-// and they throw no sun shadow (the shadow map stays tight round the building).
+// its props are merged into one mesh per kind, and they throw no sun shadow (the shadow map
+// stays tight round the building).
 #include "game/scenes/site_dressing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/math3d.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/camera_input/camera_manager.h"
@@ -59,12 +66,37 @@ const std::shared_ptr<engine::Mesh>& MeshOf(Layout::Kind kind) {
     return road;
 }
 
-void AddRenderer(engine::GameObject& object, const std::shared_ptr<engine::Mesh>& mesh,
-                 const std::shared_ptr<engine::Material>& material) {
-    auto* renderer = object.AddComponent<engine::MeshRenderer>();
+void AddPart(engine::Transform& parent, const std::shared_ptr<engine::Mesh>& mesh,
+             const std::shared_ptr<engine::Material>& material) {
+    engine::GameObject* object = engine::GameObject::Create("Props", &parent);
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(mesh);
     renderer->SetSharedMaterial(material);
 }
+
+// Copies of meshes placed by a matrix (turn, uniform scale, move) gathered into one.
+class MeshMerger {
+public:
+    void Add(const engine::Mesh& mesh, const glm::mat4& at) {
+        const auto base = static_cast<uint32_t>(positions_.size());
+        const glm::mat3 turn = glm::mat3(at) / std::cbrt(glm::determinant(glm::mat3(at)));
+        for (const glm::vec3& p : mesh.Positions()) positions_.push_back(glm::vec3(at * glm::vec4(p, 1.0f)));
+        for (const glm::vec3& n : mesh.Normals()) normals_.push_back(glm::normalize(turn * n));
+        colors_.insert(colors_.end(), mesh.Colors().begin(), mesh.Colors().end());
+        for (uint32_t i : mesh.Indices()) indices_.push_back(base + i);
+    }
+    bool Empty() const { return positions_.empty(); }
+    std::shared_ptr<engine::Mesh> Build() {
+        auto mesh = std::make_shared<engine::Mesh>();
+        mesh->Set(std::move(positions_), std::move(normals_), std::move(colors_), {}, std::move(indices_));
+        return mesh;
+    }
+
+private:
+    std::vector<glm::vec3> positions_, normals_;
+    std::vector<engine::Color> colors_;
+    std::vector<uint32_t> indices_;
+};
 
 // Each open line of the pile, from its first brick to the far end of its side board.
 void AddPile(Layout::Input& in) {
@@ -148,16 +180,19 @@ void SiteDressing::Build(const std::vector<Layout::Prop>& props, const glm::vec4
     static const auto shadeMaterial = ShadeMaterial();
     static const auto shade = SiteDressingMeshes::Shade();
     shadeMaterial->SetColor({glm::vec3(groundColor) * kShadeTone, 1.0f});
+    // One mesh per kind for the whole level: a handful of renderers instead of hundreds, and the
+    // props never move.
+    std::map<Layout::Kind, MeshMerger> kinds;
+    MeshMerger shades;
     for (const Layout::Prop& prop : props) {
-        engine::GameObject* object = engine::GameObject::Create("Prop", &transform());
-        object->transform().SetPosition(prop.position);
-        object->transform().SetLocalEulerAngles({0.0f, prop.yawDegrees, 0.0f});
-        object->transform().SetLocalScale(glm::vec3(prop.scale));
-        AddRenderer(*object, MeshOf(prop.kind), material);
+        const glm::mat4 at = glm::translate(glm::mat4(1.0f), prop.position) *
+                             glm::mat4_cast(engine::Euler({0.0f, prop.yawDegrees, 0.0f})) *
+                             glm::scale(glm::mat4(1.0f), glm::vec3(prop.scale));
+        kinds[prop.kind].Add(*MeshOf(prop.kind), at);
         if (prop.kind == Layout::Kind::Tree || prop.kind == Layout::Kind::Pine) {
-            engine::GameObject* blot = engine::GameObject::Create("Shade", &object->transform());
-            blot->transform().SetLocalScale(glm::vec3(kShadeRadius));
-            AddRenderer(*blot, shade, shadeMaterial);
+            shades.Add(*shade, at * glm::scale(glm::mat4(1.0f), glm::vec3(kShadeRadius)));
         }
     }
+    for (auto& [kind, merger] : kinds) AddPart(transform(), merger.Build(), material);
+    if (!shades.Empty()) AddPart(transform(), shades.Build(), shadeMaterial);
 }

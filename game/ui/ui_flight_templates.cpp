@@ -70,7 +70,7 @@ void BuildSparks(engine::GameObject& o) {
 void BuildFloatingText(engine::GameObject& o) {
     auto* floating = o.AddComponent<PelloFloatingText>();
     auto* label = o.AddComponent<EffectLabel>();
-    floating->fontSize = 1.1f;
+    floating->fontSize = 2.4f;
     floating->moveAmount = {1.5f, 2.2f};
     floating->moveTime = 0.7f;
     floating->fadeTime = 0.45f;

@@ -1,5 +1,5 @@
 // The upgrade pop-up of the start screen: a dimmed backdrop, a card with the title, the balance
-// and the four upgrade cards, and a hint that a touch outside closes it.
+// and the four upgrade cards, and under them the hint that a touch outside closes it.
 #include "game/ui/ui_game_sprites.h"
 #include "game/ui/ui_currency.h"
 #include "game/ui/ui_interface.h"
@@ -10,7 +10,7 @@
 namespace {
 
 constexpr float kCardWidth = 1040.0f;
-constexpr float kCardHeight = 800.0f;
+constexpr float kCardHeight = 880.0f;
 const engine::Color kBalancePill{0.0f, 0.0f, 0.0f, 0.28f};
 
 void BuildBalance(engine::GameObject& card) {
@@ -36,10 +36,10 @@ UiPelloPopupUpgradePanel* UiInterface::BuildUpgradePopup(engine::GameObject& par
     UiStyle::Label(UiStyle::Element(card->gameObject(), "Title", {0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 130.0f})->gameObject(),
                    "UPGRADES", 104.0f);
     BuildBalance(card->gameObject());
-    auto* rowArea = UiStyle::Element(card->gameObject(), "Row", {0.5f, 0.0f}, {0.0f, 40.0f}, {kCardWidth, 420.0f});
+    auto* rowArea = UiStyle::Element(card->gameObject(), "Row", {0.5f, 0.0f}, {0.0f, 110.0f}, {kCardWidth, 420.0f});
     UiPelloUpgradePanel* panel = UiUpgradeRow::Build(rowArea->gameObject());
-    auto* hint = UiStyle::Element(root, "Hint", {0.5f, 0.5f}, {0.0f, 40.0f - kCardHeight * 0.5f - 90.0f}, {900.0f, 80.0f});
-    UiStyle::Label(hint->gameObject(), "TAP OUTSIDE TO CLOSE", 48.0f)->color = UiStyle::kCream;
+    auto* hint = UiStyle::Element(card->gameObject(), "Hint", {0.5f, 0.0f}, {0.0f, 45.0f}, {900.0f, 70.0f});
+    UiStyle::Label(hint->gameObject(), "TAP OUTSIDE TO CLOSE", 44.0f)->color = UiStyle::kCream;
     auto* popup = root.AddComponent<UiPelloPopupUpgradePanel>();
     popup->upgradesPanel = panel;
     panel->transform().SetLocalScale(glm::vec3(0.0f));

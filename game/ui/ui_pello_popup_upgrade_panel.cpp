@@ -15,8 +15,10 @@ void UiPelloPopupUpgradePanel::ActivatePanel() {
     pop_.Kill();
     pop_ = engine::Tweens::Scale(&panel->transform(), initialScale, kPopTime).SetEase(engine::Ease::OutBack);
     panel->Activate(true, 0.0f, 0.0f);
-    // The row's status follows the building; the pop-up's copy is always live while open.
+    // The row's status follows the building; the pop-up's copy is always live while open. Its
+    // cards show their state at once, greyed or not, as they were not watched while closed.
     panel->SetEnable(true);
+    panel->RefreshButtons();
 }
 
 void UiPelloPopupUpgradePanel::DeactivatePanel() {

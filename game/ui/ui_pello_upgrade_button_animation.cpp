@@ -14,6 +14,8 @@ void UiPelloUpgradeButtonAnimation::Start() {
         Show(disableSprite);
         Hide();
     }
+    // The face now matches the flag: a button switched off in its first frame must grey too.
+    if (button) lastInteractableStatus = button->interactable;
     isInitialized = true;
 }
 

@@ -12,7 +12,6 @@
 #include "engine/core/math3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/view_frustum.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
@@ -100,18 +99,23 @@ std::vector<Box> WorkArea() {
     return boxes;
 }
 
-// Every prop's box in the world, from its renderer's mesh and transform.
-std::vector<Box> PropBoxes() {
+// Every prop's box in the world, as laid out for the level in play.
+std::vector<Box> PropBoxes(const LevelData& level) {
     std::vector<Box> boxes;
-    for (const engine::Transform* child : SiteDressing::Instance()->transform().Children()) {
-        const auto* renderer = child->gameObject().GetComponent<engine::MeshRenderer>();
-        if (!renderer) continue;
-        glm::vec3 centre, half;
-        engine::ViewFrustum::Place(renderer->GetMesh()->BoundsMin(), renderer->GetMesh()->BoundsMax(),
-                                   child->LocalToWorldMatrix(), centre, half);
-        boxes.push_back({centre - half, centre + half});
+    for (const Layout::Prop& p : Layout::Place(SiteDressing::Instance()->LayoutInput(level))) {
+        const Layout::Box b = Layout::Bounds(p);
+        boxes.push_back({b.min, b.max});
     }
     return boxes;
+}
+
+// What the dressing's renderers draw, all kinds together.
+size_t DrawnVertices() {
+    size_t vertices = 0;
+    for (const engine::Transform* child : SiteDressing::Instance()->transform().Children()) {
+        if (const auto* r = child->gameObject().GetComponent<engine::MeshRenderer>()) vertices += r->GetMesh()->VertexCount();
+    }
+    return vertices;
 }
 
 class ShippedDressing : public FlowTest, public ::testing::WithParamInterface<std::string> {
@@ -158,8 +162,9 @@ TEST_P(ShippedDressing, TreesRoadFenceAndHutStandOffTheCrewsGround) {
     site.min -= glm::vec3(4.0f, 0.0f, 4.0f);
     site.max += glm::vec3(4.0f, 0.0f, 4.0f);
     const std::vector<Box> work = WorkArea();
-    const std::vector<Box> props = PropBoxes();
+    const std::vector<Box> props = PropBoxes(*level);
     ASSERT_GT(props.size(), 30u);
+    EXPECT_GT(DrawnVertices(), 30u * 24u) << "the props laid out are drawn";
     for (const Box& p : props) {
         EXPECT_FALSE(OnGround(p, site)) << GetParam() << ": a prop at " << p.min.x << ", " << p.min.z << " stands on the site";
         for (const Box& w : work) EXPECT_FALSE(OnGround(p, w)) << GetParam() << ": a prop stands on the pile or the spawn";
@@ -174,7 +179,7 @@ TEST_P(ShippedDressing, NoPropCoversTheBuildingOrThePileFromTheLiveCamera) {
     const Box site = SiteOf(*level);
     std::vector<Box> watched = WorkArea();
     // The road is flat: it lies under what stands on it.
-    std::vector<Box> props = PropBoxes();
+    std::vector<Box> props = PropBoxes(*level);
     std::erase_if(props, [](const Box& b) { return b.max.y - b.min.y < 0.3f; });
     const int floors = static_cast<int>(level->VoxelFloors.size());
     CameraManager* rig = CameraManager::Instance();

@@ -5,6 +5,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_screen_rect.h"
 #include "game/minions/minion_manager.h"
+#include "game/ui/pello_floating_text.h"
 #include "game/ui/settings_ui.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_game_over.h"
@@ -184,6 +185,8 @@ TEST_F(UiScreens, TheStartScreensUpgradePopUpBuysAndOnlyItsBackdropClosesIt) {
     ASSERT_TRUE(popup.IsOpen());
     Seconds(0.4f);
     EXPECT_FLOAT_EQ(popup.upgradesPanel->transform().LocalScale().x, 1.0f) << "the cards popped in";
+    const UiPelloUpgradeButtonAnimation& merge = *popup.upgradesPanel->upgradeButtonAnimations[3];
+    EXPECT_EQ(merge.image->color, *merge.disableSprite) << "no merge is possible: greyed from its first frame";
 
     const int crew = MinionManager::Instance()->CurrentMinionCount();
     UiPelloUpgradeButton* minion = popup.upgradesPanel->upgradeButtons[2].Get();
@@ -192,6 +195,10 @@ TEST_F(UiScreens, TheStartScreensUpgradePopUpBuysAndOnlyItsBackdropClosesIt) {
     EXPECT_EQ(MinionManager::Instance()->CurrentMinionCount(), crew + 1);
     EXPECT_LT(CurrencyManager::GetAmount(CurrencyType::Money), 1000.0);
     EXPECT_TRUE(popup.IsOpen()) << "a button inside does not close it";
+    const auto floating = engine::World::Current().FindObjectsOfType<PelloFloatingText>();
+    ASSERT_EQ(floating.size(), 1u) << "the hire floats its text over the new minion";
+    EXPECT_EQ(floating[0]->text->text, "+1");
+    EXPECT_EQ(PelloFloatingText::TextAt(glm::vec3(0.0f), "hi")->text->color, engine::Color(1.0f)) << "white unless told";
     TapOn(popup.transform().Find("Card")->gameObject());
     EXPECT_TRUE(popup.IsOpen()) << "nor does its card";
 
