@@ -14,12 +14,7 @@
 #include "engine/ui/ui_screen_rect.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/site_framing.h"
-#include "game/economy/economy_content.h"
-#include "game/flow/game_manager.h"
-#include "game/flow/save_data.h"
-#include "game/minions/minion_file.h"
 #include "game/minions/minion_manager.h"
-#include "game/scenes/game_scenes.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_line.h"
 #include "game/site/brick_manager.h"
@@ -27,44 +22,16 @@
 #include "game/ui/ui_hud.h"
 #include "game/ui/ui_pello_upgrade_button.h"
 #include "game/ui/ui_pello_upgrade_panel.h"
-#include "tests/game/flow/flow_fixture.h"
-#include "tests/game/start_screen.h"
+#include "tests/game/scenes/shipped_level_boot.h"
 
 namespace {
-
-const std::filesystem::path kAssets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
-
-std::vector<std::string> ShippedNames() {
-    return {"small_house.json", "water_tower.json", "barn.json",   "lighthouse.json", "windmill.json",  "pagoda.json",
-            "castle_keep.json", "clock_tower.json", "rocket.json", "pyramid.json",    "cathedral.json", "skyscraper.json"};
-}
 
 struct Band {
     float bottom, top, width;
 };
 
-class ShippedFraming : public FlowTest, public ::testing::WithParamInterface<std::string> {
+class ShippedFraming : public ShippedLevelTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    void Boot(const LevelData& level) {
-        SaveData::SetTutorialCompleted(true);
-        GameContent content;
-        content.levels.levels.push_back(level);
-        std::string error;
-        auto economy = EconomyContent::Load(kAssets / "data", error);
-        ASSERT_TRUE(economy) << error;
-        content.economy = std::move(*economy);
-        auto minions = MinionFile::Load(kAssets / "data" / "minions.json", error);
-        ASSERT_TRUE(minions) << error;
-        content.minions = std::move(*minions);
-        GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
-        GameScenes::Boot(engine::World::Current().Scenes());
-        for (int i = 0; i < 600; ++i) {
-            if (GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay) break;
-            PressStartWhenReady();
-            Frame();
-        }
-        ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
-    }
     // The camera glides to its new place; three seconds close all but a sliver of the gap.
     void Settle() { Frames(120); }
     // The free band between the level pill and the card row, in screen pixels (y up).
@@ -107,9 +74,9 @@ glm::vec3 HalfSize(const LevelData& level) {
 
 TEST_P(ShippedFraming, BuildingWidthWorkingFloorPileAndSpawnShowBetweenTheBars) {
     std::string error;
-    const auto level = LevelFile::Load(kAssets / "levels" / GetParam(), error);
+    const auto level = LevelFile::Load(kShippedAssets / "levels" / GetParam(), error);
     ASSERT_TRUE(level) << error;
-    ASSERT_NO_FATAL_FAILURE(Boot(*level));
+    ASSERT_NO_FATAL_FAILURE(BootInPlay(*level));
     const glm::vec3 half = HalfSize(*level);
     const int floors = static_cast<int>(level->VoxelFloors.size());
     CameraManager* rig = CameraManager::Instance();
@@ -152,7 +119,7 @@ TEST_P(ShippedFraming, BuildingWidthWorkingFloorPileAndSpawnShowBetweenTheBars) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedFraming, ::testing::ValuesIn(ShippedNames()),
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedFraming, ::testing::ValuesIn(ShippedLevelNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return info.param.substr(0, info.param.find('.'));
                          });

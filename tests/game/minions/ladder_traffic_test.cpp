@@ -11,18 +11,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/time/time.h"
-#include "game/economy/economy_content.h"
-#include "game/flow/game_manager.h"
 #include "game/flow/save_data.h"
 #include "game/minions/ladder_traffic.h"
 #include "game/minions/minion_controller.h"
-#include "game/minions/minion_file.h"
 #include "game/minions/minion_manager.h"
-#include "game/scenes/game_scenes.h"
 #include "game/site/climb_ladder.h"
 #include "game/site/level_file.h"
-#include "tests/game/flow/flow_fixture.h"
-#include "tests/game/start_screen.h"
+#include "tests/game/scenes/shipped_level_boot.h"
 
 namespace {
 
@@ -90,33 +85,16 @@ TEST(LadderTraffic, LinesStandOutOnTheGroundAndAlongADeckOneWayEachSide) {
 
 // The shipped house half built, with a crew of slow and fast minions: the climbers of a ladder are
 // a gap apart and all of one way, and no two minions at a ladder or at the pile stand in one another.
-class LadderTrafficInScene : public FlowTest {
+class LadderTrafficInScene : public ShippedLevelTest {
 protected:
     void Boot() {
-        const std::filesystem::path assets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
         std::string error;
-        auto level = LevelFile::Load(assets / "levels" / "small_house.json", error);
+        auto level = LevelFile::Load(kShippedAssets / "levels" / "small_house.json", error);
         ASSERT_TRUE(level) << error;
-        SaveData::SetTutorialCompleted(true);
         SaveData::SetCurrentModelRatio(0.45f);
         store.SetInt(MinionManager::MinionLevelKey(0), 12);
         store.SetInt(MinionManager::MinionLevelKey(1), 4);
-        GameContent content;
-        content.levels.levels.push_back(*level);
-        auto economy = EconomyContent::Load(assets / "data", error);
-        ASSERT_TRUE(economy) << error;
-        content.economy = std::move(*economy);
-        auto minions = MinionFile::Load(assets / "data" / "minions.json", error);
-        ASSERT_TRUE(minions) << error;
-        content.minions = std::move(*minions);
-        GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
-        GameScenes::Boot(engine::World::Current().Scenes());
-        for (int i = 0; i < 600; ++i) {
-            if (GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay) break;
-            PressStartWhenReady();
-            Frame();
-        }
-        ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
+        BootInPlay(*level);
     }
 };
 

@@ -12,50 +12,16 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_screen_rect.h"
 #include "game/camera_input/camera_manager.h"
-#include "game/economy/economy_content.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/save_data.h"
-#include "game/minions/minion_file.h"
-#include "game/scenes/game_scenes.h"
 #include "game/site/building_manager.h"
 #include "game/site/level_file.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_level_complete.h"
-#include "tests/game/flow/flow_fixture.h"
-#include "tests/game/start_screen.h"
+#include "tests/game/scenes/shipped_level_boot.h"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
-
-std::vector<std::string> ShippedNames() {
-    return {"small_house.json", "water_tower.json", "barn.json",   "lighthouse.json", "windmill.json",  "pagoda.json",
-            "castle_keep.json", "clock_tower.json", "rocket.json", "pyramid.json",    "cathedral.json", "skyscraper.json"};
-}
-
-class CompleteCardLayout : public FlowTest, public ::testing::WithParamInterface<std::string> {
-protected:
-    void Boot(const LevelData& level) {
-        SaveData::SetTutorialCompleted(true);
-        GameContent content;
-        content.levels.levels.push_back(level);
-        std::string error;
-        auto economy = EconomyContent::Load(kAssets / "data", error);
-        ASSERT_TRUE(economy) << error;
-        content.economy = std::move(*economy);
-        auto minions = MinionFile::Load(kAssets / "data" / "minions.json", error);
-        ASSERT_TRUE(minions) << error;
-        content.minions = std::move(*minions);
-        GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
-        GameScenes::Boot(engine::World::Current().Scenes());
-        for (int i = 0; i < 600; ++i) {
-            if (GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay) break;
-            PressStartWhenReady();
-            Frame();
-        }
-        ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
-    }
-};
+class CompleteCardLayout : public ShippedLevelTest, public ::testing::WithParamInterface<std::string> {};
 
 // The building's box: the model stands centred on the origin, floor 0 on the ground.
 struct Box {
@@ -111,9 +77,9 @@ engine::UiRect RectOf(const std::string& name) {
 
 TEST_P(CompleteCardLayout, TheFinishedBuildingShowsBetweenTheCardAndTheButtons) {
     std::string error;
-    const auto level = LevelFile::Load(kAssets / "levels" / GetParam(), error);
+    const auto level = LevelFile::Load(kShippedAssets / "levels" / GetParam(), error);
     ASSERT_TRUE(level) << error;
-    ASSERT_NO_FATAL_FAILURE(Boot(*level));
+    ASSERT_NO_FATAL_FAILURE(BootInPlay(*level));
     const Box box = BuildingBox(*level);
     for (const glm::ivec2 screen : {glm::ivec2(1080, 1920), glm::ivec2(1080, 2400)}) {
         platform.SetScreen(screen.x, screen.y, 160.0f);
@@ -139,7 +105,7 @@ TEST_P(CompleteCardLayout, TheFinishedBuildingShowsBetweenTheCardAndTheButtons) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CompleteCardLayout, ::testing::ValuesIn(ShippedNames()),
+INSTANTIATE_TEST_SUITE_P(Levels, CompleteCardLayout, ::testing::ValuesIn(ShippedLevelNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return info.param.substr(0, info.param.find('.'));
                          });
