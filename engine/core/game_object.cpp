@@ -17,6 +17,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     auto* object = new GameObject(std::move(name), scene);
     if (parent) {
         object->transform_.parent_ = parent;
+        object->transform_.Touch();
         parent->children_.push_back(&object->transform_);
         object->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
     } else {
@@ -29,6 +30,7 @@ GameObject::~GameObject() {
     // The world has run every callback by now; this only frees memory.
     for (Transform* child : transform_.children_) {
         child->parent_ = nullptr;
+        child->Touch();
         delete &child->gameObject();
     }
     transform_.children_.clear();

@@ -11,7 +11,10 @@ namespace engine {
 
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = Euler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = Euler(degrees);
+    Touch();
+}
 
 glm::vec3 Transform::Position() const {
     return parent_ ? glm::vec3(parent_->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f))
@@ -20,6 +23,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 glm::quat Transform::Rotation() const {
@@ -29,6 +33,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& q) {
     const glm::quat n = glm::normalize(q);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * n) : n;
+    Touch();
 }
 
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
@@ -75,8 +80,15 @@ glm::mat4 Transform::LocalMatrix() const {
     return m;
 }
 
+// Every setter stamps its transform, so a matrix is still good while no stamp up the chain is
+// newer than it: a walk of a few integers instead of a product of matrices per level.
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    uint64_t newest = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->stamp_);
+    if (newest <= worldStamp_) return world_;
+    world_ = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldStamp_ = clock_;
+    return world_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
@@ -100,6 +112,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const bool wasRoot = parent_ == nullptr;
     Detach();
     parent_ = parent;
+    Touch();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(position);
@@ -108,6 +121,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
                                 parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                                 parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+        Touch();
     }
     owner_->OnParentChanged(wasRoot);
 }
@@ -119,6 +133,7 @@ void Transform::Detach() {
     auto it = std::find(siblings.rbegin(), siblings.rend(), this);
     if (it != siblings.rend()) siblings.erase(std::next(it).base());
     parent_ = nullptr;
+    Touch();
 }
 
 int Transform::SiblingIndex() const {

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a game object, relative to its parent, and the tree of children.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,20 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     glm::quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -48,6 +58,7 @@ public:
     void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
 
     glm::mat4 LocalMatrix() const;
+    // Kept from the last call while neither this transform nor any above it has changed.
     glm::mat4 LocalToWorldMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
@@ -69,13 +80,22 @@ private:
     friend class GameObject;
     friend class World;
     void Detach();
+    // Records a change of this transform's own values or parent: world matrices worked out
+    // before it, here and below, are out of date.
+    void Touch() { stamp_ = ++clock_; }
 
+    static inline uint64_t clock_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    uint64_t stamp_ = ++clock_;
+    // The world matrix and the clock when it was worked out; stale once a stamp up the chain
+    // is newer.
+    mutable glm::mat4 world_{1.0f};
+    mutable uint64_t worldStamp_ = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,11 @@ void FogManager::Init(const LevelData& level) {
     engine::RenderSettings::SetFogEndDistance(kFogEnd - (z + kCameraDepthOffset));
 }
 
+void FogManager::InitSky(const glm::vec4& skyColor) {
+    engine::RenderSettings::SetFog(true);
+    engine::RenderSettings::SetFogColor(skyColor);
+}
+
 void FogManager::FitToView(float cameraDistance, float siteRadius) {
     const float start = cameraDistance + siteRadius + kClearBeyondSite;
     engine::RenderSettings::SetFogStartDistance(start);

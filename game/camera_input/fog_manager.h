@@ -2,6 +2,8 @@
 // sits.
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include "game/flow/scene_singleton.h"
 
 class LevelData;
@@ -19,6 +21,8 @@ public:
 
     // Part of the level's set-up.
     void Init(const LevelData& level);
+    // A scene without a level (the bonus yard): fog of its sky's colour, to be fitted to the view.
+    void InitSky(const glm::vec4& skyColor);
     // For a view this far from the site's centre, the site being this wide round its centre:
     // the building never greys however far back the camera sits.
     void FitToView(float cameraDistance, float siteRadius);

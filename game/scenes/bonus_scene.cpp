@@ -20,6 +20,7 @@
 #include "game/camera_input/camera_brain.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/camera_input/camera_noise.h"
+#include "game/camera_input/fog_manager.h"
 #include "game/camera_input/virtual_camera.h"
 #include "game/feedback/confetti_particle.h"
 #include "game/feedback/effect_label.h"
@@ -60,6 +61,7 @@ void AddCameras(const glm::vec3& half, BonusCamController& bonusCam, BonusManage
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFieldOfView(kCameraFov);
     camera->SetBackgroundColor(kSky);
+    camera->SetSkyGradient(true);
     cameraObject->AddComponent<CameraBrain>();
     engine::Transform& rig = engine::GameObject::Create("BonusCams")->transform();
     const float back = std::max(100.0f, 4.3f * half.x);
@@ -84,6 +86,10 @@ void AddCameras(const glm::vec3& half, BonusCamController& bonusCam, BonusManage
     // The drag aims the cannon, so it must not turn the view.
     manager->camRotateSpeed = 0.0f;
     bonusCam.bonusCamParent = &spin;
+    // The plain melts into the sky as on the site, with no hard horizon.
+    auto* fog = engine::GameObject::Create("FogManager")->AddComponent<FogManager>();
+    fog->InitSky(kSky);
+    fog->FitToView(back, glm::length(glm::vec2(half.x, half.z)));
 }
 
 void AddSun(BonusCamController& bonusCam) {

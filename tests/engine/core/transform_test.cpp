@@ -1,9 +1,12 @@
 // Transform maths in our convention: y up, left-handed, Euler degrees applied z, x, y.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/math3d.h"
+#include "engine/core/world.h"
 #include "engine/runtime/runtime.h"
 
 using engine::GameObject;
@@ -99,4 +102,40 @@ TEST(TransformTree, ParentCannotBecomeItsOwnDescendant) {
     a->transform().SetParent(&b->transform());
     EXPECT_EQ(a->transform().Parent(), nullptr);
     EXPECT_EQ(b->transform().Parent(), &a->transform());
+}
+
+// World matrices are kept between calls: every change up the chain must show in the next read.
+TEST(TransformTree, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+    engine::Runtime runtime;
+    GameObject* root = GameObject::Create("root");
+    GameObject* middle = GameObject::Create("middle", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &middle->transform());
+    GameObject* other = GameObject::Create("other");
+    other->transform().SetPosition({0, 100, 0});
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    engine::Transform& t = leaf->transform();
+    ExpectNear(t.Position(), {1, 0, 0});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        glm::vec3 position;
+    } cases[] = {
+        {"root moves", [&] { root->transform().SetLocalPosition({0, 0, 5}); }, {1, 0, 5}},
+        {"middle turns", [&] { middle->transform().SetLocalEulerAngles({0, 90, 0}); }, {0, 0, 4}},
+        {"root scales", [&] { root->transform().SetLocalScale(glm::vec3(2)); }, {0, 0, 3}},
+        {"middle moves in world space", [&] { middle->transform().SetPosition({0, 0, 0}); }, {0, 0, -2}},
+        {"middle goes under another, keeping its local values",
+         [&] { middle->transform().SetParent(&other->transform(), false); }, {0, 100, -3.5f}},
+        {"the other turns", [&] { other->transform().Rotate({0, 90, 0}); }, {-3.5f, 100, 0}},
+        {"middle leaves it", [&] { middle->transform().SetParent(nullptr, false); }, {0, 0, -3.5f}},
+        {"the leaf itself moves", [&] { t.SetLocalPosition({0, 0, 2}); }, {2, 0, -2.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        ExpectNear(t.Position(), c.position);
+        ExpectNear(t.Position(), c.position);
+    }
+    engine::DestroyImmediate(middle);
+    EXPECT_EQ(root->GetScene()->RootCount(), 2) << "the middle and its leaf are gone";
 }

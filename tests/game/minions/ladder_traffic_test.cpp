@@ -1,5 +1,5 @@
 // Ladder turns: the bookings' rules one by one, and in the real scenes a crew on the shipped
-// house's ladders that never overlaps on a ladder or in its lines.
+// house's ladders that never overlaps on a ladder, in its lines or at the pile.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,7 +89,7 @@ TEST(LadderTraffic, LinesStandOutOnTheGroundAndAlongADeckOneWayEachSide) {
 }
 
 // The shipped house half built, with a crew of slow and fast minions: the climbers of a ladder are
-// a gap apart and all of one way, and no two minions at a ladder stand in one another.
+// a gap apart and all of one way, and no two minions at a ladder or at the pile stand in one another.
 class LadderTrafficInScene : public FlowTest {
 protected:
     void Boot() {
@@ -139,10 +139,18 @@ TEST_F(LadderTrafficInScene, ClimbersKeepApartAndTheLinesDoNotPileUp) {
     const auto& crew = MinionManager::Instance()->currentMinions;
     ASSERT_EQ(crew.size(), 16u);
     std::map<const MinionController*, glm::vec3> last;
-    int climbing = 0, standingTogether = 0, tooClose = 0, bothWays = 0, waitedApart = 0;
+    int climbing = 0, standingTogether = 0, tooClose = 0, bothWays = 0, waitedApart = 0, pileCrowded = 0;
     for (int frame = 0; frame < 30 * 60; ++frame) {
         Frame();
-        std::vector<const MinionController*> still;
+        std::vector<const MinionController*> still, atPile;
+        for (const auto& ref : crew) {
+            if (ref && ref->CurrentState() == States::TakeBlock) atPile.push_back(ref.Get());
+        }
+        for (size_t i = 0; i < atPile.size(); ++i) {
+            for (size_t j = i + 1; j < atPile.size(); ++j) {
+                pileCrowded += glm::length(atPile[i]->transform().Position() - atPile[j]->transform().Position()) < 0.5f;
+            }
+        }
         for (size_t i = 0; i < crew.size(); ++i) {
             const MinionController* a = crew[i].Get();
             if (!a || !AtLadder(a->CurrentState())) continue;
@@ -175,4 +183,5 @@ TEST_F(LadderTrafficInScene, ClimbersKeepApartAndTheLinesDoNotPileUp) {
     EXPECT_EQ(tooClose, 0) << "climbers of one ladder a gap apart";
     EXPECT_EQ(bothWays, 0) << "one way at a time";
     EXPECT_EQ(standingTogether, 0) << "nobody waits inside another";
+    EXPECT_EQ(pileCrowded, 0) << "those taking blocks stand apart at the pile";
 }
