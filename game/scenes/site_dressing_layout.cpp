@@ -23,7 +23,7 @@ constexpr float kNearest = 0.5f;
 // Ground kept free round the work area and between trees.
 constexpr float kWorkAreaPad = 3.0f;
 constexpr float kFencePad = 1.0f;
-constexpr int kMostTrees = 240;
+constexpr int kMostTrees = 150;
 
 // Half width, height and half depth of each kind at scale 1 (see the meshes).
 glm::vec3 HalfSize(Kind kind) {
@@ -220,7 +220,7 @@ void PlaceFenceAndHut(const Layout::Input& in, const Views& views, float roadX, 
         props.push_back(hut);
         ground.Keep(Layout::Bounds(hut), kFencePad);
     }
-    const float reach = std::clamp(FarthestEye(in), 60.0f, 160.0f);
+    const float reach = std::clamp(FarthestEye(in), 60.0f, 100.0f);
     for (float z = -reach; z <= reach; z += Layout::kFenceLength) {
         // A gate where the hut's door meets the road.
         if (hutPlaced && std::abs(z - hut.position.z) < 0.6f * Layout::kFenceLength) continue;

@@ -34,6 +34,16 @@ constexpr float kPaintTop = 0.1f;
 constexpr float kDashLength = 2.6f;
 constexpr float kDashEvery = 7.0f;
 
+// A box without its bottom face: props stand on the ground and the camera is always above it.
+void AddBlock(engine::MeshBuilder& b, const glm::vec3& c, const glm::vec3& size, const Color& color) {
+    const glm::vec3 lo = c - 0.5f * size, hi = c + 0.5f * size;
+    b.AddPolygon({{lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, {0, 1, 0}, color);
+    b.AddPolygon({{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}}, {0, 0, -1}, color);
+    b.AddPolygon({{lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}}, {0, 0, 1}, color);
+    b.AddPolygon({{lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}}, {-1, 0, 0}, color);
+    b.AddPolygon({{hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}}, {1, 0, 0}, color);
+}
+
 // A flat rectangle facing up at height y.
 void AddFlat(engine::MeshBuilder& b, float x0, float x1, float z0, float z1, float y, const Color& color) {
     b.AddPolygon({{x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}}, {0, 1, 0}, color);
@@ -43,46 +53,47 @@ void AddFlat(engine::MeshBuilder& b, float x0, float x1, float z0, float z1, flo
 
 std::shared_ptr<engine::Mesh> SiteDressingMeshes::Tree() {
     engine::MeshBuilder b;
-    b.AddBox({0.0f, 1.0f, 0.0f}, {0.6f, 2.0f, 0.6f}, kTrunk);
-    b.AddBox({0.0f, 3.1f, 0.0f}, {3.2f, 2.6f, 3.2f}, kLeaf);
-    b.AddBox({0.3f, 4.8f, -0.2f}, {2.0f, 1.2f, 2.0f}, kLeafLight);
+    AddBlock(b, {0.0f, 1.0f, 0.0f}, {0.6f, 2.0f, 0.6f}, kTrunk);
+    AddBlock(b, {0.0f, 3.1f, 0.0f}, {3.2f, 2.6f, 3.2f}, kLeaf);
+    AddBlock(b, {0.3f, 4.8f, -0.2f}, {2.0f, 1.2f, 2.0f}, kLeafLight);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> SiteDressingMeshes::Pine() {
     engine::MeshBuilder b;
-    b.AddBox({0.0f, 0.7f, 0.0f}, {0.5f, 1.4f, 0.5f}, kTrunk);
-    b.AddBox({0.0f, 1.8f, 0.0f}, {3.4f, 1.3f, 3.4f}, kNeedle);
-    b.AddBox({0.0f, 3.0f, 0.0f}, {2.5f, 1.2f, 2.5f}, kNeedleLight);
-    b.AddBox({0.0f, 4.1f, 0.0f}, {1.6f, 1.1f, 1.6f}, kNeedle);
-    b.AddBox({0.0f, 5.1f, 0.0f}, {0.8f, 1.0f, 0.8f}, kNeedleLight);
+    AddBlock(b, {0.0f, 0.7f, 0.0f}, {0.5f, 1.4f, 0.5f}, kTrunk);
+    AddBlock(b, {0.0f, 1.8f, 0.0f}, {3.4f, 1.3f, 3.4f}, kNeedle);
+    AddBlock(b, {0.0f, 3.0f, 0.0f}, {2.5f, 1.2f, 2.5f}, kNeedleLight);
+    AddBlock(b, {0.0f, 4.1f, 0.0f}, {1.6f, 1.1f, 1.6f}, kNeedle);
+    AddBlock(b, {0.0f, 5.1f, 0.0f}, {0.8f, 1.0f, 0.8f}, kNeedleLight);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> SiteDressingMeshes::Bush() {
     engine::MeshBuilder b;
-    b.AddBox({0.0f, 0.55f, 0.0f}, {2.0f, 1.1f, 1.8f}, kLeaf);
-    b.AddBox({0.2f, 1.3f, 0.1f}, {1.2f, 0.6f, 1.1f}, kLeafLight);
+    AddBlock(b, {0.0f, 0.55f, 0.0f}, {2.0f, 1.1f, 1.8f}, kLeaf);
+    AddBlock(b, {0.2f, 1.3f, 0.1f}, {1.2f, 0.6f, 1.1f}, kLeafLight);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> SiteDressingMeshes::Hut() {
     engine::MeshBuilder b;
-    b.AddBox({0.0f, 0.15f, 0.0f}, {5.8f, 0.3f, 4.2f}, kRoof);
-    b.AddBox({0.0f, 1.65f, 0.0f}, {5.6f, 2.7f, 4.0f}, kWall);
-    b.AddBox({0.0f, 3.2f, 0.0f}, {6.0f, 0.4f, 4.4f}, kRoof);
+    AddBlock(b, {0.0f, 0.15f, 0.0f}, {5.8f, 0.3f, 4.2f}, kRoof);
+    AddBlock(b, {0.0f, 1.65f, 0.0f}, {5.6f, 2.7f, 4.0f}, kWall);
+    AddBlock(b, {0.0f, 3.2f, 0.0f}, {6.0f, 0.4f, 4.4f}, kRoof);
     // Door and windows stand a little proud of the front wall.
-    b.AddBox({-1.6f, 1.3f, -2.02f}, {1.1f, 2.0f, 0.1f}, kDoor);
-    for (float x : {0.3f, 1.8f}) b.AddBox({x, 1.9f, -2.02f}, {1.0f, 0.8f, 0.1f}, kGlass);
-    b.AddBox({2.82f, 1.9f, 0.0f}, {0.1f, 0.8f, 1.4f}, kGlass);
+    AddBlock(b, {-1.6f, 1.3f, -2.02f}, {1.1f, 2.0f, 0.1f}, kDoor);
+    for (float x : {0.3f, 1.8f}) AddBlock(b, {x, 1.9f, -2.02f}, {1.0f, 0.8f, 0.1f}, kGlass);
+    AddBlock(b, {2.82f, 1.9f, 0.0f}, {0.1f, 0.8f, 1.4f}, kGlass);
     return b.Build();
 }
 
 std::shared_ptr<engine::Mesh> SiteDressingMeshes::Fence() {
     engine::MeshBuilder b;
     const float half = 0.5f * SiteDressingLayout::kFenceLength;
-    for (float x : {-half + 0.15f, half - 0.15f}) b.AddBox({x, 0.65f, 0.0f}, {0.26f, 1.3f, 0.26f}, kPost);
-    for (float y : {0.5f, 1.0f}) b.AddBox({0.0f, y, 0.0f}, {2.0f * half, 0.16f, 0.1f}, kRail);
+    // One post per piece: the next piece's post closes the run.
+    AddBlock(b, {-half + 0.15f, 0.65f, 0.0f}, {0.26f, 1.3f, 0.26f}, kPost);
+    for (float y : {0.5f, 1.0f}) AddBlock(b, {0.0f, y, 0.0f}, {2.0f * half, 0.16f, 0.1f}, kRail);
     return b.Build();
 }
 
