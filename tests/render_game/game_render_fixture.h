@@ -78,19 +78,24 @@ protected:
         const int y = std::clamp(height_ - 1 - static_cast<int>(s.y), 0, height_ - 1);
         return pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
     }
-    // Pixels of the hue within radius pixels of where the world point shows.
-    int CountNear(const std::vector<engine::Color32>& pixels, const glm::vec3& world, const glm::vec4& hue,
-                  int radius) const {
+    // Pixels that pass the test within radius pixels of where the world point shows.
+    template <typename Test>
+    int CountNearIf(const std::vector<engine::Color32>& pixels, const glm::vec3& world, int radius, Test test) const {
         const glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
         int n = 0;
         for (int dy = -radius; dy <= radius; ++dy) {
             for (int dx = -radius; dx <= radius; ++dx) {
                 const int x = static_cast<int>(s.x) + dx, y = height_ - 1 - static_cast<int>(s.y) + dy;
                 if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
-                n += SameHue(pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)], hue, kHueTolerance) ? 1 : 0;
+                n += test(pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]) ? 1 : 0;
             }
         }
         return n;
+    }
+    // Pixels of the hue within radius pixels of where the world point shows.
+    int CountNear(const std::vector<engine::Color32>& pixels, const glm::vec3& world, const glm::vec4& hue,
+                  int radius) const {
+        return CountNearIf(pixels, world, radius, [&](engine::Color32 p) { return SameHue(p, hue, kHueTolerance); });
     }
     static int Count(const std::vector<engine::Color32>& pixels, const glm::vec4& hue) {
         int n = 0;

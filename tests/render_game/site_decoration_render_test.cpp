@@ -39,17 +39,8 @@ protected:
     }
     // Deep red pixels within radius of where the world point shows: the carpet's cloth.
     int RedNear(const std::vector<engine::Color32>& pixels, const glm::vec3& world, int radius) const {
-        const glm::vec3 s = engine::Camera::Main()->WorldToScreenPoint(world);
-        int n = 0;
-        for (int dy = -radius; dy <= radius; ++dy) {
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const int x = static_cast<int>(s.x) + dx, y = height_ - 1 - static_cast<int>(s.y) + dy;
-                if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
-                const engine::Color32 p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
-                n += (p.r > 70 && p.r > 3 * p.g && p.r > 3 * p.b) ? 1 : 0;
-            }
-        }
-        return n;
+        return CountNearIf(pixels, world, radius,
+                           [](engine::Color32 p) { return p.r > 70 && p.r > 3 * p.g && p.r > 3 * p.b; });
     }
     static int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
         int n = 0;
