@@ -16,8 +16,10 @@ using Box = SiteDressingLayout::Box;
 // Largest share of the screen's height or width a prop may take when it is on screen.
 constexpr float kMostOfScreenHigh = 0.22f;
 constexpr float kMostOfScreenWide = 0.4f;
-// The same above the cards for a prop nearer the camera than the building.
+// The same above the cards for a prop nearer the camera than the building. A bush there is too
+// small to read as anything but a loose block, so it may not show at all.
 constexpr float kMostOfForeground = 0.07f;
+constexpr float kMostOfForegroundForBush = 0.0f;
 // Closer than this in front of a camera counts as touching it.
 constexpr float kNearest = 0.5f;
 // Ground kept free round the work area and between trees.
@@ -153,7 +155,7 @@ Views ViewsOf(const Layout::Input& in) {
     return views;
 }
 
-bool Blocks(const Views& views, const Box& box) {
+bool Blocks(const Views& views, const Box& box, float mostOfForeground = kMostOfForeground) {
     for (size_t i = 0; i < views.cameras.size(); ++i) {
         const Rect r = Project(views.cameras[i], box);
         if (r.behind == 8) continue;
@@ -168,7 +170,7 @@ bool Blocks(const Views& views, const Box& box) {
         const float high = std::min(r.top, 1.0f) - std::max(r.bottom, views.cardsTop[i]);
         const float wide = 0.5f * (std::min(r.right, 1.0f) - std::max(r.left, -1.0f));
         const bool front = r.nearest < views.siteNearest[i];
-        if (high > (front ? kMostOfForeground : kMostOfScreenHigh) || wide > kMostOfScreenWide) return true;
+        if (high > (front ? mostOfForeground : kMostOfScreenHigh) || wide > kMostOfScreenWide) return true;
         for (const Rect& w : views.watched[i]) {
             if (Overlap(r, w) && r.nearest < w.farthest) return true;
         }
@@ -248,7 +250,8 @@ void PlaceTrees(const Layout::Input& in, const Views& views, Ground& ground, std
             const Kind kind = roll < 0.45f ? Kind::Tree : (roll < 0.8f ? Kind::Pine : Kind::Bush);
             const Layout::Prop tree{kind, p, yaw, size, 0.0f};
             const Box box = Layout::Bounds(tree);
-            if (!ground.Free(box) || Blocks(views, box)) continue;
+            const float foreground = kind == Kind::Bush ? kMostOfForegroundForBush : kMostOfForeground;
+            if (!ground.Free(box) || Blocks(views, box, foreground)) continue;
             props.push_back(tree);
             ground.Keep(box, 0.5f);
             ++trees;
