@@ -27,7 +27,11 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::Rotation() const {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    if (!parent_) return localRotation_;
+    if (NewestStampUp() <= rotationStamp_) return rotation_;
+    rotation_ = glm::normalize(parent_->Rotation() * localRotation_);
+    rotationStamp_ = clock_;
+    return rotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -80,12 +84,16 @@ glm::mat4 Transform::LocalMatrix() const {
     return m;
 }
 
-// Every setter stamps its transform, so a matrix is still good while no stamp up the chain is
-// newer than it: a walk of a few integers instead of a product of matrices per level.
-glm::mat4 Transform::LocalToWorldMatrix() const {
+// Every setter stamps its transform, so a kept value is still good while no stamp up the chain is
+// newer than it: a walk of a few integers instead of a product per level.
+uint64_t Transform::NewestStampUp() const {
     uint64_t newest = stamp_;
     for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->stamp_);
-    if (newest <= worldStamp_) return world_;
+    return newest;
+}
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    if (NewestStampUp() <= worldStamp_) return world_;
     world_ = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
     worldStamp_ = clock_;
     return world_;
@@ -96,7 +104,13 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(worldPoint, 1.0f));
+    LocalToWorldMatrix();
+    // Each new world matrix comes with a newer stamp, so the inverse is kept against it.
+    if (inverseStamp_ != worldStamp_) {
+        inverse_ = glm::inverse(world_);
+        inverseStamp_ = worldStamp_;
+    }
+    return glm::vec3(inverse_ * glm::vec4(worldPoint, 1.0f));
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& localDirection) const {

@@ -83,6 +83,7 @@ private:
     // Records a change of this transform's own values or parent: world matrices worked out
     // before it, here and below, are out of date.
     void Touch() { stamp_ = ++clock_; }
+    uint64_t NewestStampUp() const;
 
     static inline uint64_t clock_ = 0;
     GameObject* owner_;
@@ -96,6 +97,11 @@ private:
     // is newer.
     mutable glm::mat4 world_{1.0f};
     mutable uint64_t worldStamp_ = 0;
+    // Kept the same way: the world rotation, and the world matrix's inverse for that matrix.
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable uint64_t rotationStamp_ = 0;
+    mutable glm::mat4 inverse_{1.0f};
+    mutable uint64_t inverseStamp_ = 0;
 };
 
 }  // namespace engine

@@ -104,7 +104,13 @@ TEST(TransformTree, ParentCannotBecomeItsOwnDescendant) {
     EXPECT_EQ(b->transform().Parent(), &a->transform());
 }
 
-// World matrices are kept between calls: every change up the chain must show in the next read.
+// The world rotation worked out afresh, level by level, as the chain stands now.
+glm::quat FreshRotation(const engine::Transform& t) {
+    return t.Parent() ? glm::normalize(FreshRotation(*t.Parent()) * t.LocalRotation()) : t.LocalRotation();
+}
+
+// World matrices, rotations and inverses are kept between calls: every change up the chain must
+// show in the next read.
 TEST(TransformTree, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
     engine::Runtime runtime;
     GameObject* root = GameObject::Create("root");
@@ -133,8 +139,11 @@ TEST(TransformTree, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         c.apply();
-        ExpectNear(t.Position(), c.position);
-        ExpectNear(t.Position(), c.position);
+        for (int read = 0; read < 2; ++read) {
+            ExpectNear(t.Position(), c.position);
+            ExpectNear(t.Forward(), FreshRotation(t) * glm::vec3(0, 0, 1));
+            ExpectNear(t.InverseTransformPoint(c.position), {0, 0, 0});
+        }
     }
     engine::DestroyImmediate(middle);
     EXPECT_EQ(root->GetScene()->RootCount(), 2) << "the middle and its leaf are gone";
