@@ -13,24 +13,17 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/camera_input/camera_manager.h"
-#include "game/economy/economy_content.h"
-#include "game/flow/game_manager.h"
-#include "game/flow/save_data.h"
-#include "game/minions/minion_file.h"
 #include "game/minions/minion_manager.h"
-#include "game/scenes/game_scenes.h"
 #include "game/scenes/site_dressing.h"
 #include "game/site/brick_area.h"
 #include "game/site/brick_line.h"
 #include "game/site/brick_manager.h"
 #include "game/site/level_file.h"
-#include "tests/game/flow/flow_fixture.h"
-#include "tests/game/start_screen.h"
+#include "tests/game/scenes/shipped_level_boot.h"
 
 namespace {
 
 using Layout = SiteDressingLayout;
-const std::filesystem::path kAssets = std::filesystem::path(VC_SOURCE_DIR) / "assets";
 
 struct Box {
     glm::vec3 min, max;
@@ -118,27 +111,10 @@ size_t DrawnVertices() {
     return vertices;
 }
 
-class ShippedDressing : public FlowTest, public ::testing::WithParamInterface<std::string> {
+class ShippedDressing : public ShippedLevelTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void Boot(const LevelData& level) {
-        SaveData::SetTutorialCompleted(true);
-        GameContent content;
-        content.levels.levels.push_back(level);
-        std::string error;
-        auto economy = EconomyContent::Load(kAssets / "data", error);
-        ASSERT_TRUE(economy) << error;
-        content.economy = std::move(*economy);
-        auto minions = MinionFile::Load(kAssets / "data" / "minions.json", error);
-        ASSERT_TRUE(minions) << error;
-        content.minions = std::move(*minions);
-        GameScenes::Register(engine::World::Current().Scenes(), std::move(content));
-        GameScenes::Boot(engine::World::Current().Scenes());
-        for (int i = 0; i < 600; ++i) {
-            if (GameManager::HasInstance() && GameManager::CurrentState() == GameStates::Gameplay) break;
-            PressStartWhenReady();
-            Frame();
-        }
-        ASSERT_EQ(GameManager::CurrentState(), GameStates::Gameplay);
+        ASSERT_NO_FATAL_FAILURE(BootInPlay(level));
         ASSERT_TRUE(SiteDressing::HasInstance());
     }
 };
@@ -147,7 +123,7 @@ protected:
 
 TEST_P(ShippedDressing, TreesRoadFenceAndHutStandOffTheCrewsGround) {
     std::string error;
-    const auto level = LevelFile::Load(kAssets / "levels" / GetParam(), error);
+    const auto level = LevelFile::Load(kShippedAssets / "levels" / GetParam(), error);
     ASSERT_TRUE(level) << error;
     ASSERT_NO_FATAL_FAILURE(Boot(*level));
     std::map<Layout::Kind, int> kinds;
@@ -173,7 +149,7 @@ TEST_P(ShippedDressing, TreesRoadFenceAndHutStandOffTheCrewsGround) {
 
 TEST_P(ShippedDressing, NoPropCoversTheBuildingOrThePileFromTheLiveCamera) {
     std::string error;
-    const auto level = LevelFile::Load(kAssets / "levels" / GetParam(), error);
+    const auto level = LevelFile::Load(kShippedAssets / "levels" / GetParam(), error);
     ASSERT_TRUE(level) << error;
     ASSERT_NO_FATAL_FAILURE(Boot(*level));
     const Box site = SiteOf(*level);
@@ -212,9 +188,7 @@ TEST_P(ShippedDressing, NoPropCoversTheBuildingOrThePileFromTheLiveCamera) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedDressing,
-                         ::testing::Values("small_house.json", "water_tower.json", "barn.json", "lighthouse.json",
-                                           "windmill.json", "pagoda.json", "castle_keep.json", "clock_tower.json",
-                                           "rocket.json", "pyramid.json", "cathedral.json", "skyscraper.json"),
+                         ::testing::ValuesIn(ShippedLevelNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return info.param.substr(0, info.param.find('.'));
                          });
