@@ -30,4 +30,22 @@ inline engine::Tween Slide(engine::RectTransform* rect, glm::vec2 to, float dura
     });
 }
 
+// How a bar goes away: its fade's length, and how far left it slides in how long.
+struct Exit {
+    float fadeTime, slideBy, slideTime;
+};
+
+// Stops the bar's motion and hides it at once, or fades and slides it out by the exit.
+inline void Leave(engine::RectTransform* rect, const engine::Ref<engine::CanvasGroup>& group, engine::Tween& fade,
+                  engine::Tween& move, bool isInstant, const Exit& exit) {
+    fade.Kill();
+    move.Kill();
+    if (isInstant) {
+        if (group) group->alpha = 0.0f;
+        return;
+    }
+    fade = Fade(group, 0.0f, exit.fadeTime);
+    if (rect) move = Slide(rect, rect->anchoredPosition - glm::vec2(exit.slideBy, 0.0f), exit.slideTime);
+}
+
 }  // namespace UiBarMotion

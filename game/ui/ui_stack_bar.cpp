@@ -27,15 +27,7 @@ void UiStackBar::Appear(bool isInstant, float) {
 
 void UiStackBar::Disappear(bool isInstant, float) {
     OnUpdateBar.Unsubscribe(this);
-    fade_.Kill();
-    move_.Kill();
-    if (isInstant) {
-        if (canvasGroup) canvasGroup->alpha = 0.0f;
-        return;
-    }
-    fade_ = UiBarMotion::Fade(canvasGroup, 0.0f, 0.2f);
-    if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) {
-        move_ = UiBarMotion::Slide(rect, rect->anchoredPosition - glm::vec2(0.5f, 0.0f), 0.1f);
-    }
+    UiBarMotion::Leave(gameObject().GetComponent<engine::RectTransform>(), canvasGroup, fade_, move_, isInstant,
+                       {0.2f, 0.5f, 0.1f});
 }
 

@@ -29,14 +29,6 @@ void UiWarBar::Appear(bool isInstant, float) {
 
 void UiWarBar::Disappear(bool isInstant, float) {
     OnUpdateBar.Unsubscribe(this);
-    fade_.Kill();
-    move_.Kill();
-    if (isInstant) {
-        if (canvasGroup) canvasGroup->alpha = 0.0f;
-        return;
-    }
-    fade_ = UiBarMotion::Fade(canvasGroup, 0.0f, 0.4f);
-    if (auto* rect = gameObject().GetComponent<engine::RectTransform>()) {
-        move_ = UiBarMotion::Slide(rect, rect->anchoredPosition - glm::vec2(30.0f, 0.0f), 0.3f);
-    }
+    UiBarMotion::Leave(gameObject().GetComponent<engine::RectTransform>(), canvasGroup, fade_, move_, isInstant,
+                       {0.4f, 30.0f, 0.3f});
 }

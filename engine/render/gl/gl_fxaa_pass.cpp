@@ -59,22 +59,13 @@ void main() {
 
 GlFxaaPass::~GlFxaaPass() {
     Release();
-    if (indices_) gl_.DeleteBuffers(1, &indices_);
-    if (vao_) gl_.DeleteVertexArrays(1, &vao_);
 }
 
 std::string GlFxaaPass::Create(const std::string& versionLine) {
     if (auto e = program_.Build(gl_, versionLine, kVertex, kFragment); !e.empty()) return e;
     source_ = program_.Uniform("uSource");
     texel_ = program_.Uniform("uTexel");
-    // The vertices come from their index alone; the array only holds the index buffer.
-    gl_.GenVertexArrays(1, &vao_);
-    gl_.BindVertexArray(vao_);
-    gl_.GenBuffers(1, &indices_);
-    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    const GLushort order[3] = {0, 1, 2};
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof order, order, GL_STATIC_DRAW);
-    gl_.BindVertexArray(0);
+    triangle_.Create();
     return {};
 }
 
@@ -126,9 +117,7 @@ void GlFxaaPass::Resolve() {
     gl_.Uniform2f(texel_, 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindTexture(GL_TEXTURE_2D, color_);
-    gl_.BindVertexArray(vao_);
-    gl_.DrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr, 1);
-    gl_.BindVertexArray(0);
+    triangle_.Draw();
     gl_.Enable(GL_DEPTH_TEST);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/gl/gl_functions.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_screen_triangle.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ private:
     const GlFunctions& gl_;
     GlProgram program_;
     GLint source_ = -1, texel_ = -1;
-    GLuint vao_ = 0, indices_ = 0;
+    GlScreenTriangle triangle_{gl_};
     GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0;
     int height_ = 0;

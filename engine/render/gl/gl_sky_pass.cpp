@@ -71,8 +71,6 @@ glm::vec3 Zenith(const glm::vec3& horizon) { return horizon * glm::vec3(0.55f, 0
 
 GlSkyPass::~GlSkyPass() {
     ReleaseCache();
-    if (indices_) gl_.DeleteBuffers(1, &indices_);
-    if (vao_) gl_.DeleteVertexArrays(1, &vao_);
 }
 
 std::string GlSkyPass::Create(const std::string& versionLine) {
@@ -84,14 +82,7 @@ std::string GlSkyPass::Create(const std::string& versionLine) {
     if (auto e = copy_.Build(gl_, versionLine, kVertex, kCopyFragment); !e.empty()) return e;
     gl_.UseProgram(copy_.Id());
     gl_.Uniform1i(copy_.Uniform("uSky"), kCacheUnit);
-    // The vertices come from their index alone; the array only holds the index buffer.
-    gl_.GenVertexArrays(1, &vao_);
-    gl_.BindVertexArray(vao_);
-    gl_.GenBuffers(1, &indices_);
-    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    const GLushort order[3] = {0, 1, 2};
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof order, order, GL_STATIC_DRAW);
-    gl_.BindVertexArray(0);
+    triangle_.Create();
     return {};
 }
 
@@ -132,9 +123,7 @@ void GlSkyPass::DrawTriangle() {
     gl_.DepthFunc(GL_LEQUAL);
     gl_.DepthMask(GL_FALSE);
     gl_.Disable(GL_CULL_FACE);
-    gl_.BindVertexArray(vao_);
-    gl_.DrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr, 1);
-    gl_.BindVertexArray(0);
+    triangle_.Draw();
     gl_.Enable(GL_CULL_FACE);
     gl_.DepthMask(GL_TRUE);
 }
@@ -168,9 +157,7 @@ bool GlSkyPass::Redraw(const glm::mat4& inverse, const glm::vec3& eye, const glm
     DrawSky(inverse, eye, horizon);
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
-    gl_.BindVertexArray(vao_);
-    gl_.DrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_SHORT, nullptr, 1);
-    gl_.BindVertexArray(0);
+    triangle_.Draw();
     gl_.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     cacheReady_ = true;
     cachedView_ = inverse;

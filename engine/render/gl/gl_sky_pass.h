@@ -9,6 +9,7 @@
 
 #include "engine/render/gl/gl_functions.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_screen_triangle.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ private:
     GlProgram program_;
     GlProgram copy_;
     GLint invViewProj_ = -1, cameraPos_ = -1, horizon_ = -1, zenith_ = -1;
-    GLuint vao_ = 0, indices_ = 0;
+    GlScreenTriangle triangle_{gl_};
     GLuint cacheTexture_ = 0, cacheFramebuffer_ = 0;
     glm::ivec2 cacheSize_{0};
     bool cacheReady_ = false;
