@@ -71,6 +71,7 @@ inline void PrintBreakdown(const engine::GlRenderer& renderer, int interfaceDraw
         total.shadow.instances += cost.shadow.instances;
     }
     std::printf("%-18s %8d\n", "interface", interfaceDraws);
+    std::printf("%-18s %8zu\n", "occluding walls", renderer.Queue().FrameOccluders().Count());
     std::printf("%-18s %8d %10lld %10lld %8d %10lld %10lld\n\n", "total world", total.main.draws,
                 static_cast<long long>(total.main.instances), static_cast<long long>(total.main.triangles),
                 total.shadow.draws, static_cast<long long>(total.shadow.instances),

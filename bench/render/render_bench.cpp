@@ -122,8 +122,6 @@ void FrameOf(benchmark::State& state, const std::string& level, bool fxaa = fals
         start.Lap();
     }
     Report(state, game, start);
-    { auto& v=*BuildingManager::Instance()->Volume(); auto s=v.Size(); std::printf("DBG size %d %d %d vs %f origin %f %f %f occl %zu\n",s.x,s.y,s.z,v.VoxelSize(),v.Origin().x,v.Origin().y,v.Origin().z, game.Renderer().Queue().FrameOccluders().Count());
-      for (auto& b: v.SolidBoxes()) std::printf("DBG box %d %d %d - %d %d %d\n",b.lo.x,b.lo.y,b.lo.z,b.hi.x,b.hi.y,b.hi.z); }
     // Once per case: the library runs a case more than once to settle its iteration count.
     static std::set<std::string> printed;
     if (std::getenv("VC_BENCH_BREAKDOWN") && printed.insert(level + std::to_string(state.range(0))).second) {
