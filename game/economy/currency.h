@@ -1,9 +1,14 @@
 // One currency's record: its flight templates, its start grant, its stored and session amounts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/economy/currency_type.h"
+
+namespace engine {
+class KeyValueStore;
+}
 
 class Currency {
 public:
@@ -22,6 +27,7 @@ public:
     std::string AmountKey() const;
     std::string AmountStartKey() const;
     // The stored balance (0 when none is stored yet), finite and not negative; setting it raises no event.
+    // Kept while the store and its generation stay the same: every payment and card reads it.
     double Amount() const;
     void SetAmount(double value) const;
 
@@ -35,6 +41,15 @@ public:
     void Initialize(int savedLevel);
 
 private:
+    struct AmountRead {
+        const engine::KeyValueStore* store = nullptr;
+        uint64_t generation = 0;
+        ::CurrencyType type = ::CurrencyType::Money;
+        double amount = 0.0;
+    };
+    double ReadAmount() const;
+
+    mutable AmountRead amountRead_;
     std::string flowName_;
     std::string flowObjectName_;
     std::string flowParticleName_;

@@ -1,6 +1,8 @@
 // Balances: start grants, immediate and announced changes, both events, text storage, hostile saves, voxel pay.
 #include "game/economy/currency_manager.h"
 
+#include <functional>
+
 #include "economy_fixture.h"
 #include "game/economy/money_manager.h"
 #include "game/ui/upgrade_purchase.h"
@@ -133,6 +135,35 @@ TEST_F(CurrencyManagerTest, AHostileSavedBalanceIsReplacedOnceAndBuyingWorksAgai
         EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 5.0);
         EXPECT_EQ(income.CurrentLevel(), 2);
     }
+}
+
+TEST_F(CurrencyManagerTest, AKeptBalanceFollowsEveryChangeOfTheStore) {
+    MakeCurrencyManager();
+    CurrencyManager::CurrencyAdd(40, CurrencyType::Money);
+    ASSERT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 40.0);
+    engine::MemoryStore other;
+    other.SetString("CurrencyMoney", "3");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        double amount;
+    } cases[] = {
+        {"a payment", [] { CurrencyManager::CurrencyAdd(2, CurrencyType::Money); }, 42.0},
+        {"written behind its back", [&] { store.SetString("CurrencyMoney", "7"); }, 7.0},
+        {"another currency paid", [] { CurrencyManager::CurrencyAdd(5, CurrencyType::Coin); }, 7.0},
+        {"a hostile value", [&] { store.SetString("CurrencyMoney", "-9"); }, 0.0},
+        {"written again", [&] { store.SetString("CurrencyMoney", "11"); }, 11.0},
+        {"deleted", [&] { store.DeleteKey("CurrencyMoney"); }, 0.0},
+        {"another store", [&] { engine::KeyValueStore::SetCurrent(&other); }, 3.0},
+        {"the first store back", [&] { engine::KeyValueStore::SetCurrent(&store); }, 0.0},
+    };
+    engine::LogCapture log;
+    for (const auto& c : cases) {
+        c.make();
+        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), c.amount) << c.change;
+        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), c.amount) << c.change << ", read again";
+    }
+    EXPECT_EQ(log.Lines().size(), 1u) << "the hostile value is reported once";
 }
 
 TEST_F(CurrencyManagerTest, DefaultCurrencyAccessorsAndDirectWrites) {
