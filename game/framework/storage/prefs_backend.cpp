@@ -30,13 +30,14 @@ std::string KindName(engine::ValueKind kind) {
 }
 
 // The store reads a value of another kind as the default without a word; this says so, once, since
-// the caller then writes the default over it.
+// the caller then writes the default over it. The default is put into words only then.
+template <class Shown>
 bool HoldsOtherKind(const engine::KeyValueStore& store, const std::string& key, engine::ValueKind kept,
-                    const std::string& defaultShown) {
+                    Shown defaultShown) {
     const std::optional<engine::ValueKind> kind = store.KindOf(key);
     if (!kind || *kind == kept) return false;
     engine::Log::Error("Preference " + key + " holds " + KindName(*kind) + " where " + KindName(kept) +
-                       " is kept; using " + defaultShown + " instead");
+                       " is kept; using " + defaultShown() + " instead");
     return true;
 }
 
@@ -50,7 +51,7 @@ bool PrefsBackend::HasKey(const std::string& key) {
 std::int32_t PrefsBackend::GetInt(const std::string& key, std::int32_t defaultValue) {
     engine::KeyValueStore* store = StoreFor(key);
     if (store == nullptr) return defaultValue;
-    if (HoldsOtherKind(*store, key, engine::ValueKind::Int, std::to_string(defaultValue))) {
+    if (HoldsOtherKind(*store, key, engine::ValueKind::Int, [=] { return std::to_string(defaultValue); })) {
         Reported(store->SetInt(key, defaultValue), key);
     }
     return store->GetInt(key, defaultValue);
@@ -59,7 +60,7 @@ std::int32_t PrefsBackend::GetInt(const std::string& key, std::int32_t defaultVa
 float PrefsBackend::GetFloat(const std::string& key, float defaultValue) {
     engine::KeyValueStore* store = StoreFor(key);
     if (store == nullptr) return defaultValue;
-    if (HoldsOtherKind(*store, key, engine::ValueKind::Float, std::to_string(defaultValue))) {
+    if (HoldsOtherKind(*store, key, engine::ValueKind::Float, [=] { return std::to_string(defaultValue); })) {
         Reported(store->SetFloat(key, defaultValue), key);
     }
     return store->GetFloat(key, defaultValue);
@@ -68,7 +69,7 @@ float PrefsBackend::GetFloat(const std::string& key, float defaultValue) {
 std::string PrefsBackend::GetString(const std::string& key, const std::string& defaultValue) {
     engine::KeyValueStore* store = StoreFor(key);
     if (store == nullptr) return defaultValue;
-    if (HoldsOtherKind(*store, key, engine::ValueKind::String, "\"" + defaultValue + "\"")) {
+    if (HoldsOtherKind(*store, key, engine::ValueKind::String, [&] { return "\"" + defaultValue + "\""; })) {
         Reported(store->SetString(key, defaultValue), key);
     }
     return store->GetString(key, defaultValue);
