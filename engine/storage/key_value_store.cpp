@@ -41,6 +41,11 @@ std::optional<ValueKind> KeyValueStore::KindOf(const std::string& key) const {
     return static_cast<ValueKind>(it->second.index());
 }
 
+const KeyValueStore::Value* KeyValueStore::Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 int32_t KeyValueStore::GetInt(const std::string& key, int32_t defaultValue) const {
     return ValueOr(values_, key, defaultValue);
 }

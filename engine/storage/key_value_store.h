@@ -23,6 +23,9 @@ public:
 
     bool HasKey(const std::string& key) const;
     std::optional<ValueKind> KindOf(const std::string& key) const;
+    // The stored value of any kind, or null: one look-up for a reader that checks the kind itself.
+    // Valid until the next change of the store.
+    const Value* Find(const std::string& key) const;
 
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
