@@ -3,7 +3,6 @@
 
 #include <limits>
 
-#include "engine/storage/key_value_store.h"
 #include "game/framework/storage/prefs_store.h"
 
 using Pello::Data::PrefsStore;
@@ -12,21 +11,13 @@ std::string Currency::AmountKey() const { return "Currency" + CurrencyTypeName(C
 
 std::string Currency::AmountStartKey() const { return AmountKey() + "isStart"; }
 
-double Currency::Amount() const {
-    const engine::KeyValueStore* store = engine::KeyValueStore::Current();
-    const AmountRead& last = amountRead_;
-    if (store && last.store == store && last.generation == store->Generation() && last.type == CurrencyType) {
-        return last.amount;
-    }
-    const double amount = ReadAmount();
-    // Taken after the read: a bad saved value is replaced as it is read, which moves the generation.
-    if (store) amountRead_ = {store, store->Generation(), CurrencyType, amount};
-    return amount;
-}
-
 // A balance is never negative, and a NaN or an infinity would stop every purchase or give them all away.
-double Currency::ReadAmount() const {
-    return PrefsStore::GetDoubleWithin(AmountKey(), 0.0, 0.0, std::numeric_limits<double>::max());
+// Older saves are read as their culture wrote numbers, so the culture is part of what was read.
+double Currency::Amount() const {
+    const AmountSource source{CurrencyType, &engine::Culture::Current()};
+    return amountRead_.Get(source, [this] {
+        return PrefsStore::GetDoubleWithin(AmountKey(), 0.0, 0.0, std::numeric_limits<double>::max());
+    });
 }
 
 void Currency::SetAmount(double value) const { PrefsStore::SetDouble(AmountKey(), value); }

@@ -1,14 +1,11 @@
 // One currency's record: its flight templates, its start grant, its stored and session amounts.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "engine/core/culture.h"
 #include "game/economy/currency_type.h"
-
-namespace engine {
-class KeyValueStore;
-}
+#include "game/framework/storage/store_memo.h"
 
 class Currency {
 public:
@@ -27,7 +24,6 @@ public:
     std::string AmountKey() const;
     std::string AmountStartKey() const;
     // The stored balance (0 when none is stored yet), finite and not negative; setting it raises no event.
-    // Kept while the store and its generation stay the same: every payment and card reads it.
     double Amount() const;
     void SetAmount(double value) const;
 
@@ -41,16 +37,15 @@ public:
     void Initialize(int savedLevel);
 
 private:
-    struct AmountRead {
-        const engine::KeyValueStore* store = nullptr;
-        uint64_t generation = 0;
+    struct AmountSource {
         ::CurrencyType type = ::CurrencyType::Money;
-        double amount = 0.0;
+        const engine::CultureInfo* culture = nullptr;
+        bool operator==(const AmountSource&) const = default;
     };
-    double ReadAmount() const;
 
-    mutable AmountRead amountRead_;
     std::string flowName_;
     std::string flowObjectName_;
     std::string flowParticleName_;
+    // The balance (kept as text) as last read; payments ask for it many times each.
+    mutable Pello::Data::StoreMemo<double, AmountSource> amountRead_{engine::ValueKind::String};
 };

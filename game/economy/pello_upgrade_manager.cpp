@@ -7,17 +7,16 @@
 
 PelloUpgradeManager::PelloUpgradeManager(std::vector<PelloUpgrade> upgrades) : upgrades(std::move(upgrades)) {}
 
-PelloUpgrade* PelloUpgradeManager::Find(UpgradeType type) {
-    const auto found = std::find_if(upgrades.begin(), upgrades.end(), [&](const PelloUpgrade& u) { return u.type == type; });
-    return found == upgrades.end() ? nullptr : &*found;
-}
-
 PelloUpgrade* PelloUpgradeManager::GetUpgrade(UpgradeType type) {
     PelloUpgradeManager* manager = Instance();
     return manager ? manager->Find(type) : nullptr;
 }
 
-// The crew asks for its speed on every leg: one look-up of the manager, not two.
+PelloUpgrade* PelloUpgradeManager::Find(UpgradeType type) {
+    const auto found = std::find_if(upgrades.begin(), upgrades.end(), [&](const PelloUpgrade& u) { return u.type == type; });
+    return found == upgrades.end() ? nullptr : &*found;
+}
+
 PelloUpgrade* PelloUpgradeManager::Require(UpgradeType type) {
     PelloUpgradeManager* manager = Instance();
     if (!manager) return nullptr;

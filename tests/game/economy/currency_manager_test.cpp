@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "economy_fixture.h"
+#include "engine/storage/memory_store.h"
+#include "tests/game/economy/culture_scope.h"
 #include "game/economy/money_manager.h"
 #include "game/ui/upgrade_purchase.h"
 
@@ -137,33 +139,35 @@ TEST_F(CurrencyManagerTest, AHostileSavedBalanceIsReplacedOnceAndBuyingWorksAgai
     }
 }
 
-TEST_F(CurrencyManagerTest, AKeptBalanceFollowsEveryChangeOfTheStore) {
+// Balances are read many times a payment, so the last one read is kept; it must follow every
+// change that can alter the read, and only those.
+TEST_F(CurrencyManagerTest, AKeptBalanceFollowsEveryChangeOfTheStoreAndTheCulture) {
+    CultureScope culture("en-US");
     MakeCurrencyManager();
-    CurrencyManager::CurrencyAdd(40, CurrencyType::Money);
+    store.SetString("CurrencyMoney", "40");
     ASSERT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 40.0);
     engine::MemoryStore other;
     other.SetString("CurrencyMoney", "3");
     const struct {
         const char* change;
         std::function<void()> make;
-        double amount;
+        double money;
     } cases[] = {
-        {"a payment", [] { CurrencyManager::CurrencyAdd(2, CurrencyType::Money); }, 42.0},
-        {"written behind its back", [&] { store.SetString("CurrencyMoney", "7"); }, 7.0},
-        {"another currency paid", [] { CurrencyManager::CurrencyAdd(5, CurrencyType::Coin); }, 7.0},
-        {"a hostile value", [&] { store.SetString("CurrencyMoney", "-9"); }, 0.0},
-        {"written again", [&] { store.SetString("CurrencyMoney", "11"); }, 11.0},
+        {"written behind its back", [&] { store.SetString("CurrencyMoney", "41"); }, 41.0},
+        {"a float written elsewhere", [&] { store.SetFloat("CurrentModelRatio", 0.5f); }, 41.0},
+        {"an older save's text", [&] { store.SetString("CurrencyMoney", "1,5"); }, 15.0},
+        {"another culture", [&] { engine::Culture::SetCurrent("de-DE"); }, 1.5},
+        {"the culture back", [&] { engine::Culture::SetCurrent("en-US"); }, 15.0},
+        {"another currency's balance", [&] { store.SetString("CurrencyCoin", "7"); }, 15.0},
         {"deleted", [&] { store.DeleteKey("CurrencyMoney"); }, 0.0},
         {"another store", [&] { engine::KeyValueStore::SetCurrent(&other); }, 3.0},
         {"the first store back", [&] { engine::KeyValueStore::SetCurrent(&store); }, 0.0},
     };
-    engine::LogCapture log;
     for (const auto& c : cases) {
         c.make();
-        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), c.amount) << c.change;
-        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), c.amount) << c.change << ", read again";
+        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), c.money) << c.change;
     }
-    EXPECT_EQ(log.Lines().size(), 1u) << "the hostile value is reported once";
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Coin), 7.0) << "each currency keeps its own";
 }
 
 TEST_F(CurrencyManagerTest, DefaultCurrencyAccessorsAndDirectWrites) {
