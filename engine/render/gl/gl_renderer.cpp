@@ -62,6 +62,7 @@ GlRenderer::~GlRenderer() {
 
 std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options) {
     errorCheckEvery_ = options.errorCheckEvery;
+    timePasses_ = options.timePasses;
     if (auto missing = gl_.Load(loader); !missing.empty()) return "GL function " + missing + " is not available";
     const std::string version = GlShaderSources::VersionLine(options.gles);
     for (int v = 0; v < kVariants; ++v) {
@@ -117,6 +118,7 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
     stats_.triangles = stats_.shadowTriangles = 0;
     width_ = pixelWidth;
     height_ = pixelHeight;
+    passStart_ = std::chrono::steady_clock::now();
     Camera* camera = Camera::Main();
     if (camera) {
         camera->SetPixelSize(pixelWidth, pixelHeight);
@@ -131,9 +133,12 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
                                                               staticShadows_->Size(), kShadowPad)
                                    : glm::ivec4(0);
         UploadInstances(*camera, plan, lightViewProj, shadows ? sun->Direction() : glm::vec3(0, -1, 0), lo.y);
+        EndTimedPass(passTimes_.prepare);
         if (shadows) ShadowPass(lightViewProj, plan);
+        EndTimedPass(passTimes_.shadows);
         MainPass(*camera, sun, lightViewProj, shadows);
         if (fxaa_) fxaa_->Resolve();
+        EndTimedPass(passTimes_.smoothing);
     } else {
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl_.Viewport(0, 0, pixelWidth, pixelHeight);
@@ -296,7 +301,9 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
         if (transparent) {
             // The far ground fades into the fog, so the sky's horizon takes the fog's colour.
             const glm::vec3 horizon(RenderSettings::Fog() ? RenderSettings::FogColor() : sky);
+            EndTimedPass(passTimes_.opaque);
             if (camera.SkyGradient()) sky_->Draw(camera, horizon, width_, height_);
+            EndTimedPass(passTimes_.sky);
             current = -1;
             gl_.Enable(GL_BLEND);
             gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -332,6 +339,7 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     }
     gl_.Disable(GL_BLEND);
     gl_.DepthMask(GL_TRUE);
+    EndTimedPass(passTimes_.seeThrough);
 }
 
 void GlRenderer::SetFrameUniforms(int variant, const Camera& camera, const Light* sun, const glm::mat4& lightViewProj,
@@ -372,6 +380,14 @@ void GlRenderer::Draw(const DrawBatch& batch, const InstanceRange& range) {
     }
     gl_.DrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr, range.count);
     ++stats_.drawCalls;
+}
+
+void GlRenderer::EndTimedPass(double& slot) {
+    if (!timePasses_) return;
+    gl_.Finish();
+    const auto now = std::chrono::steady_clock::now();
+    slot = std::chrono::duration<double, std::milli>(now - passStart_).count();
+    passStart_ = now;
 }
 
 int GlRenderer::CheckErrors() {
