@@ -43,7 +43,8 @@ public:
         bool timePasses = false;
     };
     // Milliseconds of wall time each pass of the last frame took, GPU work included; filled only
-    // with Options::timePasses. `prepare` is the CPU's sorting and instance upload.
+    // with Options::timePasses. `prepare` is the CPU's sorting and instance upload; `sky` the
+    // colour and depth clear with the sky's copy, or the sky drawn behind the opaque scene.
     struct PassTimes {
         double prepare = 0, shadows = 0, opaque = 0, sky = 0, seeThrough = 0, smoothing = 0;
     };
