@@ -137,6 +137,41 @@ BENCHMARK(BM_FrameSkyscraper)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)-
 void BM_FrameSkyscraperSmoothed(benchmark::State& state) { FrameOf(state, "skyscraper.json", true); }
 BENCHMARK(BM_FrameSkyscraperSmoothed)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 
+// Where the skyscraper's frame goes: the GPU is finished after each pass to time it, so the
+// passes' sum is above a plain frame, whose passes overlap.
+void BM_FrameSkyscraperSplit(benchmark::State& state) {
+    const bool fxaa = state.range(1) != 0;
+    RenderedGame game("skyscraper.json", static_cast<int>(state.range(0)), kSavedRatio, fxaa, true);
+    game.WarmUp(kWarmUpFrames);
+    engine::GlRenderer::PassTimes sum;
+    double ui = 0.0;
+    for (auto _ : state) {
+        game.Frame(true);
+        const engine::GlRenderer::PassTimes& t = game.Renderer().LastPassTimes();
+        sum.prepare += t.prepare;
+        sum.shadows += t.shadows;
+        sum.opaque += t.opaque;
+        sum.sky += t.sky;
+        sum.seeThrough += t.seeThrough;
+        sum.smoothing += t.smoothing;
+        ui += game.UiMs();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["prepare_ms"] = sum.prepare / frames;
+    state.counters["shadow_ms"] = sum.shadows / frames;
+    state.counters["opaque_ms"] = sum.opaque / frames;
+    state.counters["sky_ms"] = sum.sky / frames;
+    state.counters["see_through_ms"] = sum.seeThrough / frames;
+    state.counters["fxaa_ms"] = sum.smoothing / frames;
+    state.counters["ui_ms"] = ui / frames;
+}
+BENCHMARK(BM_FrameSkyscraperSplit)
+    ->ArgsProduct({{40, 300}, {0, 1}})
+    ->ArgNames({"crew", "fxaa"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
 void BM_FrameCastleKeep(benchmark::State& state) { FrameOf(state, "castle_keep.json"); }
 BENCHMARK(BM_FrameCastleKeep)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 

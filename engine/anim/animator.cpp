@@ -39,20 +39,21 @@ void Animator::SetGraph(std::shared_ptr<const AnimatorGraph> graph) {
 }
 
 int Animator::ParameterIndex(std::string_view name, AnimParameterKind kind) const {
+    // The message parts are made only on the error paths: parameters are set many times a frame.
     auto owner = [this] { return "Animator on \"" + gameObject().Name() + "\""; };
-    const std::string quoted = "\"" + std::string(name) + "\"";
+    auto quoted = [name] { return "\"" + std::string(name) + "\""; };
     if (!graph_) {
-        Log::Error(owner() + " has no graph (parameter " + quoted + ")");
+        Log::Error(owner() + " has no graph (parameter " + quoted() + ")");
         return -1;
     }
     auto index = graph_->FindParameter(name);
     if (!index) {
-        Log::Error(owner() + ": no " + KindName(kind) + " named " + quoted);
+        Log::Error(owner() + ": no " + KindName(kind) + " named " + quoted());
         return -1;
     }
     AnimParameterKind actual = graph_->Parameters()[*index].kind;
     if (actual != kind) {
-        Log::Error(owner() + ": " + quoted + " is a " + KindName(actual) + ", not a " + KindName(kind));
+        Log::Error(owner() + ": " + quoted() + " is a " + KindName(actual) + ", not a " + KindName(kind));
         return -1;
     }
     return *index;

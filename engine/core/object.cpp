@@ -23,6 +23,8 @@ Object::Object() : instanceId_(nextInstanceId++) {
     if (freeSlots.empty()) {
         slot_ = static_cast<uint32_t>(table.size());
         table.push_back({});
+        tableData_ = table.data();
+        tableSize_ = static_cast<uint32_t>(table.size());
     } else {
         slot_ = freeSlots.back();
         freeSlots.pop_back();

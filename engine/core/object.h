@@ -20,9 +20,8 @@ public:
 
     // Whether the slot still holds the object that had this generation.
     static Object* Lookup(uint32_t slot, uint32_t generation) {
-        const auto& table = Table();
-        if (slot >= table.size() || table[slot].generation != generation) return nullptr;
-        return table[slot].object;
+        if (slot >= tableSize_ || tableData_[slot].generation != generation) return nullptr;
+        return tableData_[slot].object;
     }
 
 private:
@@ -32,6 +31,10 @@ private:
     };
     static std::vector<Entry>& Table();
     static std::vector<uint32_t>& FreeSlots();
+    // The table's storage as seen by the inlined Lookup, which handles check many times a frame;
+    // refreshed whenever the table grows.
+    static inline const Entry* tableData_ = nullptr;
+    static inline uint32_t tableSize_ = 0;
 
     uint32_t slot_;
     uint32_t generation_;

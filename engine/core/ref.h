@@ -31,6 +31,8 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
+    // Whether this handle holds `object` and it is alive; the cheap pointer test comes first.
+    bool Is(const T* object) const { return object && ptr_ == object && Get(); }
 
     // Two handles are equal when they were made from the same object (alive or not).
     bool operator==(const Ref& other) const {

@@ -41,6 +41,11 @@ std::optional<ValueKind> KeyValueStore::KindOf(const std::string& key) const {
     return static_cast<ValueKind>(it->second.index());
 }
 
+const KeyValueStore::Value* KeyValueStore::Find(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 int32_t KeyValueStore::GetInt(const std::string& key, int32_t defaultValue) const {
     return ValueOr(values_, key, defaultValue);
 }
@@ -68,18 +73,23 @@ bool KeyValueStore::SetString(const std::string& key, const std::string& value) 
 void KeyValueStore::DeleteKey(const std::string& key) {
     OnDelete(key);
     values_.erase(key);
-    generation_ = NextGeneration();
+    MoveAllKinds();
 }
 
 void KeyValueStore::DeleteAll() {
     OnDeleteAll();
     values_.clear();
-    generation_ = NextGeneration();
+    MoveAllKinds();
 }
 
 void KeyValueStore::LoadValue(const std::string& key, Value value) {
     values_[key] = std::move(value);
+    MoveAllKinds();
+}
+
+void KeyValueStore::MoveAllKinds() {
     generation_ = NextGeneration();
+    kindGenerations_.fill(generation_);
 }
 
 // One count for all stores, so a store made where another was freed starts on a new number.
@@ -98,8 +108,15 @@ void KeyValueStore::SetCurrent(KeyValueStore* store) {
 // Memory follows the backend: a refused write leaves the old value readable.
 bool KeyValueStore::Set(const std::string& key, Value value) {
     if (!OnSet(key, value)) return false;
-    values_[key] = std::move(value);
     generation_ = NextGeneration();
+    kindGenerations_[value.index()] = generation_;
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(key, std::move(value));
+    } else {
+        kindGenerations_[it->second.index()] = generation_;
+        it->second = std::move(value);
+    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 // The platform key-value store: int32, float and text values under text keys, kinds kept.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,6 +23,9 @@ public:
 
     bool HasKey(const std::string& key) const;
     std::optional<ValueKind> KindOf(const std::string& key) const;
+    // The stored value of any kind, or null: one look-up for a reader that checks the kind itself.
+    // Valid until the next change of the store.
+    const Value* Find(const std::string& key) const;
 
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
@@ -37,6 +42,10 @@ public:
     // Moves on with every change and is never the same for two stores, so a reader may keep what
     // it worked out from the values while the store and its generation stay the same.
     uint64_t Generation() const { return generation_; }
+    // The same, moving only with changes that can alter a read of that kind: a write of that kind,
+    // a write over a value of that kind, and every delete or load. A reader of ints need not start
+    // again because a balance kept as text changed.
+    uint64_t Generation(ValueKind kind) const { return kindGenerations_[static_cast<size_t>(kind)]; }
 
     // Makes every write since the last commit durable; called once at the end of each frame.
     virtual void Commit() {}
@@ -63,8 +72,11 @@ private:
     bool Set(const std::string& key, Value value);
     static uint64_t NextGeneration();
 
+    void MoveAllKinds();
+
     std::map<std::string, Value> values_;
     uint64_t generation_ = NextGeneration();
+    std::array<uint64_t, 3> kindGenerations_{generation_, generation_, generation_};
 };
 
 }  // namespace engine

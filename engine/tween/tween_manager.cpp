@@ -77,7 +77,8 @@ int TweenManager::Kill(const std::string& id, bool complete) {
     for (size_t i = 0; i < count; ++i) {
         const uint32_t slot = order_[i];
         const TweenRecord& record = pool_[slot];
-        if (!record.alive || record.parent != kNoSlot || !record.extras || record.extras->id != id)
+        if (!record.alive || record.parent != kNoSlot || !record.extras || record.extras->id.empty() ||
+            record.extras->id != id)
             continue;
         complete ? Complete(slot) : Drop(slot);
         ++killed;
@@ -119,7 +120,7 @@ size_t TweenManager::ActiveCount() const {
 
 bool TweenManager::HasTarget(uint32_t slot, const Object* target) const {
     const TweenRecord& record = pool_[slot];
-    if (record.hasTarget && record.target.Get() == target) return true;
+    if (record.hasTarget && record.target.Is(target)) return true;
     if (record.kind != TweenKind::Sequence) return false;
     const auto& steps = record.extras->sequence->steps;
     return std::any_of(steps.begin(), steps.end(), [&](const SequenceStep& step) {
@@ -199,7 +200,14 @@ void TweenManager::Drop(uint32_t slot) {
 void TweenManager::Sweep() {
     if (!orderDirty_) return;
     for (const uint32_t slot : toFree_) {
-        pool_[slot] = TweenRecord{};
+        TweenRecord& record = pool_[slot];
+        // The slot keeps its extras, emptied, so the next tween with a callback does not allocate.
+        std::unique_ptr<TweenExtras> extras = std::move(record.extras);
+        record = TweenRecord{};
+        if (extras) {
+            ClearExtras(*extras);
+            record.extras = std::move(extras);
+        }
         free_.push_back(slot);
     }
     toFree_.clear();

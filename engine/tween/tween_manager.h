@@ -36,7 +36,7 @@ public:
 
     // Each returns how many top-level tweens it ended. Killing never runs completion unless
     // complete is set, which jumps the tween to its end first. Tweens inside sequences have no
-    // id of their own; a sequence goes when any tween in it has the target.
+    // id of their own; a sequence goes when any tween in it has the target. An empty id names none.
     int Kill(const std::string& id, bool complete = false);
     int KillTarget(const Object* target);
     int KillAll(bool complete = false);

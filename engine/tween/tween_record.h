@@ -66,6 +66,18 @@ struct TweenExtras {
     std::unique_ptr<SequenceData> sequence;
 };
 
+// Empties extras for reuse; strings and callbacks let go of what they hold.
+inline void ClearExtras(TweenExtras& extras) {
+    extras.id.clear();
+    extras.onStart = nullptr;
+    extras.onUpdate = nullptr;
+    extras.onComplete = nullptr;
+    extras.get = nullptr;
+    extras.set = nullptr;
+    extras.curve.reset();
+    extras.sequence.reset();
+}
+
 struct TweenRecord {
     uint64_t serial = 0;  // 0 while the slot is free; never reused, so stale handles miss
     Ref<Object> target;

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Button : public Behaviour {
+class Button final : public Behaviour {
 public:
     // Off: touches on it are taken by it (it still blocks) but do nothing.
     bool interactable = true;

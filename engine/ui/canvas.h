@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
 public:
     // Layouts are authored for this many canvas units.
     glm::vec2 referenceResolution{1080.0f, 1920.0f};

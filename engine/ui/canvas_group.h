@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
 public:
     // Multiplies with the groups above.
     float alpha = 1.0f;

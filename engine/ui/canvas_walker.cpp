@@ -41,7 +41,9 @@ UiNode ChildNode(GameObject& object, const UiNode& parent) {
         node.rect = rect->RectIn(parent.rect);
         const glm::vec2 pivot = node.rect.min + node.rect.Size() * rect->pivot;
         const glm::vec3 scale = object.transform().LocalScale();
-        const float turn = object.transform().LocalEulerAngles().z;
+        // Most elements never turn; the Euler angles cost trigonometry per element and walk.
+        const bool unturned = object.transform().LocalRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        const float turn = unturned ? 0.0f : object.transform().LocalEulerAngles().z;
         if (scale.x != 1.0f || scale.y != 1.0f || turn != 0.0f) {
             node.toScreen = parent.toScreen * AboutPivot(pivot, turn, {scale.x, scale.y});
             node.pixelScale = parent.pixelScale * std::sqrt(std::abs(scale.x * scale.y));

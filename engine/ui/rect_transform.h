@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class RectTransform : public Behaviour {
+class RectTransform final : public Behaviour {
 public:
     // Corners of the anchor box as shares of the parent's rectangle, (0, 0) its lower left.
     glm::vec2 anchorMin{0.5f};

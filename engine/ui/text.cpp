@@ -19,8 +19,18 @@ TextLayoutResult Text::Layout(glm::vec2 rectSize) const {
     return LayoutWith(rectSize, wrap);
 }
 
+bool Text::PreferredHolds() const {
+    const Preferred& p = *preferred_;
+    return p.text == text && p.fontSize == fontSize && p.lineSpacing == lineSpacing && p.horizontal == horizontal &&
+           p.vertical == vertical && p.fonts == UiFonts::Generation() && p.sprites == UiSprites::Generation();
+}
+
+// Bars size themselves to their labels every frame; the labels change far less often.
 glm::vec2 Text::PreferredSize() const {
-    return LayoutWith(glm::vec2(0.0f), false).size;
+    if (preferred_ && PreferredHolds()) return preferred_->size;
+    const glm::vec2 size = LayoutWith(glm::vec2(0.0f), false).size;
+    preferred_ = Preferred{text, fontSize, lineSpacing, horizontal, vertical, UiFonts::Generation(), UiSprites::Generation(), size};
+    return size;
 }
 
 TextLayoutResult Text::LayoutWith(glm::vec2 rectSize, bool wrapLines) const {

@@ -2,6 +2,8 @@
 // drop shadow so it reads on any background.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/ui/graphic.h"
@@ -32,11 +34,24 @@ public:
 
     // Laid out in a rectangle of that size with the shared fonts; empty before they are loaded.
     TextLayoutResult Layout(glm::vec2 rectSize) const;
-    // The size the text takes on one line per line break, whatever the rectangle.
+    // The size the text takes on one line per line break, whatever the rectangle. Laid out again
+    // only when the text, its settings, the fonts or the sprites have changed.
     glm::vec2 PreferredSize() const;
 
 private:
+    // What the last PreferredSize was worked out from.
+    struct Preferred {
+        std::string text;
+        float fontSize = 0.0f, lineSpacing = 0.0f;
+        HorizontalAlignment horizontal = HorizontalAlignment::Center;
+        VerticalAlignment vertical = VerticalAlignment::Middle;
+        uint64_t fonts = 0, sprites = 0;
+        glm::vec2 size{0.0f};
+    };
+    bool PreferredHolds() const;
+
     TextLayoutResult LayoutWith(glm::vec2 rectSize, bool wrapLines) const;
+    mutable std::optional<Preferred> preferred_;
     void Pass(UiPainter& painter, const UiNode& node, const TextLayoutResult& layout, glm::vec2 offset,
               float edge, float softness, const Color& color, bool sprites, bool silhouettes) const;
 };

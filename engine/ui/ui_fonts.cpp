@@ -13,6 +13,11 @@ std::unique_ptr<GlyphAtlas>& Shared() {
     return atlas;
 }
 
+uint64_t& GenerationSlot() {
+    static uint64_t generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 std::filesystem::path UiFonts::DefaultFolder() {
@@ -30,6 +35,7 @@ bool UiFonts::Load(const std::filesystem::path& folder, std::string& error) {
     atlas->AddFace(std::move(icons));
     atlas->Prebake(kTextFace, U' ', U'~');
     Shared() = std::move(atlas);
+    ++GenerationSlot();
     return true;
 }
 
@@ -39,6 +45,9 @@ GlyphAtlas* UiFonts::Atlas() {
 
 void UiFonts::Unload() {
     Shared().reset();
+    ++GenerationSlot();
 }
+
+uint64_t UiFonts::Generation() { return GenerationSlot(); }
 
 }  // namespace engine

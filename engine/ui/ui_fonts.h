@@ -1,6 +1,7 @@
 // The interface's fonts: Quicksand Bold for text and Font Awesome for icons, in one shared atlas.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     // The shared atlas; null until Load succeeds.
     static GlyphAtlas* Atlas();
     static void Unload();
+    // Moves on with every Load that succeeds and every Unload: the atlas may be another one.
+    static uint64_t Generation();
 };
 
 }  // namespace engine

@@ -14,6 +14,11 @@ std::vector<std::optional<UiSprite>>& Table() {
     return table;
 }
 
+uint64_t& GenerationSlot() {
+    static uint64_t generation = 0;
+    return generation;
+}
+
 }  // namespace
 
 void UiSprites::Set(int index, UiSprite sprite) {
@@ -21,6 +26,7 @@ void UiSprites::Set(int index, UiSprite sprite) {
     auto& table = Table();
     if (static_cast<size_t>(index) >= table.size()) table.resize(static_cast<size_t>(index) + 1);
     table[static_cast<size_t>(index)] = std::move(sprite);
+    ++GenerationSlot();
 }
 
 const UiSprite* UiSprites::Get(int index) {
@@ -31,6 +37,9 @@ const UiSprite* UiSprites::Get(int index) {
 
 void UiSprites::Clear() {
     Table().clear();
+    ++GenerationSlot();
 }
+
+uint64_t UiSprites::Generation() { return GenerationSlot(); }
 
 }  // namespace engine

@@ -12,8 +12,12 @@ std::string Currency::AmountKey() const { return "Currency" + CurrencyTypeName(C
 std::string Currency::AmountStartKey() const { return AmountKey() + "isStart"; }
 
 // A balance is never negative, and a NaN or an infinity would stop every purchase or give them all away.
+// Older saves are read as their culture wrote numbers, so the culture is part of what was read.
 double Currency::Amount() const {
-    return PrefsStore::GetDoubleWithin(AmountKey(), 0.0, 0.0, std::numeric_limits<double>::max());
+    const AmountSource source{CurrencyType, &engine::Culture::Current()};
+    return amountRead_.Get(source, [this] {
+        return PrefsStore::GetDoubleWithin(AmountKey(), 0.0, 0.0, std::numeric_limits<double>::max());
+    });
 }
 
 void Currency::SetAmount(double value) const { PrefsStore::SetDouble(AmountKey(), value); }

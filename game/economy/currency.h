@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/core/culture.h"
 #include "game/economy/currency_type.h"
+#include "game/framework/storage/store_memo.h"
 
 class Currency {
 public:
@@ -35,7 +37,15 @@ public:
     void Initialize(int savedLevel);
 
 private:
+    struct AmountSource {
+        ::CurrencyType type = ::CurrencyType::Money;
+        const engine::CultureInfo* culture = nullptr;
+        bool operator==(const AmountSource&) const = default;
+    };
+
     std::string flowName_;
     std::string flowObjectName_;
     std::string flowParticleName_;
+    // The balance (kept as text) as last read; payments ask for it many times each.
+    mutable Pello::Data::StoreMemo<double, AmountSource> amountRead_{engine::ValueKind::String};
 };

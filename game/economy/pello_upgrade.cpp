@@ -77,13 +77,13 @@ bool PelloUpgrade::TutorialHoldsPrice() const {
 int PelloUpgrade::CurrentLevel() const {
     const engine::KeyValueStore* store = engine::KeyValueStore::Current();
     const LevelRead& last = levelRead_;
-    if (store && last.store == store && last.generation == store->Generation() && last.type == type && last.maxLevel == maxLevel &&
+    if (store && last.store == store && last.generation == store->Generation(engine::ValueKind::Int) && last.type == type && last.maxLevel == maxLevel &&
         last.isUnlockable == isUnlockable && last.isResetable == isResetable) {
         return last.level;
     }
     const int level = ReadLevel();
     // Read after the level: a bad saved value is replaced as it is read, which moves the generation.
-    if (store) levelRead_ = {store, store->Generation(), type, maxLevel, isUnlockable, isResetable, level};
+    if (store) levelRead_ = {store, store->Generation(engine::ValueKind::Int), type, maxLevel, isUnlockable, isResetable, level};
     return level;
 }
 

@@ -90,8 +90,8 @@ private:
     bool TutorialHoldsPrice() const;
     int ReadLevel() const;
 
-    // The level as last read, for the store and generation it was read from: prices and values
-    // are asked for many times a frame and the store changes far less often.
+    // The level as last read, for the store and its generation of ints it was read from: prices
+    // and values are asked for many times a frame and the stored ints change far less often.
     struct LevelRead {
         const void* store = nullptr;
         uint64_t generation = 0;

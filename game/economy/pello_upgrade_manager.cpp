@@ -9,15 +9,18 @@ PelloUpgradeManager::PelloUpgradeManager(std::vector<PelloUpgrade> upgrades) : u
 
 PelloUpgrade* PelloUpgradeManager::GetUpgrade(UpgradeType type) {
     PelloUpgradeManager* manager = Instance();
-    if (!manager) return nullptr;
-    auto& list = manager->upgrades;
-    const auto found = std::find_if(list.begin(), list.end(), [&](const PelloUpgrade& u) { return u.type == type; });
-    return found == list.end() ? nullptr : &*found;
+    return manager ? manager->Find(type) : nullptr;
+}
+
+PelloUpgrade* PelloUpgradeManager::Find(UpgradeType type) {
+    const auto found = std::find_if(upgrades.begin(), upgrades.end(), [&](const PelloUpgrade& u) { return u.type == type; });
+    return found == upgrades.end() ? nullptr : &*found;
 }
 
 PelloUpgrade* PelloUpgradeManager::Require(UpgradeType type) {
-    if (!Instance()) return nullptr;
-    PelloUpgrade* upgrade = GetUpgrade(type);
+    PelloUpgradeManager* manager = Instance();
+    if (!manager) return nullptr;
+    PelloUpgrade* upgrade = manager->Find(type);
     if (!upgrade) engine::Log::Error("PelloUpgradeManager has no " + PelloUpgrade::UpgradeTypeName(type) + " upgrade");
     return upgrade;
 }

@@ -35,4 +35,5 @@ public:
 
 private:
     static PelloUpgrade* Require(UpgradeType type);
+    PelloUpgrade* Find(UpgradeType type);
 };

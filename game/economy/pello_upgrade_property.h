@@ -34,4 +34,14 @@ public:
     // 0 while the owner is a locked unlockable upgrade; otherwise the value at the owner's level.
     double CurrentValue(const PelloUpgrade& owner) const;
     double CalculateCurrentPower(int currentLevel) const;
+
+private:
+    double GrowthFactor(int steps) const;
+
+    struct Growth {
+        int steps = -1;
+        double modifier = 0.0;
+        double factor = 1.0;
+    };
+    mutable Growth growth_;
 };

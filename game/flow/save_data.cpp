@@ -2,10 +2,17 @@
 #include "game/flow/save_data.h"
 
 #include "game/framework/storage/prefs_store.h"
+#include "game/framework/storage/store_memo.h"
 
 using Pello::Data::PrefsStore;
+using Pello::Data::StoreMemo;
 
-int SaveData::CurrentLevel() { return PrefsStore::GetIntWithin(kCurrentLevel, 0, 0, kMaxLevel); }
+// The level and the lesson flags (ints in the store) are asked for on every payment, by every
+// upgrade card.
+int SaveData::CurrentLevel() {
+    static StoreMemo<int> memo(engine::ValueKind::Int);
+    return memo.Get(0, [] { return PrefsStore::GetIntWithin(kCurrentLevel, 0, 0, kMaxLevel); });
+}
 void SaveData::SetCurrentLevel(int value) { PrefsStore::SetInt(kCurrentLevel, value); }
 float SaveData::CurrentModelRatio() { return PrefsStore::GetFloat(kCurrentModelRatio, 0.0f); }
 void SaveData::SetCurrentModelRatio(float value) { PrefsStore::SetFloat(kCurrentModelRatio, value); }
@@ -16,7 +23,10 @@ void SaveData::SetCurrentModelId(int value) { PrefsStore::SetInt(kCurrentModelId
 bool SaveData::BonusRoundDue() { return PrefsStore::GetBool(kBonusRoundDue, false); }
 void SaveData::SetBonusRoundDue(bool value) { PrefsStore::SetBool(kBonusRoundDue, value); }
 
-bool SaveData::TutorialCompleted() { return PrefsStore::GetBool(kTutorialCompleted, false); }
+bool SaveData::TutorialCompleted() {
+    static StoreMemo<bool> memo(engine::ValueKind::Int);
+    return memo.Get(0, [] { return PrefsStore::GetBool(kTutorialCompleted, false); });
+}
 void SaveData::SetTutorialCompleted(bool value) { PrefsStore::SetBool(kTutorialCompleted, value); }
 bool SaveData::TutorialMinionAddingCompleted() { return PrefsStore::GetBool(kTutorialMinionAddingCompleted, false); }
 void SaveData::SetTutorialMinionAddingCompleted(bool value) {

@@ -43,11 +43,8 @@ const std::vector<uint32_t>& LevelData::PathIndex::On(const std::vector<std::vec
 
 const ClimbPath* LevelData::Ranked(const glm::vec3& minionPos, const std::vector<uint32_t>& paths, int endFloor,
                                    int (*pick)(int count)) const {
-    struct Candidate {
-        float distance;
-        uint32_t order;
-    };
-    std::vector<Candidate> found;
+    std::vector<Candidate>& found = candidates_;
+    found.clear();
     for (const uint32_t i : paths) {
         const ClimbPath& path = ClimbPaths[i];
         if (path.pathStartEndFloors.y == endFloor) found.push_back({FlatDistance(minionPos, path.StartPosition), i});

@@ -114,5 +114,12 @@ private:
     const ClimbPath* Ranked(const glm::vec3& minionPos, const std::vector<uint32_t>& paths, int endFloor,
                             int (*pick)(int count)) const;
 
+    struct Candidate {
+        float distance;
+        uint32_t order;
+    };
+
     mutable PathIndex index_;
+    // Ranked's working list, kept so that a climb's question does not allocate.
+    mutable std::vector<Candidate> candidates_;
 };

@@ -2,6 +2,8 @@
 #include "game/framework/storage/prefs_backend.h"
 
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
@@ -29,15 +31,33 @@ std::string KindName(engine::ValueKind kind) {
     return "a value of unknown kind";
 }
 
-// The store reads a value of another kind as the default without a word; this says so, once, since
-// the caller then writes the default over it.
-bool HoldsOtherKind(const engine::KeyValueStore& store, const std::string& key, engine::ValueKind kept,
-                    const std::string& defaultShown) {
-    const std::optional<engine::ValueKind> kind = store.KindOf(key);
-    if (!kind || *kind == kept) return false;
-    engine::Log::Error("Preference " + key + " holds " + KindName(*kind) + " where " + KindName(kept) +
-                       " is kept; using " + defaultShown + " instead");
-    return true;
+template <class T>
+bool Write(engine::KeyValueStore& store, const std::string& key, const T& value) {
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+        return store.SetInt(key, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return store.SetFloat(key, value);
+    } else {
+        return store.SetString(key, value);
+    }
+}
+
+// The value under the key in one look-up. A value of another kind reads as the default and is
+// said once, since the default is then written over it; only then is the default's text made.
+// A refused write keeps the other kind, which reads as the default all the same.
+template <class T, class MakeDefault, class Shown>
+T Read(const std::string& key, engine::ValueKind kept, MakeDefault makeDefault, Shown shown) {
+    engine::KeyValueStore* store = StoreFor(key);
+    if (store == nullptr) return makeDefault();
+    const engine::KeyValueStore::Value* value = store->Find(key);
+    if (value == nullptr) return makeDefault();
+    if (const T* held = std::get_if<T>(value)) return *held;
+    const auto kind = static_cast<engine::ValueKind>(value->index());
+    const T defaultValue = makeDefault();
+    engine::Log::Error("Preference " + key + " holds " + KindName(kind) + " where " + KindName(kept) + " is kept; using " +
+                       shown(defaultValue) + " instead");
+    Reported(Write(*store, key, defaultValue), key);
+    return defaultValue;
 }
 
 }  // namespace
@@ -48,30 +68,22 @@ bool PrefsBackend::HasKey(const std::string& key) {
 }
 
 std::int32_t PrefsBackend::GetInt(const std::string& key, std::int32_t defaultValue) {
-    engine::KeyValueStore* store = StoreFor(key);
-    if (store == nullptr) return defaultValue;
-    if (HoldsOtherKind(*store, key, engine::ValueKind::Int, std::to_string(defaultValue))) {
-        Reported(store->SetInt(key, defaultValue), key);
-    }
-    return store->GetInt(key, defaultValue);
+    return Read<std::int32_t>(
+        key, engine::ValueKind::Int, [&] { return defaultValue; }, [](std::int32_t v) { return std::to_string(v); });
 }
 
 float PrefsBackend::GetFloat(const std::string& key, float defaultValue) {
-    engine::KeyValueStore* store = StoreFor(key);
-    if (store == nullptr) return defaultValue;
-    if (HoldsOtherKind(*store, key, engine::ValueKind::Float, std::to_string(defaultValue))) {
-        Reported(store->SetFloat(key, defaultValue), key);
-    }
-    return store->GetFloat(key, defaultValue);
+    return Read<float>(
+        key, engine::ValueKind::Float, [&] { return defaultValue; }, [](float v) { return std::to_string(v); });
 }
 
 std::string PrefsBackend::GetString(const std::string& key, const std::string& defaultValue) {
-    engine::KeyValueStore* store = StoreFor(key);
-    if (store == nullptr) return defaultValue;
-    if (HoldsOtherKind(*store, key, engine::ValueKind::String, "\"" + defaultValue + "\"")) {
-        Reported(store->SetString(key, defaultValue), key);
-    }
-    return store->GetString(key, defaultValue);
+    return GetString(key, [&] { return defaultValue; });
+}
+
+std::string PrefsBackend::GetString(const std::string& key, const std::function<std::string()>& makeDefault) {
+    return Read<std::string>(key, engine::ValueKind::String, makeDefault,
+                             [](const std::string& v) { return "\"" + v + "\""; });
 }
 
 bool PrefsBackend::SetInt(const std::string& key, std::int32_t value) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Pello::Data {
@@ -15,6 +16,8 @@ public:
     static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue);
     static float GetFloat(const std::string& key, float defaultValue);
     static std::string GetString(const std::string& key, const std::string& defaultValue);
+    // The default made only when it is used: for defaults that cost something to write out.
+    static std::string GetString(const std::string& key, const std::function<std::string()>& makeDefault);
 
     // False, with an error naming the key, when there is no store or it refused the write.
     static bool SetInt(const std::string& key, std::int32_t value);

@@ -82,7 +82,7 @@ bool PrefsStore::SetDouble(const std::string& key, double value) {
 }
 
 double PrefsStore::GetDouble(const std::string& key, double defaultReturn) {
-    const std::string text = PrefsBackend::GetString(key, DoubleText::Format(defaultReturn));
+    const std::string text = PrefsBackend::GetString(key, [&] { return DoubleText::Format(defaultReturn); });
     if (auto value = DoubleText::Parse(text, engine::Culture::Current())) return *value;
     engine::Log::Error("Cannot read a number from preference " + key + ": \"" + text + "\"; using " +
                        DoubleText::Format(defaultReturn) + " instead");

@@ -134,6 +134,42 @@ TEST(KeyValueStore, RefusedWriteReturnsFalseAndKeepsTheOldValue) {
     EXPECT_FALSE(store.HasKey("new"));
 }
 
+// Readers keep what they read while the generation of the kind they read stays put, so it must move
+// with every change that can alter such a read, and the whole store's with every change at all.
+TEST(KeyValueStore, EachKindsGenerationMovesWithEveryChangeThatCanAlterItsReads) {
+    RefusingStore store;
+    ASSERT_TRUE(store.SetInt("level", 1));
+    ASSERT_TRUE(store.SetString("money", "5"));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool intMoves, floatMoves, stringMoves;
+    } cases[] = {
+        {"an int written", [&] { store.SetInt("level", 2); }, true, false, false},
+        {"a new text", [&] { store.SetString("name", "a"); }, false, false, true},
+        {"text written over text", [&] { store.SetString("money", "6"); }, false, false, true},
+        {"a float written over an int", [&] { store.SetFloat("level", 2.5f); }, true, true, false},
+        {"an int written over text", [&] { store.SetInt("money", 6); }, true, false, true},
+        {"a key deleted", [&] { store.DeleteKey("name"); }, true, true, true},
+        {"a refused write", [&] { store.refuse = true; store.SetInt("level", 3); store.refuse = false; }, false, false, false},
+        {"all deleted", [&] { store.DeleteAll(); }, true, true, true},
+    };
+    for (const auto& c : cases) {
+        const uint64_t all = store.Generation();
+        const uint64_t ints = store.Generation(ValueKind::Int);
+        const uint64_t floats = store.Generation(ValueKind::Float);
+        const uint64_t texts = store.Generation(ValueKind::String);
+        c.make();
+        const bool anyMoves = c.intMoves || c.floatMoves || c.stringMoves;
+        EXPECT_EQ(store.Generation() != all, anyMoves) << c.change;
+        EXPECT_EQ(store.Generation(ValueKind::Int) != ints, c.intMoves) << c.change;
+        EXPECT_EQ(store.Generation(ValueKind::Float) != floats, c.floatMoves) << c.change;
+        EXPECT_EQ(store.Generation(ValueKind::String) != texts, c.stringMoves) << c.change;
+    }
+    engine::MemoryStore other;
+    EXPECT_NE(other.Generation(ValueKind::Int), store.Generation(ValueKind::Int)) << "never shared by two stores";
+}
+
 TEST(KeyValueStore, CurrentIsWhatWasInstalled) {
     engine::MemoryStore store;
     KeyValueStore* before = KeyValueStore::Current();

@@ -114,5 +114,36 @@ TEST_F(TweenKillTest, HandlesReadInactiveOnceEndedAndKillingTwiceIsHarmless) {
     EXPECT_FALSE(Tween().IsActive());
 }
 
+// Ended tweens leave their slots, and what those slots held, to the next tweens made.
+TEST_F(TweenKillTest, ATweenInAFreedSlotKeepsNothingOfTheOneBefore) {
+    Transform& old = MakeTransform("old");
+    Transform& reused = MakeTransform("reused");
+    Transform& fresh = MakeTransform("fresh");
+    int oldCallbacks = 0;
+    Tweens::MoveX(&old, 5.0f, 1.0f)
+        .SetId("old")
+        .SetEase(AnimationCurve{{0.0f, 1.0f}, {1.0f, 1.0f}})
+        .OnStart([&] { ++oldCallbacks; })
+        .OnUpdate([&] { ++oldCallbacks; })
+        .OnComplete([&] { ++oldCallbacks; });
+    Frame();
+    EXPECT_EQ(tweens.Kill("old"), 1);
+    Frame();
+    const int before = oldCallbacks;
+
+    // The first takes the freed slot, the second a new one; both must move alike.
+    Tweens::MoveX(&reused, 1.0f, 0.5f);
+    Tweens::MoveX(&fresh, 1.0f, 0.5f);
+    EXPECT_EQ(tweens.Kill("old"), 0) << "the id went with its tween";
+    EXPECT_EQ(tweens.Kill(""), 0) << "an empty id names no tween";
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        EXPECT_EQ(reused.Position().x, fresh.Position().x) << "frame " << i << ": no leftover curve";
+    }
+    EXPECT_EQ(reused.Position().x, 1.0f);
+    EXPECT_EQ(oldCallbacks, before) << "no leftover callbacks";
+    EXPECT_EQ(old.Position().x, 5.0f) << "the killed tween's curve had jumped it to the end";
+}
+
 }  // namespace
 }  // namespace engine

@@ -165,3 +165,40 @@ TEST_F(UiTest, LabelPreferredSizeIgnoresItsRectangleAndWrap) {
     EXPECT_NEAR(size.y, text.fontSize, 1e-3f);
     EXPECT_EQ(text.Layout({10, 10}).lineCount, 2) << "wrapped in a tiny box, at the space";
 }
+
+// The size is kept between calls: every change that moves it must still show on the next call.
+TEST_F(UiTest, LabelPreferredSizeFollowsEveryChangeItDependsOn) {
+    engine::Text text;
+    text.text = "<sprite=0> 12";
+    text.fontSize = 40.0f;
+    const glm::vec2 first = text.PreferredSize();
+    EXPECT_EQ(text.PreferredSize(), first);
+
+    text.text = "<sprite=0> 12345";
+    const glm::vec2 longer = text.PreferredSize();
+    EXPECT_GT(longer.x, first.x) << "new text";
+    text.fontSize = 80.0f;
+    const glm::vec2 bigger = text.PreferredSize();
+    EXPECT_NEAR(bigger.x, 2.0f * longer.x, 1e-3f) << "new size";
+    text.text = "<sprite=0>\n12345";
+    text.lineSpacing = 2.0f;
+    const glm::vec2 spaced = text.PreferredSize();
+    text.lineSpacing = 1.0f;
+    EXPECT_LT(text.PreferredSize().y, spaced.y) << "new line spacing";
+
+    text.text = "<sprite=0> 12";
+    text.fontSize = 40.0f;
+    ASSERT_EQ(text.PreferredSize(), first);
+    engine::UiSprite wide = *engine::UiSprites::Get(0);
+    wide.aspect *= 3.0f;
+    engine::UiSprites::Set(0, wide);
+    EXPECT_GT(text.PreferredSize().x, first.x) << "a wider sprite under the same number";
+    engine::UiSprites::Clear();
+    EXPECT_NE(text.PreferredSize().x, first.x) << "no sprite under the number";
+
+    engine::UiFonts::Unload();
+    EXPECT_EQ(text.PreferredSize(), glm::vec2(0.0f)) << "no fonts";
+    std::string error;
+    ASSERT_TRUE(engine::UiFonts::Load(engine::UiFonts::DefaultFolder(), error)) << error;
+    EXPECT_GT(text.PreferredSize().x, 0.0f) << "fonts back";
+}

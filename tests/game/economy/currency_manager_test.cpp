@@ -1,7 +1,11 @@
 // Balances: start grants, immediate and announced changes, both events, text storage, hostile saves, voxel pay.
 #include "game/economy/currency_manager.h"
 
+#include <functional>
+
 #include "economy_fixture.h"
+#include "engine/storage/memory_store.h"
+#include "tests/game/economy/culture_scope.h"
 #include "game/economy/money_manager.h"
 #include "game/ui/upgrade_purchase.h"
 
@@ -133,6 +137,37 @@ TEST_F(CurrencyManagerTest, AHostileSavedBalanceIsReplacedOnceAndBuyingWorksAgai
         EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 5.0);
         EXPECT_EQ(income.CurrentLevel(), 2);
     }
+}
+
+// Balances are read many times a payment, so the last one read is kept; it must follow every
+// change that can alter the read, and only those.
+TEST_F(CurrencyManagerTest, AKeptBalanceFollowsEveryChangeOfTheStoreAndTheCulture) {
+    CultureScope culture("en-US");
+    MakeCurrencyManager();
+    store.SetString("CurrencyMoney", "40");
+    ASSERT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), 40.0);
+    engine::MemoryStore other;
+    other.SetString("CurrencyMoney", "3");
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        double money;
+    } cases[] = {
+        {"written behind its back", [&] { store.SetString("CurrencyMoney", "41"); }, 41.0},
+        {"a float written elsewhere", [&] { store.SetFloat("CurrentModelRatio", 0.5f); }, 41.0},
+        {"an older save's text", [&] { store.SetString("CurrencyMoney", "1,5"); }, 15.0},
+        {"another culture", [&] { engine::Culture::SetCurrent("de-DE"); }, 1.5},
+        {"the culture back", [&] { engine::Culture::SetCurrent("en-US"); }, 15.0},
+        {"another currency's balance", [&] { store.SetString("CurrencyCoin", "7"); }, 15.0},
+        {"deleted", [&] { store.DeleteKey("CurrencyMoney"); }, 0.0},
+        {"another store", [&] { engine::KeyValueStore::SetCurrent(&other); }, 3.0},
+        {"the first store back", [&] { engine::KeyValueStore::SetCurrent(&store); }, 0.0},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Money), c.money) << c.change;
+    }
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Coin), 7.0) << "each currency keeps its own";
 }
 
 TEST_F(CurrencyManagerTest, DefaultCurrencyAccessorsAndDirectWrites) {

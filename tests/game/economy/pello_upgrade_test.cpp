@@ -278,6 +278,7 @@ TEST_F(PelloUpgradeTest, AKeptLevelFollowsEveryChangeOfTheStoreAndTheUpgrade) {
         {"another key written", [&] { store.SetInt("Speed", 2); }, 7},
         {"deleted", [&] { store.DeleteKey("Income"); }, 1},
         {"written again", [&] { store.SetInt("Income", 9); }, 9},
+        {"a balance written", [&] { store.SetString("CurrencyMoney", "100"); }, 9},
         {"a lower maximum", [&] { upgrade.maxLevel = 5; }, 5},
         {"the maximum back", [&] { upgrade.maxLevel = 100; }, 5},
         {"all deleted", [&] { store.DeleteAll(); }, 1},
