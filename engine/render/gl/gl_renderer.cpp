@@ -205,7 +205,7 @@ void GlRenderer::AddMoving(size_t batch, const ViewFrustum& view, const glm::vec
     const DrawBatch& b = queue_.Batches()[batch];
     all_[batch].first = instances_.size();
     for (const glm::mat4& m : b.transforms) {
-        if (!RenderQueue::ShadowMayShow(b, m, view, sunDirection, floorY)) continue;
+        if (!queue_.ShadowShows(b, m, view, sunDirection, floorY)) continue;
         instances_.push_back(m);
         glm::vec3 centre, half;
         ViewFrustum::Place(b.mesh->BoundsMin(), b.mesh->BoundsMax(), m, centre, half);
