@@ -167,7 +167,7 @@ void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& 
         const glm::vec4 centre((batch.mesh->BoundsMin() + batch.mesh->BoundsMax()) * 0.5f, 1.0f);
         float nearest = std::numeric_limits<float>::max();
         for (const glm::mat4& m : batch.transforms) {
-            if (!RenderQueue::MayShow(batch, m, view, eye)) continue;
+            if (!queue_.Shows(batch, m, view, eye)) continue;
             instances_.push_back(m);
             // By the depth of the centre: a wide flat ground then goes after what stands on it.
             nearest = std::min(nearest, glm::dot(glm::vec3(m * centre) - eye, forward));
