@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/render/frame_breakdown.h"
 #include "bench/render/rendered_game.h"
 #include "engine/render/voxel_volume.h"
 
@@ -55,7 +57,8 @@ std::vector<glm::ivec3> FilledCells(const engine::VoxelVolume& volume) {
     return cells;
 }
 
-// With VC_BENCH_SHOTS set to a folder, each case leaves a picture of its first timed frame there.
+// With VC_BENCH_SHOTS set to a folder, each case leaves a picture of its first timed frame there;
+// with VC_BENCH_BREAKDOWN set, each frame case prints what its last frame drew, by kind.
 void MaybeScreenshot(const RenderedGame& game, const benchmark::State& state, const std::string& level,
                      bool fxaa = false) {
     const char* folder = std::getenv("VC_BENCH_SHOTS");
@@ -119,6 +122,12 @@ void FrameOf(benchmark::State& state, const std::string& level, bool fxaa = fals
         start.Lap();
     }
     Report(state, game, start);
+    // Once per case: the library runs a case more than once to settle its iteration count.
+    static std::set<std::string> printed;
+    if (std::getenv("VC_BENCH_BREAKDOWN") && printed.insert(level + std::to_string(state.range(0))).second) {
+        renderbench::PrintBreakdown(game.Renderer(), game.UiDrawCalls(),
+                                    level + " with " + std::to_string(state.range(0)) + " minions");
+    }
 }
 
 void BM_FrameSkyscraper(benchmark::State& state) { FrameOf(state, "skyscraper.json"); }

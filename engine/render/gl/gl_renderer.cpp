@@ -173,7 +173,7 @@ void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& 
         float nearest = std::numeric_limits<float>::max();
         glm::vec3 shownMin(std::numeric_limits<float>::max()), shownMax(std::numeric_limits<float>::lowest());
         for (const glm::mat4& m : batch.transforms) {
-            if (!RenderQueue::MayShow(batch, m, view, eye)) continue;
+            if (!queue_.Shows(batch, m, view, eye)) continue;
             instances_.push_back(m);
             // By the depth of the centre: a wide flat ground then goes after what stands on it.
             nearest = std::min(nearest, glm::dot(glm::vec3(m * centre) - eye, forward));

@@ -69,6 +69,11 @@ public:
     void WaitForGpu() const { gl_.Finish(); }
     // "GL 4.5 (Core Profile) Mesa ..., llvmpipe ..." for logs.
     std::string Description() const;
+    // The last frame's batches and how many instances of each the main and the shadow pass drew,
+    // for cost breakdowns.
+    const RenderQueue& Queue() const { return queue_; }
+    int ShownCount(size_t batch) const { return batch < shown_.size() ? shown_[batch].count : 0; }
+    int ShadowCount(size_t batch) const { return batch < all_.size() ? all_[batch].count : 0; }
 
 private:
     struct Uniforms;
