@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/render/frame_breakdown.h"
 #include "bench/render/rendered_game.h"
 #include "engine/render/voxel_volume.h"
 
@@ -55,7 +57,8 @@ std::vector<glm::ivec3> FilledCells(const engine::VoxelVolume& volume) {
     return cells;
 }
 
-// With VC_BENCH_SHOTS set to a folder, each case leaves a picture of its first timed frame there.
+// With VC_BENCH_SHOTS set to a folder, each case leaves a picture of its first timed frame there;
+// with VC_BENCH_BREAKDOWN set, each frame case prints what its last frame drew, by kind.
 void MaybeScreenshot(const RenderedGame& game, const benchmark::State& state, const std::string& level,
                      bool fxaa = false) {
     const char* folder = std::getenv("VC_BENCH_SHOTS");
@@ -119,6 +122,12 @@ void FrameOf(benchmark::State& state, const std::string& level, bool fxaa = fals
         start.Lap();
     }
     Report(state, game, start);
+    // Once per case: the library runs a case more than once to settle its iteration count.
+    static std::set<std::string> printed;
+    if (std::getenv("VC_BENCH_BREAKDOWN") && printed.insert(level + std::to_string(state.range(0))).second) {
+        renderbench::PrintBreakdown(game.Renderer(), game.UiDrawCalls(),
+                                    level + " with " + std::to_string(state.range(0)) + " minions");
+    }
 }
 
 void BM_FrameSkyscraper(benchmark::State& state) { FrameOf(state, "skyscraper.json"); }
@@ -127,6 +136,41 @@ BENCHMARK(BM_FrameSkyscraper)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)-
 // The same with the edge-smoothing pass a headless picture is drawn with.
 void BM_FrameSkyscraperSmoothed(benchmark::State& state) { FrameOf(state, "skyscraper.json", true); }
 BENCHMARK(BM_FrameSkyscraperSmoothed)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+
+// Where the skyscraper's frame goes: the GPU is finished after each pass to time it, so the
+// passes' sum is above a plain frame, whose passes overlap.
+void BM_FrameSkyscraperSplit(benchmark::State& state) {
+    const bool fxaa = state.range(1) != 0;
+    RenderedGame game("skyscraper.json", static_cast<int>(state.range(0)), kSavedRatio, fxaa, true);
+    game.WarmUp(kWarmUpFrames);
+    engine::GlRenderer::PassTimes sum;
+    double ui = 0.0;
+    for (auto _ : state) {
+        game.Frame(true);
+        const engine::GlRenderer::PassTimes& t = game.Renderer().LastPassTimes();
+        sum.prepare += t.prepare;
+        sum.shadows += t.shadows;
+        sum.opaque += t.opaque;
+        sum.sky += t.sky;
+        sum.seeThrough += t.seeThrough;
+        sum.smoothing += t.smoothing;
+        ui += game.UiMs();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["prepare_ms"] = sum.prepare / frames;
+    state.counters["shadow_ms"] = sum.shadows / frames;
+    state.counters["opaque_ms"] = sum.opaque / frames;
+    state.counters["sky_ms"] = sum.sky / frames;
+    state.counters["see_through_ms"] = sum.seeThrough / frames;
+    state.counters["fxaa_ms"] = sum.smoothing / frames;
+    state.counters["ui_ms"] = ui / frames;
+}
+BENCHMARK(BM_FrameSkyscraperSplit)
+    ->ArgsProduct({{40, 300}, {0, 1}})
+    ->ArgNames({"crew", "fxaa"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 void BM_FrameCastleKeep(benchmark::State& state) { FrameOf(state, "castle_keep.json"); }
 BENCHMARK(BM_FrameCastleKeep)->Arg(40)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);

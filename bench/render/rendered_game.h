@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -75,10 +76,11 @@ private:
 // A level of assets/levels played from a save with `crew` level-0 minions and `ratio` of the
 // model placed; once the crew is at work the rest of the model is shown as well, so the whole
 // building stands while the minions keep carrying. `fxaa` smooths the world's edges as the
-// headless runner does.
+// headless runner does; `timePasses` finishes the GPU after each pass to time it.
 class RenderedGame {
 public:
-    RenderedGame(const std::string& levelFile, int crew, float ratio, bool fxaa = false) : name_(levelFile) {
+    RenderedGame(const std::string& levelFile, int crew, float ratio, bool fxaa = false, bool timePasses = false)
+        : name_(levelFile), timePasses_(timePasses) {
         previousSink_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) std::fprintf(stderr, "%s: %.*s\n", name_.c_str(), int(line.size()), line.data());
         });
@@ -91,6 +93,7 @@ public:
         engine::GlRenderer::Options look;
         look.gles = platform.IsGles();
         look.fxaa = fxaa;
+        look.timePasses = timePasses;
         renderer_ = engine::GlRenderer::Create(&engine::SdlPlatform::GlProcAddress, look, error);
         if (renderer_) ui_ = engine::UiGlRenderer::Create(&engine::SdlPlatform::GlProcAddress, platform.IsGles(), error);
         if (!store_ || !ui_) Fail(error);
@@ -150,6 +153,8 @@ public:
 
     const engine::GlRenderer& Renderer() const { return *renderer_; }
     int UiDrawCalls() const { return ui_->LastDrawCalls(); }
+    // Wall milliseconds of the last frame's interface pass, GPU included (with `timePasses`).
+    double UiMs() const { return uiMs_; }
     bool Screenshot(const std::string& path) const { return renderer_->Screenshot(path); }
 
     [[noreturn]] void Fail(const std::string& why) const {
@@ -181,8 +186,12 @@ private:
         runtime_->AddHook(engine::Runtime::Phase::Render, [this, &platform] {
             if (!draw_) return;
             renderer_->Render(platform.ScreenWidth(), platform.ScreenHeight());
+            const auto start = std::chrono::steady_clock::now();
             ui_->Render(platform.ScreenWidth(), platform.ScreenHeight());
             renderer_->WaitForGpu();
+            if (timePasses_) {
+                uiMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            }
         });
         runtime_->AddHook(engine::Runtime::Phase::EndOfFrame, [this, &platform] {
             store_->Commit();
@@ -219,6 +228,8 @@ private:
     engine::PhysicsWorld physics_;
     std::unique_ptr<engine::Runtime> runtime_;
     bool draw_ = false;
+    bool timePasses_ = false;
+    double uiMs_ = 0.0;
     engine::Event<>::Id startId_ = 0;
 };
 

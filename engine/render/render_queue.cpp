@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_renderer.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/voxel_volume.h"
 
 namespace engine {
@@ -26,6 +27,11 @@ void RenderQueue::Build() {
     }
     batches_.clear();
     index_.clear();
+    const Camera* camera = Camera::Main();
+    occluders_.Begin(camera ? camera->transform().Position() : glm::vec3(0.0f),
+                     camera ? camera->transform().Forward() : glm::vec3(0.0f, 0.0f, -1.0f),
+                     camera ? camera->NearClipPlane() : 0.0f);
+    ++builds_;
     // The building first: it covers much of the screen, so depth testing then skips the shading
     // of the ground behind it.
     for (VoxelVolume* v : VoxelVolume::Visible()) {
@@ -33,6 +39,7 @@ void RenderQueue::Build() {
         const glm::mat4 m = v->gameObject().transform().LocalToWorldMatrix();
         const auto& material = v->GetMaterial() ? v->GetMaterial() : DefaultMaterial();
         const glm::vec4 grid(v->Origin(), v->VoxelSize());
+        if (camera && RenderSettings::OcclusionCulling() && !material->Transparent()) AddOccluders(*v, m);
         for (const auto& chunk : v->ChunkMeshes()) {
             DrawBatch& batch = Add(chunk.mesh, material, m);
             batch.facing = chunk.facing;
@@ -40,7 +47,6 @@ void RenderQueue::Build() {
             batch.voxelGrain = v->Grain();
         }
     }
-    const Camera* camera = Camera::Main();
     const glm::vec3 eye = camera ? camera->transform().Position() : glm::vec3(0.0f);
     for (MeshRenderer* r : MeshRenderer::Visible()) {
         const glm::mat4 m = r->gameObject().transform().LocalToWorldMatrix();
@@ -56,6 +62,31 @@ void RenderQueue::Build() {
         }
     }
     AddParticles();
+}
+
+void RenderQueue::AddOccluders(VoxelVolume& volume, const glm::mat4& model) {
+    // New voxels only add to the walls, so those found before still hold meanwhile.
+    if (volume.SolidBoxesStale() && builds_ - refreshedAt_ >= kRefreshEvery) {
+        volume.RefreshSolidBoxes();
+        refreshedAt_ = builds_;
+    }
+    const glm::vec3 origin = volume.Origin();
+    const float size = volume.VoxelSize();
+    for (const CellBox& box : volume.SolidBoxes()) {
+        occluders_.AddSolidBox(model, origin + glm::vec3(box.lo) * size, origin + glm::vec3(box.hi) * size,
+                               0.5f * size);
+    }
+}
+
+bool RenderQueue::Shows(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
+                        const glm::vec3& cameraPos) const {
+    if (!MayShow(batch, model, view, cameraPos)) return false;
+    // The building's own chunks stay: their faces behind the walls are what a pixel-wide crack
+    // between two joined faces shows, rather than the sky.
+    if (occluders_.Count() == 0 || batch.voxelGrid.w > 0.0f) return true;
+    glm::vec3 centre, half;
+    ViewFrustum::Place(batch.mesh->BoundsMin(), batch.mesh->BoundsMax(), model, centre, half);
+    return !occluders_.Hides(centre, half);
 }
 
 // Quads already in world space, facing the main camera.

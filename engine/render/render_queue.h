@@ -11,9 +11,12 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occluders.h"
 #include "engine/render/view_frustum.h"
 
 namespace engine {
+
+class VoxelVolume;
 
 struct DrawBatch {
     std::shared_ptr<Mesh> mesh;
@@ -44,6 +47,12 @@ public:
     static bool MayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
                         const glm::vec3& cameraPos);
 
+    // MayShow, and not wholly hidden behind the building's solid walls as the main camera saw
+    // them when the queue was built (the building's own chunks are never left out).
+    bool Shows(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view, const glm::vec3& cameraPos) const;
+    // The walls that hide things this frame.
+    const Occluders& FrameOccluders() const { return occluders_; }
+
     // Whether the shadow of one instance may show: the box it sweeps along the sun's direction
     // (pointing from the sun) down to floorY meets the view. Always true for a sun from below.
     static bool ShadowMayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
@@ -54,6 +63,8 @@ public:
 
 private:
     void AddParticles();
+    // The walls of the shown voxels, seen from the main camera.
+    void AddOccluders(VoxelVolume& volume, const glm::mat4& model);
     DrawBatch& Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m);
 
     std::vector<DrawBatch> batches_;
@@ -61,6 +72,11 @@ private:
     // allocates nothing per frame once the scene has settled.
     std::vector<std::vector<glm::mat4>> spare_;
     std::map<std::pair<uint64_t, uint64_t>, size_t> index_;
+    Occluders occluders_;
+    // A growing building finds its walls again only every so many builds.
+    static constexpr int64_t kRefreshEvery = 30;
+    int64_t builds_ = 0;
+    int64_t refreshedAt_ = -kRefreshEvery;
 };
 
 }  // namespace engine

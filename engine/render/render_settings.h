@@ -1,4 +1,4 @@
-// Scene-wide lighting and fog: hemisphere ambient colours and linear fog.
+// Scene-wide lighting and fog (hemisphere ambient colours, linear fog) and how draws are culled.
 #pragma once
 
 #include "engine/core/color.h"
@@ -23,6 +23,10 @@ public:
     static Color AmbientGroundColor() { return state_.ambientGround; }
     static void SetAmbientGroundColor(const Color& c) { state_.ambientGround = c; }
 
+    // Whether draws wholly hidden behind the building's walls are skipped; off only to compare.
+    static bool OcclusionCulling() { return state_.occlusion; }
+    static void SetOcclusionCulling(bool on) { state_.occlusion = on; }
+
     // Back to the defaults (between tests, at a fresh start).
     static void Reset() { state_ = State{}; }
 
@@ -34,6 +38,7 @@ private:
         float fogEnd = 300.0f;
         Color ambientSky{0.55f, 0.58f, 0.65f, 1.0f};
         Color ambientGround{0.35f, 0.33f, 0.30f, 1.0f};
+        bool occlusion = true;
     };
     static State state_;
 };

@@ -41,6 +41,8 @@ void VoxelVolume::Resize(const glm::ivec3& size) {
     chunks_.resize(static_cast<size_t>(chunkCounts_.x) * static_cast<size_t>(chunkCounts_.y) *
                    static_cast<size_t>(chunkCounts_.z));
     openCount_ = 0;
+    solidBoxes_.clear();
+    solidStale_ = false;
 }
 
 void VoxelVolume::SetVoxelSize(float size) {
@@ -142,6 +144,11 @@ std::vector<VoxelVolume::ChunkMesh> VoxelVolume::ChunkMeshes() const {
     return meshes;
 }
 
+void VoxelVolume::RefreshSolidBoxes() {
+    solidBoxes_ = FindSolidSlabs(state_.data(), size_, kOpen);
+    solidStale_ = false;
+}
+
 int VoxelVolume::DirtyChunkCount() const {
     int count = 0;
     for (const auto& chunk : chunks_) count += chunk.dirty ? 1 : 0;
@@ -174,6 +181,10 @@ void VoxelVolume::SetState(const glm::ivec3& cell, uint8_t state) {
     if (current == state) return;
     openCount_ += (state == kOpen) - (current == kOpen);
     const bool visibleChange = current == kOpen || state == kOpen;
+    if (current == kOpen) {
+        std::erase_if(solidBoxes_, [&](const CellBox& box) { return box.Contains(cell); });
+    }
+    solidStale_ = solidStale_ || state == kOpen;
     current = state;
     if (visibleChange) MarkAround(cell);
 }

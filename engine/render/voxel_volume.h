@@ -12,6 +12,7 @@
 #include "engine/core/color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/solid_slabs.h"
 
 namespace engine {
 
@@ -72,6 +73,13 @@ public:
     std::vector<ChunkMesh> ChunkMeshes() const;
     int DirtyChunkCount() const;
 
+    // Boxes wholly of shown voxels, broadest first, as of the last refresh: what may hide other
+    // things from the camera. Hiding a voxel drops the boxes holding it at once; showing one only
+    // marks them stale, since they still hold.
+    const std::vector<CellBox>& SolidBoxes() const { return solidBoxes_; }
+    bool SolidBoxesStale() const { return solidStale_; }
+    void RefreshSolidBoxes();
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -99,6 +107,8 @@ private:
     std::vector<Color32> colors_;
     std::vector<Chunk> chunks_;
     int openCount_ = 0;
+    std::vector<CellBox> solidBoxes_;
+    bool solidStale_ = false;
     float grain_ = kDefaultGrain;
     std::shared_ptr<Material> material_;
 };

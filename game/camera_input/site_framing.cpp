@@ -53,18 +53,44 @@ glm::vec3 Forward(float pitchDegrees) {
     return {0.0f, -std::sin(a), std::cos(a)};
 }
 
+// Only how high the points land, by the same sums as Measure.
+Extent MeasureHeights(const glm::vec3& eye, const Lens& lens, const std::vector<glm::vec3>& points) {
+    Extent e;
+    for (const glm::vec3& p : points) {
+        const glm::vec3 v = p - eye;
+        const float depth = glm::dot(v, lens.forward);
+        if (depth <= 1e-4f) continue;
+        const float y = 0.5f * (glm::dot(v, lens.up) / (depth * lens.halfHeight) + 1.0f);
+        e.bottom = std::min(e.bottom, y);
+        e.top = std::max(e.top, y);
+    }
+    return e;
+}
+
+// The camera turns about x only, so forward and up have no x and a point's x adds an exact zero to
+// its depth and height on screen: for the heights, one point per distinct (y, z) is enough.
+std::vector<glm::vec3> OnePerProfile(const std::vector<glm::vec3>& points) {
+    std::vector<glm::vec3> kept;
+    for (const glm::vec3& p : points) {
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const glm::vec3& k) { return k.y == p.y && k.z == p.z; });
+        if (!seen) kept.push_back(p);
+    }
+    return kept;
+}
+
 // At this distance, the view whose points sit as far above the band's bottom as below its top.
 SiteFraming::View Centred(float distance, const Lens& lens, float pitch, const SiteFraming::Input& in,
-                          const std::vector<glm::vec3>& points, Extent& extent) {
+                          const std::vector<glm::vec3>& points, const std::vector<glm::vec3>& profiles,
+                          Extent& extent) {
     const glm::vec3 back = -lens.forward * distance;
     float low = -distance, high = in.workingHeight + distance;
     SiteFraming::View view{back, pitch};
     for (int i = 0; i < kSteps; ++i) {
         const float focus = 0.5f * (low + high);
         view.position = back + glm::vec3(0.0f, focus, 0.0f);
-        extent = Measure(view.position, lens, points);
+        const Extent heights = MeasureHeights(view.position, lens, profiles);
         // Raising the camera moves every point down the screen.
-        if ((extent.bottom - in.bandBottom) > (in.bandTop - extent.top)) {
+        if ((heights.bottom - in.bandBottom) > (in.bandTop - heights.top)) {
             low = focus;
         } else {
             high = focus;
@@ -115,18 +141,19 @@ glm::vec3 SiteFraming::Project(const View& view, const Input& in, const glm::vec
 
 SiteFraming::View SiteFraming::Fit(const Input& in) {
     const std::vector<glm::vec3> points = PointsOfInterest(in);
+    const std::vector<glm::vec3> profiles = OnePerProfile(points);
     const float pitch = PitchFor(in);
     const Lens lens = LensOf(pitch, in);
     float near = 1.0f, far = 4000.0f;
     Extent extent;
     for (int i = 0; i < kSteps; ++i) {
         const float distance = 0.5f * (near + far);
-        Centred(distance, lens, pitch, in, points, extent);
+        Centred(distance, lens, pitch, in, points, profiles, extent);
         if (Fits(extent, in)) {
             far = distance;
         } else {
             near = distance;
         }
     }
-    return Centred(far, lens, pitch, in, points, extent);
+    return Centred(far, lens, pitch, in, points, profiles, extent);
 }

@@ -20,7 +20,7 @@
 namespace engine {
 
 struct GlRenderer::Uniforms {
-    GLint viewProj, lightViewProj, cameraPos, cameraForward, color, texture, texOffset, lit, toSun, sunColor,
+    GLint viewProj, lightViewProj, cameraPos, color, texture, texOffset, lit, toSun, sunColor,
         skyAmbient, groundAmbient, shadowMap, shadowStrength, fogColor, fog, voxelGrid, voxelGrain, rim;
 };
 
@@ -62,6 +62,7 @@ GlRenderer::~GlRenderer() {
 
 std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options) {
     errorCheckEvery_ = options.errorCheckEvery;
+    timePasses_ = options.timePasses;
     if (auto missing = gl_.Load(loader); !missing.empty()) return "GL function " + missing + " is not available";
     const std::string version = GlShaderSources::VersionLine(options.gles);
     for (int v = 0; v < kVariants; ++v) {
@@ -73,7 +74,7 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
         }
         auto at = [this, v](const char* name) { return lit_[v].Uniform(name); };
         u_[v] = std::make_unique<Uniforms>(Uniforms{
-            at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uCameraForward"), at("uColor"), at("uTexture"),
+            at("uViewProj"), at("uLightViewProj"), at("uCameraPos"), at("uColor"), at("uTexture"),
             at("uTexOffset"), at("uLit"), at("uToSun"), at("uSunColor"), at("uSkyAmbient"), at("uGroundAmbient"),
             at("uShadowMap"), at("uShadowStrength"), at("uFogColor"), at("uFog"), at("uVoxelGrid"), at("uVoxelGrain"),
             at("uRim")});
@@ -117,6 +118,7 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
     stats_.triangles = stats_.shadowTriangles = 0;
     width_ = pixelWidth;
     height_ = pixelHeight;
+    passStart_ = std::chrono::steady_clock::now();
     Camera* camera = Camera::Main();
     if (camera) {
         camera->SetPixelSize(pixelWidth, pixelHeight);
@@ -131,9 +133,12 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
                                                               staticShadows_->Size(), kShadowPad)
                                    : glm::ivec4(0);
         UploadInstances(*camera, plan, lightViewProj, shadows ? sun->Direction() : glm::vec3(0, -1, 0), lo.y);
+        EndTimedPass(passTimes_.prepare);
         if (shadows) ShadowPass(lightViewProj, plan);
+        EndTimedPass(passTimes_.shadows);
         MainPass(*camera, sun, lightViewProj, shadows);
         if (fxaa_) fxaa_->Resolve();
+        EndTimedPass(passTimes_.smoothing);
     } else {
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
         gl_.Viewport(0, 0, pixelWidth, pixelHeight);
@@ -162,7 +167,7 @@ void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& 
         const glm::vec4 centre((batch.mesh->BoundsMin() + batch.mesh->BoundsMax()) * 0.5f, 1.0f);
         float nearest = std::numeric_limits<float>::max();
         for (const glm::mat4& m : batch.transforms) {
-            if (!RenderQueue::MayShow(batch, m, view, eye)) continue;
+            if (!queue_.Shows(batch, m, view, eye)) continue;
             instances_.push_back(m);
             // By the depth of the centre: a wide flat ground then goes after what stands on it.
             nearest = std::min(nearest, glm::dot(glm::vec3(m * centre) - eye, forward));
@@ -283,9 +288,13 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     }
     gl_.Viewport(0, 0, width_, height_);
     const Color sky = camera.BackgroundColor();
+    // The far ground fades into the fog, so the sky's horizon takes the fog's colour.
+    const glm::vec3 horizon(RenderSettings::Fog() ? RenderSettings::FogColor() : sky);
+    const bool skyFilled = camera.SkyGradient() && sky_->Fill(camera, horizon, width_, height_);
     gl_.ClearColor(sky.x, sky.y, sky.z, 1.0f);
     gl_.DepthMask(GL_TRUE);
-    gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl_.Clear(skyFilled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    EndTimedPass(passTimes_.sky);
     for (int v = 0; v < kVariants; ++v) SetFrameUniforms(v, camera, sun, lightViewProj, shadows);
     int current = -1;
     gl_.Enable(GL_CULL_FACE);
@@ -294,9 +303,11 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     // Opaque first, then see-through surfaces over them without writing depth.
     for (bool transparent : {false, true}) {
         if (transparent) {
-            // The far ground fades into the fog, so the sky's horizon takes the fog's colour.
-            const glm::vec3 horizon(RenderSettings::Fog() ? RenderSettings::FogColor() : sky);
-            if (camera.SkyGradient()) sky_->Draw(camera, horizon, width_, height_);
+            EndTimedPass(passTimes_.opaque);
+            if (camera.SkyGradient() && !skyFilled) {
+                sky_->Draw(camera, horizon, width_, height_);
+                EndTimedPass(passTimes_.sky);
+            }
             current = -1;
             gl_.Enable(GL_BLEND);
             gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -332,6 +343,7 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     }
     gl_.Disable(GL_BLEND);
     gl_.DepthMask(GL_TRUE);
+    EndTimedPass(passTimes_.seeThrough);
 }
 
 void GlRenderer::SetFrameUniforms(int variant, const Camera& camera, const Light* sun, const glm::mat4& lightViewProj,
@@ -342,14 +354,18 @@ void GlRenderer::SetFrameUniforms(int variant, const Camera& camera, const Light
     gl_.UniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     gl_.UniformMatrix4fv(u.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     SetVec3(gl_, u.cameraPos, camera.transform().Position());
-    SetVec3(gl_, u.cameraForward, camera.transform().Forward());
     SetVec3(gl_, u.toSun, sun ? -glm::normalize(sun->Direction()) : glm::vec3(0, 1, 0));
     SetVec3(gl_, u.sunColor, sun ? glm::vec3(sun->GetColor()) * sun->Intensity() : glm::vec3(0.0f));
     SetVec3(gl_, u.skyAmbient, glm::vec3(RenderSettings::AmbientSkyColor()));
     SetVec3(gl_, u.groundAmbient, glm::vec3(RenderSettings::AmbientGroundColor()));
     SetVec3(gl_, u.fogColor, glm::vec3(RenderSettings::FogColor()));
-    gl_.Uniform3f(u.fog, RenderSettings::Fog() ? 1.0f : 0.0f, RenderSettings::FogStartDistance(),
-                  RenderSettings::FogEndDistance());
+    if (RenderSettings::Fog()) {
+        const float start = RenderSettings::FogStartDistance(), end = RenderSettings::FogEndDistance();
+        const float span = std::max(end - start, 0.0001f);
+        gl_.Uniform2f(u.fog, 1.0f / span, end / span);
+    } else {
+        gl_.Uniform2f(u.fog, 0.0f, 1.0f);
+    }
     gl_.Uniform1f(u.shadowStrength, shadows ? sun->ShadowStrength() : 0.0f);
     gl_.Uniform1i(u.texture, 0);
     gl_.Uniform1i(u.shadowMap, 1);
@@ -372,6 +388,14 @@ void GlRenderer::Draw(const DrawBatch& batch, const InstanceRange& range) {
     }
     gl_.DrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr, range.count);
     ++stats_.drawCalls;
+}
+
+void GlRenderer::EndTimedPass(double& slot) {
+    if (!timePasses_) return;
+    gl_.Finish();
+    const auto now = std::chrono::steady_clock::now();
+    slot = std::chrono::duration<double, std::milli>(now - passStart_).count();
+    passStart_ = now;
 }
 
 int GlRenderer::CheckErrors() {

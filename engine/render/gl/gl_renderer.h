@@ -1,6 +1,7 @@
 // The GL renderer: sky clear, sun shadow map, hemisphere ambient, linear fog, instanced batches.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +39,14 @@ public:
         int errorCheckEvery = 1;
         // Smooths the world's edges in a pass of its own, for a screen without multisampling.
         bool fxaa = false;
+        // Finishes the GPU's work after each pass to time it (PassTimes); slows the frame.
+        bool timePasses = false;
+    };
+    // Milliseconds of wall time each pass of the last frame took, GPU work included; filled only
+    // with Options::timePasses. `prepare` is the CPU's sorting and instance upload; `sky` the
+    // colour and depth clear with the sky's copy, or the sky drawn behind the opaque scene.
+    struct PassTimes {
+        double prepare = 0, shadows = 0, opaque = 0, sky = 0, seeThrough = 0, smoothing = 0;
     };
 
     // Needs a current context; loader looks up GL entry points by name (SDL_GL_GetProcAddress).
@@ -49,6 +58,7 @@ public:
     void Render(int pixelWidth, int pixelHeight) override;
     bool Screenshot(const std::string& path) override;
     const RenderStats& Stats() const override { return stats_; }
+    const PassTimes& LastPassTimes() const { return passTimes_; }
 
     // The frame just rendered (before it is presented), row by row from the top.
     std::vector<Color32> ReadPixels(int& width, int& height) const;
@@ -58,6 +68,11 @@ public:
     void WaitForGpu() const { gl_.Finish(); }
     // "GL 4.5 (Core Profile) Mesa ..., llvmpipe ..." for logs.
     std::string Description() const;
+    // The last frame's batches and how many instances of each the main and the shadow pass drew,
+    // for cost breakdowns.
+    const RenderQueue& Queue() const { return queue_; }
+    int ShownCount(size_t batch) const { return batch < shown_.size() ? shown_[batch].count : 0; }
+    int ShadowCount(size_t batch) const { return batch < all_.size() ? all_[batch].count : 0; }
 
 private:
     struct Uniforms;
@@ -85,6 +100,8 @@ private:
                           bool shadows);
     void Draw(const DrawBatch& batch, const InstanceRange& range);
     int CheckErrors();
+    // With Options::timePasses: waits for the GPU and books the time since the last mark.
+    void EndTimedPass(double& slot);
 
     // The lit shader's builds: kTextured, kShadowed and kVoxel are flags of the variant's index.
     enum : int { kPlain = 0, kTextured = 1, kShadowed = 2, kVoxel = 4, kVariants = 8 };
@@ -122,6 +139,9 @@ private:
     // The batches with instances in view, by the distance of their nearest one.
     std::vector<std::pair<float, size_t>> order_;
     RenderStats stats_;
+    bool timePasses_ = false;
+    PassTimes passTimes_;
+    std::chrono::steady_clock::time_point passStart_;
     int width_ = 0;
     int height_ = 0;
     int lastErrors_ = 0;

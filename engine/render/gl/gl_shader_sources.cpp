@@ -19,7 +19,6 @@ layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uCameraPos;
-uniform vec3 uCameraForward;
 uniform vec4 uColor;
 uniform float uLit;
 uniform vec3 uToSun;
@@ -30,10 +29,10 @@ uniform vec4 uRim;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-out vec3 vAmbient;
+// Each varying costs a software rasteriser set-up and interpolation work per triangle and
+// pixel, so the alpha rides with the ambient term and the view depth is left to gl_FragCoord.
+out vec4 vAmbientAlpha;
 out vec3 vSun;
-out float vAlpha;
-out float vDepth;
 #ifdef SHADOWS
 out vec3 vShadowPos;
 #endif
@@ -52,23 +51,16 @@ void main() {
     // rasteriser of headless machines is bound by fragment work, so the fragment shader only adds
     // the sun where the shadow map lets it through, and the fog. Fog stays per fragment: its
     // clamp at the far end would bend across a large triangle, such as a cell of the ground.
+    // Branches on uniforms cost both sides on a software rasteriser, so unlit surfaces and
+    // surfaces without a rim take their terms through factors instead (uLit is 0 or 1).
     vec3 albedo = uColor.rgb * aColor.rgb;
-    if (uLit > 0.5) {
-        vAmbient = albedo * mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        vSun = albedo * uSunColor * max(dot(n, uToSun), 0.0);
-    } else {
-        vAmbient = albedo;
-        vSun = vec3(0.0);
-    }
-    if (uRim.a > 0.0) {
-        float edge = 1.0 - max(dot(n, normalize(uCameraPos - world.xyz)), 0.0);
-        vAmbient += uRim.rgb * (uRim.a * edge * edge);
-    }
+    vec3 ambient = albedo * mix(vec3(1.0), mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5), uLit);
+    vSun = albedo * uSunColor * (max(dot(n, uToSun), 0.0) * uLit);
+    float edge = 1.0 - max(dot(n, normalize(uCameraPos - world.xyz)), 0.0);
+    vAmbientAlpha = vec4(ambient + uRim.rgb * (uRim.a * edge * edge), uColor.a * aColor.a);
 #ifdef TEXTURED
     vUv = aUv;
 #endif
-    vAlpha = uColor.a * aColor.a;
-    vDepth = dot(world.xyz - uCameraPos, uCameraForward);
 #ifdef SHADOWS
     // The sun's projection is orthographic (w = 1). Pushed along the normal so lit faces do not
     // shadow themselves.
@@ -91,12 +83,12 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 uniform vec2 uTexOffset;
 #endif
-in vec3 vAmbient;
+in vec4 vAmbientAlpha;
 in vec3 vSun;
-in float vAlpha;
-in float vDepth;
 uniform vec3 uFogColor;
-uniform vec3 uFog;
+// The share of the surface left at view depth d is uFog.y - d * uFog.x: (1 / (end - start),
+// end / (end - start)) with fog, (0, 1) without.
+uniform vec2 uFog;
 #ifdef SHADOWS
 in vec3 vShadowPos;
 uniform highp sampler2DShadow uShadowMap;
@@ -127,11 +119,11 @@ float SunVisibility() {
 
 void main() {
 #ifdef SHADOWS
-    vec3 rgb = vAmbient + vSun * SunVisibility();
+    vec3 rgb = vAmbientAlpha.rgb + vSun * SunVisibility();
 #else
-    vec3 rgb = vAmbient + vSun;
+    vec3 rgb = vAmbientAlpha.rgb + vSun;
 #endif
-    float alpha = vAlpha;
+    float alpha = vAmbientAlpha.a;
 #ifdef VOXEL
     rgb *= Grain();
 #endif
@@ -140,10 +132,9 @@ void main() {
     rgb *= texel.rgb;
     alpha *= texel.a;
 #endif
-    if (uFog.x > 0.5) {
-        float f = clamp((uFog.z - vDepth) / max(uFog.z - uFog.y, 0.0001), 0.0, 1.0);
-        rgb = mix(uFogColor, rgb, f);
-    }
+    // The projection is a perspective one, so w is the view depth.
+    float depth = 1.0 / gl_FragCoord.w;
+    rgb = mix(uFogColor, rgb, clamp(uFog.y - depth * uFog.x, 0.0, 1.0));
     fragColor = vec4(rgb, alpha);
 }
 )";

@@ -71,6 +71,7 @@ glm::vec3 Zenith(const glm::vec3& horizon) { return horizon * glm::vec3(0.55f, 0
 
 GlSkyPass::~GlSkyPass() {
     ReleaseCache();
+    ReleaseBackdrop();
 }
 
 std::string GlSkyPass::Create(const std::string& versionLine) {
@@ -86,26 +87,75 @@ std::string GlSkyPass::Create(const std::string& versionLine) {
     return {};
 }
 
-void GlSkyPass::Draw(const Camera& camera, const glm::vec3& horizon, int width, int height) {
+bool GlSkyPass::Refresh(const Camera& camera, const glm::vec3& horizon, int width, int height, bool& redrawn) {
     const glm::mat4 inverse = glm::inverse(camera.ProjectionMatrix() * camera.ViewMatrix());
     const glm::vec3 eye = camera.transform().Position();
     const glm::ivec2 size = glm::max(glm::ivec2(width, height) / kCacheDivisor, glm::ivec2(1));
-    const bool same = cacheReady_ && size == cacheSize_ && inverse == cachedView_ && eye == cachedEye_ &&
-                      horizon == cachedHorizon_;
-    if (!same) {
-        if (!Redraw(inverse, eye, horizon, size)) {
-            // No offscreen target: shade the sky straight onto the scene.
-            DrawSky(inverse, eye, horizon);
-            DrawTriangle();
-            return;
-        }
-        gl_.Viewport(0, 0, width, height);
+    redrawn = !(cacheReady_ && size == cacheSize_ && inverse == cachedView_ && eye == cachedEye_ &&
+                horizon == cachedHorizon_);
+    if (!redrawn) return true;
+    const bool ok = Redraw(inverse, eye, horizon, size);
+    if (!ok) DrawSky(inverse, eye, horizon);
+    gl_.Viewport(0, 0, width, height);
+    return ok;
+}
+
+void GlSkyPass::Draw(const Camera& camera, const glm::vec3& horizon, int width, int height) {
+    bool redrawn = false;
+    if (!Refresh(camera, horizon, width, height, redrawn)) {
+        // No offscreen target: shade the sky straight onto the scene.
+        DrawTriangle();
+        return;
     }
+    UseCopy(cacheTexture_);
+    DrawTriangle();
+}
+
+bool GlSkyPass::Fill(const Camera& camera, const glm::vec3& horizon, int width, int height) {
+    GLint samples = 0;
+    gl_.GetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    if (samples > 0) return false;
+    GLint target = 0;
+    gl_.GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    bool redrawn = false;
+    if (!Refresh(camera, horizon, width, height, redrawn)) return false;
+    if (!RefreshBackdrop(width, height, redrawn)) {
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        return false;
+    }
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, backdropFramebuffer_);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    gl_.BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    gl_.Viewport(0, 0, width, height);
+    return true;
+}
+
+bool GlSkyPass::RefreshBackdrop(int width, int height, bool stale) {
+    const glm::ivec2 size(width, height);
+    if (size != backdropSize_ || !backdropFramebuffer_) {
+        ReleaseBackdrop();
+        if (!MakeTarget(size, backdropTexture_, backdropFramebuffer_)) return false;
+        backdropSize_ = size;
+        stale = true;
+    }
+    if (!stale) return true;
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
+    gl_.Viewport(0, 0, width, height);
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.Disable(GL_CULL_FACE);
+    UseCopy(cacheTexture_);
+    triangle_.Draw();
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.Enable(GL_CULL_FACE);
+    return true;
+}
+
+void GlSkyPass::UseCopy(GLuint texture) {
     gl_.UseProgram(copy_.Id());
     gl_.ActiveTexture(GL_TEXTURE0 + kCacheUnit);
-    gl_.BindTexture(GL_TEXTURE_2D, cacheTexture_);
+    gl_.BindTexture(GL_TEXTURE_2D, texture);
     gl_.ActiveTexture(GL_TEXTURE0);
-    DrawTriangle();
 }
 
 void GlSkyPass::DrawSky(const glm::mat4& inverse, const glm::vec3& eye, const glm::vec3& horizon) {
@@ -128,23 +178,27 @@ void GlSkyPass::DrawTriangle() {
     gl_.DepthMask(GL_TRUE);
 }
 
+bool GlSkyPass::MakeTarget(const glm::ivec2& size, GLuint& texture, GLuint& framebuffer) {
+    gl_.GenTextures(1, &texture);
+    gl_.BindTexture(GL_TEXTURE_2D, texture);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl_.GenFramebuffers(1, &framebuffer);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    return gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 bool GlSkyPass::Redraw(const glm::mat4& inverse, const glm::vec3& eye, const glm::vec3& horizon,
                        const glm::ivec2& size) {
     GLint target = 0;
     gl_.GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     if (size != cacheSize_ || !cacheFramebuffer_) {
         ReleaseCache();
-        gl_.GenTextures(1, &cacheTexture_);
-        gl_.BindTexture(GL_TEXTURE_2D, cacheTexture_);
-        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl_.GenFramebuffers(1, &cacheFramebuffer_);
-        gl_.BindFramebuffer(GL_FRAMEBUFFER, cacheFramebuffer_);
-        gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cacheTexture_, 0);
-        const bool complete = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        const bool complete = MakeTarget(size, cacheTexture_, cacheFramebuffer_);
         cacheSize_ = size;
         if (!complete) {
             ReleaseCache();
@@ -158,6 +212,7 @@ bool GlSkyPass::Redraw(const glm::mat4& inverse, const glm::vec3& eye, const glm
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
     triangle_.Draw();
+    gl_.Enable(GL_CULL_FACE);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     cacheReady_ = true;
     cachedView_ = inverse;
@@ -172,6 +227,13 @@ void GlSkyPass::ReleaseCache() {
     cacheFramebuffer_ = cacheTexture_ = 0;
     cacheReady_ = false;
     cacheSize_ = glm::ivec2(0);
+}
+
+void GlSkyPass::ReleaseBackdrop() {
+    if (backdropFramebuffer_) gl_.DeleteFramebuffers(1, &backdropFramebuffer_);
+    if (backdropTexture_) gl_.DeleteTextures(1, &backdropTexture_);
+    backdropFramebuffer_ = backdropTexture_ = 0;
+    backdropSize_ = glm::ivec2(0);
 }
 
 }  // namespace engine

@@ -1,0 +1,107 @@
+// Greedy rectangles per slice, joined across slices, for occluders.
+#include "engine/render/solid_slabs.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+
+struct Slicing {
+    int a, u, v;  // the axis across the slices and the two along them
+};
+
+int BroadSide(const CellBox& b) {
+    const glm::ivec3 e = b.hi - b.lo;
+    return std::max({e.x * e.y, e.y * e.z, e.x * e.z});
+}
+
+// Splits one slice into rectangles; each is handed on as (u0, v0, width, height).
+template <typename Solid, typename Emit>
+void Rectangles(int uSize, int vSize, Solid solid, std::vector<uint8_t>& used, Emit emit) {
+    used.assign(static_cast<size_t>(uSize) * static_cast<size_t>(vSize), 0);
+    auto free = [&](int u, int v) { return !used[static_cast<size_t>(u + uSize * v)] && solid(u, v); };
+    for (int v0 = 0; v0 < vSize; ++v0) {
+        for (int u0 = 0; u0 < uSize; ++u0) {
+            if (!free(u0, v0)) continue;
+            int w = 1;
+            while (u0 + w < uSize && free(u0 + w, v0)) ++w;
+            int h = 1;
+            auto rowFree = [&](int v) {
+                for (int u = u0; u < u0 + w; ++u) {
+                    if (!free(u, v)) return false;
+                }
+                return true;
+            };
+            while (v0 + h < vSize && rowFree(v0 + h)) ++h;
+            for (int v = v0; v < v0 + h; ++v) {
+                std::fill_n(used.begin() + u0 + uSize * v, w, uint8_t{1});
+            }
+            emit(u0, v0, w, h);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<CellBox> FindSolidSlabs(const uint8_t* cells, const glm::ivec3& size, uint8_t solid,
+                                    const SlabSearch& search) {
+    std::vector<CellBox> boxes;
+    std::vector<uint8_t> used;
+    auto at = [&](const glm::ivec3& c) {
+        return cells[static_cast<size_t>(c.x) + static_cast<size_t>(size.x) * (static_cast<size_t>(c.y) +
+                                                                              static_cast<size_t>(size.y) * c.z)];
+    };
+    for (const Slicing s : {Slicing{0, 1, 2}, Slicing{1, 0, 2}, Slicing{2, 0, 1}}) {
+        // Rectangles that reached the previous slice, by (u0, v0, width, height): the same one in
+        // this slice makes that box a cell thicker.
+        std::map<std::tuple<int, int, int, int>, size_t> open, next;
+        for (int slice = 0; slice < size[s.a]; ++slice) {
+            next.clear();
+            auto solidAt = [&](int u, int v) {
+                glm::ivec3 c;
+                c[s.a] = slice;
+                c[s.u] = u;
+                c[s.v] = v;
+                return at(c) == solid;
+            };
+            Rectangles(size[s.u], size[s.v], solidAt, used, [&](int u0, int v0, int w, int h) {
+                if (w * h < search.minArea) return;
+                const auto key = std::make_tuple(u0, v0, w, h);
+                if (auto it = open.find(key); it != open.end()) {
+                    ++boxes[it->second].hi[s.a];
+                    next.emplace(key, it->second);
+                    return;
+                }
+                CellBox box;
+                box.lo[s.a] = slice;
+                box.lo[s.u] = u0;
+                box.lo[s.v] = v0;
+                box.hi = box.lo;
+                box.hi[s.a] += 1;
+                box.hi[s.u] += w;
+                box.hi[s.v] += h;
+                next.emplace(key, boxes.size());
+                boxes.push_back(box);
+            });
+            std::swap(open, next);
+        }
+    }
+    // A wall shows in the slices across it and along it alike: keep one of each.
+    auto order = [](const CellBox& a, const CellBox& b) {
+        const int sa = BroadSide(a), sb = BroadSide(b);
+        if (sa != sb) return sa > sb;
+        return std::tie(a.lo.x, a.lo.y, a.lo.z, a.hi.x, a.hi.y, a.hi.z) <
+               std::tie(b.lo.x, b.lo.y, b.lo.z, b.hi.x, b.hi.y, b.hi.z);
+    };
+    std::sort(boxes.begin(), boxes.end(), order);
+    boxes.erase(std::unique(boxes.begin(), boxes.end(),
+                            [](const CellBox& a, const CellBox& b) { return a.lo == b.lo && a.hi == b.hi; }),
+                boxes.end());
+    if (boxes.size() > search.maxBoxes) boxes.resize(search.maxBoxes);
+    return boxes;
+}
+
+}  // namespace engine
