@@ -90,6 +90,18 @@ float Animator::GetFloat(std::string_view name) const {
     return i >= 0 ? values_[i] : 0.0f;
 }
 
+void Animator::SetTriggerAt(int id) {
+    if (id >= 0 && static_cast<size_t>(id) < values_.size()) values_[static_cast<size_t>(id)] = 1.0f;
+}
+
+void Animator::SetBoolAt(int id, bool value) {
+    if (id >= 0 && static_cast<size_t>(id) < values_.size()) values_[static_cast<size_t>(id)] = value ? 1.0f : 0.0f;
+}
+
+void Animator::SetFloatAt(int id, float value) {
+    if (id >= 0 && static_cast<size_t>(id) < values_.size()) values_[static_cast<size_t>(id)] = value;
+}
+
 std::string_view Animator::CurrentStateName() const {
     if (!graph_ || current_ < 0) return {};
     return graph_->States()[current_].name;

@@ -29,6 +29,13 @@ public:
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
+    // A parameter's index for the setters by index, which skip the look-up by name; -1 (logged as
+    // the named calls log) when the graph has no parameter of that name and kind. An index holds
+    // for the graph it came from; an index out of range changes nothing.
+    int ParameterId(std::string_view name, AnimParameterKind kind) const { return ParameterIndex(name, kind); }
+    void SetTriggerAt(int id);
+    void SetBoolAt(int id, bool value);
+    void SetFloatAt(int id, float value);
 
     // Multiplies every state's speed; 0 holds the pose.
     float Speed() const { return speed_; }

@@ -91,7 +91,11 @@ int TweenManager::KillTarget(const Object* target) {
     int killed = 0;
     for (const uint32_t slot : order_) {
         const TweenRecord& record = pool_[slot];
-        if (!record.alive || record.parent != kNoSlot || !HasTarget(slot, target)) continue;
+        if (!record.alive || record.parent != kNoSlot) continue;
+        // Most tweens are plain ones on some other object; only sequences need the walk.
+        const bool mine = record.kind == TweenKind::Sequence ? HasTarget(slot, target)
+                                                             : record.hasTarget && record.target.Is(target);
+        if (!mine) continue;
         Drop(slot);
         ++killed;
     }

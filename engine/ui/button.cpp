@@ -2,10 +2,13 @@
 // needs the lift over it too, so a finger that slides off lets the button go.
 #include "engine/ui/button.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walker.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_raycaster.h"
 
@@ -13,12 +16,45 @@ namespace engine {
 
 namespace {
 
-const Canvas* RootCanvasOf(const GameObject& object) {
-    const Canvas* root = nullptr;
+Canvas* RootCanvasOf(const GameObject& object) {
+    Canvas* root = nullptr;
     for (const Transform* t = &object.transform(); t; t = t->Parent()) {
-        if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
     }
     return root;
+}
+
+// A raycast target of the node's own, under the point, as the hit test sees one.
+bool HitsOwnTarget(const UiNode& node, glm::vec2 point) {
+    if (!node.rect.Contains(node.ToLocal(point))) return false;
+    for (const auto& component : node.object->Components()) {
+        auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->Enabled() && graphic->raycastTarget) return true;
+    }
+    return false;
+}
+
+// Whether some target of the subtree lies under the point; a group that lets touches through
+// passes them for everything below it.
+bool SubtreeHit(GameObject& object, const UiNode& node, glm::vec2 point) {
+    if (!node.blocksRaycasts) return false;
+    if (HitsOwnTarget(node, point)) return true;
+    for (Transform* child : object.transform().Children()) {
+        GameObject& next = child->gameObject();
+        if (next.ActiveInHierarchy() && SubtreeHit(next, ChildNode(next, node), point)) return true;
+    }
+    return false;
+}
+
+// The object laid out as the walk of its root canvas lays it out, down its own chain.
+UiNode NodeOf(GameObject& object, Canvas& root, glm::vec2 screen) {
+    std::vector<GameObject*> chain;
+    for (Transform* t = &object.transform(); &t->gameObject() != &root.gameObject(); t = t->Parent()) {
+        chain.push_back(&t->gameObject());
+    }
+    UiNode node = RootNode(root, screen);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) node = ChildNode(**it, node);
+    return node;
 }
 
 // The nearest enabled button on the object or above it.
@@ -42,10 +78,15 @@ bool Button::GroupsInteractable() const {
     return true;
 }
 
+// The topmost target can only be this button's when one of its own targets lies under the point,
+// which its own few elements tell at a fraction of the whole interface's hit test: every button
+// asks on every tap, and most taps land elsewhere.
 bool Button::IsUnder(glm::vec2 point) const {
-    const Canvas* canvas = RootCanvasOf(gameObject());
-    if (!canvas) return false;
-    const UiHit hit = UiRaycaster::Raycast(point, canvas->ScreenSize());
+    Canvas* canvas = RootCanvasOf(gameObject());
+    if (!canvas || !gameObject().ActiveInHierarchy() || !canvas->gameObject().ActiveInHierarchy()) return false;
+    const glm::vec2 screen = canvas->ScreenSize();
+    if (!SubtreeHit(gameObject(), NodeOf(gameObject(), *canvas, screen), point)) return false;
+    const UiHit hit = UiRaycaster::Raycast(point, screen);
     return hit.graphic && OwningButton(hit.graphic->gameObject()) == this;
 }
 

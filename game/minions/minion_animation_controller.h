@@ -1,6 +1,7 @@
 // The minion's animation front: fires the animator's named parameters for each kind of action.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/anim/animator.h"
@@ -27,5 +28,14 @@ public:
     void SetCarry(bool carrying);
 
 private:
+    enum Parameter { kWalk, kClimb, kClimbDir, kIdle, kDance, kCarry, kParameterCount };
+    static constexpr int kUnknown = -2;
+
     engine::Animator* Get() const { return animator.Get(); }
+    // The parameter's index in the animator's graph, looked up on first use in each graph: every
+    // leg of the work loop fires one.
+    int Id(const engine::Animator& a, Parameter parameter);
+
+    const engine::AnimatorGraph* idsGraph_ = nullptr;
+    std::array<int, kParameterCount> ids_{};
 };

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/flow/save_data.h"
+#include "game/framework/storage/store_memo.h"
 #include "game/minions/minion_animation_controller.h"
 #include "game/minions/minion_manager.h"
 #include "game/site/voxel_piece.h"
@@ -15,10 +16,24 @@ void MinionController::SetCurrentState(States state) {
     pelloStateMachine.ChangeState(state);
 }
 
+namespace {
+
+// The Speed upgrade's power, asked for on every leg of every minion. It follows from the upgrade
+// levels, which are ints in the store, and from the upgrades' content, fixed when their manager is
+// made; so it is kept while the manager and the stored ints stay the same.
+double SpeedPower() {
+    static Pello::Data::StoreMemo<double> memo(engine::ValueKind::Int);
+    const PelloUpgradeManager* manager = PelloUpgradeManager::HasInstance() ? PelloUpgradeManager::Instance() : nullptr;
+    return memo.Get(manager ? manager->InstanceId() : 0, [] {
+        return PelloUpgradeManager::GetPropertyValue(PelloUpgradeManager::UpgradeType::Speed,
+                                                     PelloUpgradeManager::PropertyType::Power);
+    });
+}
+
+}  // namespace
+
 float MinionController::moveSpeed() const {
-    const double power = PelloUpgradeManager::GetPropertyValue(PelloUpgradeManager::UpgradeType::Speed,
-                                                                PelloUpgradeManager::PropertyType::Power);
-    return speedMultiplier * static_cast<float>(power) * levelMultiplier;
+    return speedMultiplier * static_cast<float>(SpeedPower()) * levelMultiplier;
 }
 
 void MinionController::Start() {

@@ -187,6 +187,7 @@ private:
     void StopTweens();
     void Turn();
     void AutoHeight();
+    static bool FacingShown();
     void RotateToCenter(bool isDown);
     void ShowStacks();
     VoxelPiece* FirstPiece() const;

@@ -4,6 +4,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "game/minions/minion_controller.h"
 
@@ -47,13 +48,18 @@ void MinionController::StopTweens() {
 void MinionController::Turn() {
     const glm::vec3 here = Flat(transform().Position());
     const glm::vec3 d = here - motion.lastPos;
-    if (glm::length(d) > kTurnThreshold) {
+    if (FacingShown() && glm::length(d) > kTurnThreshold) {
         if (engine::Transform* v = visual.Get()) v->SetRotation(engine::LookRotation(d));
     }
     motion.lastPos = here;
 }
 
+// Which way the rig faces is only for the look, and nothing reads it back; with no picture drawn
+// at all (a headless run) it is left alone. Once pictures are drawn the next turn or climb sets it.
+bool MinionController::FacingShown() { return engine::Camera::PicturesDrawn(); }
+
 void MinionController::RotateToCenter(bool isDown) {
+    if (!FacingShown()) return;
     engine::Transform* v = visual.Get();
     const glm::vec3 toCenter = -Flat(transform().Position());
     if (!v || glm::length(toCenter) <= kTurnThreshold) return;

@@ -64,6 +64,32 @@ TEST_F(AnimatorTest, UnknownOrMistypedParametersAreLoggedAndChangeNothing) {
     EXPECT_EQ(log.Lines().size(), 3u);
 }
 
+// Setting by index is setting by name without the look-up; a bad index changes nothing.
+TEST_F(AnimatorTest, ParametersSetByIndexActAsThoseSetByName) {
+    Animator& a = Make(TwoStates());
+    const int go = a.ParameterId("go", AnimParameterKind::Trigger);
+    const int run = a.ParameterId("run", AnimParameterKind::Bool);
+    const int speed = a.ParameterId("speed", AnimParameterKind::Float);
+    a.SetTriggerAt(go);
+    a.SetBoolAt(run, true);
+    a.SetFloatAt(speed, 0.25f);
+    EXPECT_TRUE(a.GetTrigger("go"));
+    EXPECT_TRUE(a.GetBool("run"));
+    EXPECT_FLOAT_EQ(a.GetFloat("speed"), 0.25f);
+
+    LogCapture log;
+    EXPECT_EQ(a.ParameterId("speed", AnimParameterKind::Bool), -1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Animator on \"rig\": \"speed\" is a float, not a bool"));
+    for (const int bad : {-1, 3, 1000}) {
+        a.SetTriggerAt(bad);
+        a.SetBoolAt(bad, false);
+        a.SetFloatAt(bad, 9.0f);
+    }
+    EXPECT_TRUE(a.GetTrigger("go") && a.GetBool("run"));
+    EXPECT_FLOAT_EQ(a.GetFloat("speed"), 0.25f);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST_F(AnimatorTest, WithoutAGraphEveryCallIsHarmless) {
     Animator* a = GameObject::Create("bare")->AddComponent<Animator>();
     LogCapture log;

@@ -158,3 +158,34 @@ TEST_F(ButtonTest, ChildTargetsBelongToTheButtonUnlessTheyAreButtons) {
     EXPECT_TRUE(inner->IsUnder(centre));
     EXPECT_TRUE(button->IsUnder(centre + glm::vec2(120, 0)));
 }
+
+// A button looks at its own targets before the whole interface's hit test; that first look must
+// find every target the hit test would, wherever it lies, and the hit test still decides.
+TEST_F(ButtonTest, ItsOwnTargetsAreFoundWhereverTheyLieAndWhatIsOnTopStillWins) {
+    auto& self = button->gameObject();
+    const glm::vec2 right = centre + glm::vec2(250, 0);
+    ASSERT_FALSE(button->IsUnder(right)) << "beyond its own rectangle";
+
+    auto* tab = Element<engine::Image>(self, {1.0f, 0.5f}, {100, 0}, {120, 80}, "Tab");
+    EXPECT_TRUE(button->IsUnder(right)) << "a child sticking out of it";
+    tab->raycastTarget = false;
+    EXPECT_FALSE(button->IsUnder(right)) << "a child the hit test ignores";
+    tab->raycastTarget = true;
+    tab->gameObject().SetActive(false);
+    EXPECT_FALSE(button->IsUnder(right)) << "a hidden child";
+    tab->gameObject().SetActive(true);
+
+    self.transform().SetLocalScale(glm::vec3(2.0f));
+    EXPECT_TRUE(button->IsUnder(centre + glm::vec2(0, 150))) << "scaled past its rectangle";
+    self.transform().SetLocalScale(glm::vec3(1.0f));
+
+    auto* group = self.AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    EXPECT_FALSE(button->IsUnder(centre)) << "a group letting touches through";
+    group->blocksRaycasts = true;
+    EXPECT_TRUE(button->IsUnder(centre));
+
+    Element<engine::Image>(*root, {0.5f, 0.5f}, {0, 0}, {1000, 1000}, "Cover");
+    EXPECT_FALSE(button->IsUnder(centre)) << "an element drawn over it";
+    EXPECT_FALSE(button->IsUnder(right)) << "an element drawn over its child";
+}

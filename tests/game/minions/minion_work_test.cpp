@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/math3d.h"
+#include "engine/render/null_renderer.h"
 #include "tests/game/minions/minion_fixture.h"
 
 namespace miniontest {
@@ -194,6 +196,38 @@ TEST_F(MinionWork, AFastTripUpTheDecksTakesItsDistanceOverItsSpeed) {
     ASSERT_EQ(building->openedVoxelCount, 4 * 4 * 20 + 1);
     EXPECT_EQ(m->scaffold.currentPlatformFloor, 5);
     EXPECT_LE(frames, 3) << "five decks climbed; a frame a leg would take ten";
+}
+
+// Which way the rig faces is only for the look: a headless run leaves it alone, and once pictures
+// are drawn again the minion faces its walk.
+TEST_F(MinionWork, TheRigFacesItsWalkOnlyWhilePicturesAreDrawn) {
+    SaveCrew({0});
+    Start(Tower(4, 4, 8));
+    Build(64);
+    MinionController* m = TakingBlocks(0);
+    engine::Transform& rig = *m->visual;
+    {
+        const engine::NullRenderer headless;
+        const glm::quat kept = rig.LocalRotation();
+        int turned = 0;
+        for (int i = 0; i < 60 * 30 && building->openedVoxelCount == 64; ++i) {
+            Frame();
+            if (rig.LocalRotation() != kept) ++turned;
+        }
+        ASSERT_EQ(building->openedVoxelCount, 65) << "walked, climbed and placed its block";
+        EXPECT_EQ(turned, 0);
+    }
+    bool facedItsWalk = false;
+    for (int i = 0; i < 20 * 30 && !facedItsWalk; ++i) {
+        const glm::vec3 from = m->transform().Position();
+        Frame();
+        glm::vec3 step = m->transform().Position() - from;
+        step.y = 0.0f;
+        if (!m->motion.autoRotate || glm::length(step) < 1e-3f) continue;
+        const glm::vec3 forward = rig.Rotation() * engine::kForward;
+        facedItsWalk = glm::dot(glm::normalize(step), glm::normalize(glm::vec3(forward.x, 0.0f, forward.z))) > 0.99f;
+    }
+    EXPECT_TRUE(facedItsWalk);
 }
 
 TEST_F(MinionWork, EachPlacedBlockPaysTheIncomeValueOnceAtLevelZero) { ExpectIncomePerBlock(0); }
