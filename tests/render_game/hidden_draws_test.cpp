@@ -1,4 +1,4 @@
-// The largest shipped building drawn with and without skipping what its walls hide: the
+// The largest shipped buildings drawn with and without skipping what its walls hide: the
 // pictures must be the same from every side the player can turn to, while far fewer objects
 // are drawn. With VOXEL_CREW_SHOTS set, the culled pictures are written there as hidden_*.png.
 #include <cstdlib>
@@ -20,7 +20,7 @@
 
 namespace {
 
-class HiddenDraws : public ShippedLevelTest {
+class HiddenDraws : public ShippedLevelTest, public ::testing::WithParamInterface<std::string> {
 protected:
     static constexpr int kWidth = 540, kHeight = 960;
 
@@ -89,8 +89,8 @@ int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::C
     return n;
 }
 
-TEST_F(HiddenDraws, TheSkyscraperLooksTheSameFromEverySideWithFewerDraws) {
-    ASSERT_NO_FATAL_FAILURE(BootBuilt("skyscraper.json", 40));
+TEST_P(HiddenDraws, TheBuildingLooksTheSameFromEverySideWithFewerDraws) {
+    ASSERT_NO_FATAL_FAILURE(BootBuilt(GetParam(), 40));
     CameraManager* rig = CameraManager::Instance();
     const int floors = static_cast<int>(LevelManager::LoadedLevel()->VoxelFloors.size());
     int skipped = 0, drawnWithout = 0;
@@ -102,8 +102,10 @@ TEST_F(HiddenDraws, TheSkyscraperLooksTheSameFromEverySideWithFewerDraws) {
             Frame();
             const Drawn all = Draw(false);
             const Drawn culled = Draw(true);
-            const std::string view = "floor " + std::to_string(floor) + " turn " + std::to_string(int(turn));
-            MaybeWrite("hidden_" + std::to_string(floor) + "_" + std::to_string(int(turn)) + ".png", culled.pixels);
+            const std::string view = GetParam() + " floor " + std::to_string(floor) + " turn " + std::to_string(int(turn));
+            const std::string level = GetParam().substr(0, GetParam().find('.'));
+            MaybeWrite("hidden_" + level + "_" + std::to_string(floor) + "_" + std::to_string(int(turn)) + ".png",
+                       culled.pixels);
             EXPECT_EQ(Differing(all.pixels, culled.pixels), 0) << view << ": a culled object showed";
             EXPECT_LE(culled.instances, all.instances) << view;
             skipped += all.instances - culled.instances;
@@ -113,5 +115,9 @@ TEST_F(HiddenDraws, TheSkyscraperLooksTheSameFromEverySideWithFewerDraws) {
     // The far side's scaffolds, ladders and crew are a good share of what stands in view.
     EXPECT_GT(skipped, drawnWithout / 8);
 }
+
+// The tallest shipped tower, and a mid-size keep of towers and battlements.
+INSTANTIATE_TEST_SUITE_P(Levels, HiddenDraws, ::testing::Values("skyscraper.json", "castle_keep.json"),
+                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 }  // namespace
