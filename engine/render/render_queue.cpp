@@ -31,7 +31,8 @@ void RenderQueue::Build() {
     occluders_.Begin(camera ? camera->transform().Position() : glm::vec3(0.0f),
                      camera ? camera->transform().Forward() : glm::vec3(0.0f, 0.0f, -1.0f),
                      camera ? camera->NearClipPlane() : 0.0f);
-    ++builds_;
+    // Stale walls are found again every so many builds, in every volume at once.
+    const bool refresh = ++builds_ - refreshedAt_ >= kRefreshEvery;
     // The building first: it covers much of the screen, so depth testing then skips the shading
     // of the ground behind it.
     for (VoxelVolume* v : VoxelVolume::Visible()) {
@@ -39,7 +40,10 @@ void RenderQueue::Build() {
         const glm::mat4 m = v->gameObject().transform().LocalToWorldMatrix();
         const auto& material = v->GetMaterial() ? v->GetMaterial() : DefaultMaterial();
         const glm::vec4 grid(v->Origin(), v->VoxelSize());
-        if (camera && RenderSettings::OcclusionCulling() && !material->Transparent()) AddOccluders(*v, m, *camera);
+        if (camera && RenderSettings::OcclusionCulling() && !material->Transparent() &&
+            AddOccluders(*v, m, *camera, refresh)) {
+            refreshedAt_ = builds_;
+        }
         for (const auto& chunk : v->ChunkMeshes()) {
             DrawBatch& batch = Add(chunk.mesh, material, m);
             batch.facing = chunk.facing;
@@ -64,12 +68,10 @@ void RenderQueue::Build() {
     AddParticles();
 }
 
-void RenderQueue::AddOccluders(VoxelVolume& volume, const glm::mat4& model, const Camera& camera) {
+bool RenderQueue::AddOccluders(VoxelVolume& volume, const glm::mat4& model, const Camera& camera, bool refresh) {
     // New voxels only add to the walls, so those found before still hold meanwhile.
-    if (volume.SolidBoxesStale() && builds_ - refreshedAt_ >= kRefreshEvery) {
-        volume.RefreshSolidBoxes();
-        refreshedAt_ = builds_;
-    }
+    const bool refreshed = refresh && volume.SolidBoxesStale();
+    if (refreshed) volume.RefreshSolidBoxes();
     const glm::vec3 origin = volume.Origin();
     const float size = volume.VoxelSize();
     // A wall out of view hides nothing in view: the line to anything shown lies in view.
@@ -78,6 +80,7 @@ void RenderQueue::AddOccluders(VoxelVolume& volume, const glm::mat4& model, cons
         const glm::vec3 lo = origin + glm::vec3(box.lo) * size, hi = origin + glm::vec3(box.hi) * size;
         if (view.Sees(lo, hi, model)) occluders_.AddSolidBox(model, lo, hi, 0.5f * size);
     }
+    return refreshed;
 }
 
 bool RenderQueue::Shows(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,

@@ -68,8 +68,9 @@ public:
 
 private:
     void AddParticles();
-    // The walls of the shown voxels, seen from the main camera.
-    void AddOccluders(VoxelVolume& volume, const glm::mat4& model, const Camera& camera);
+    // The walls of the shown voxels, seen from the main camera; found again first when refresh
+    // is set and they are stale (then true).
+    bool AddOccluders(VoxelVolume& volume, const glm::mat4& model, const Camera& camera, bool refresh);
     DrawBatch& Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m);
 
     std::vector<DrawBatch> batches_;
