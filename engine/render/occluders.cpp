@@ -22,7 +22,8 @@ void Occluders::Begin(const glm::vec3& eye, const glm::vec3& forward, float near
     eye_ = eye;
     forward_ = forward;
     near_ = nearPlane;
-    pyramids_.clear();
+    for (auto* v : {&faceX_, &faceY_, &faceZ_, &faceW_}) v->clear();
+    sides_.clear();
 }
 
 void Occluders::AddSolidBox(const glm::mat4& model, const glm::vec3& lo, const glm::vec3& hi, float inset) {
@@ -57,35 +58,39 @@ void Occluders::AddSolidBox(const glm::mat4& model, const glm::vec3& lo, const g
 
 void Occluders::AddFace(const glm::vec3 (&corners)[4]) {
     const glm::vec3 mid = (corners[0] + corners[1] + corners[2] + corners[3]) * 0.25f;
-    Pyramid p;
     glm::vec3 n = glm::cross(corners[1] - corners[0], corners[3] - corners[0]);
     const float area = glm::length(n);
     if (!(area > 0.0f)) return;
     n /= area;
     // Facing away from the eye, so that beyond the face is positive.
     if (glm::dot(n, mid - eye_) < 0.0f) n = -n;
-    p.planes[0] = glm::vec4(n, -glm::dot(n, mid) - kBeyond);
+    Sides sides;
     for (int i = 0; i < 4; ++i) {
         glm::vec3 side = glm::cross(corners[i] - eye_, corners[(i + 1) % 4] - eye_);
         const float length = glm::length(side);
         if (!(length > 0.0f)) return;
         side /= length;
         if (glm::dot(side, mid - eye_) < 0.0f) side = -side;
-        p.planes[i + 1] = glm::vec4(side, -glm::dot(side, eye_));
+        sides.planes[i] = glm::vec4(side, -glm::dot(side, eye_));
     }
-    pyramids_.push_back(p);
+    faceX_.push_back(n.x);
+    faceY_.push_back(n.y);
+    faceZ_.push_back(n.z);
+    faceW_.push_back(-glm::dot(n, mid) - kBeyond);
+    sides_.push_back(sides);
 }
 
 bool Occluders::Hides(const glm::vec3& centre, const glm::vec3& half) const {
-    for (const Pyramid& p : pyramids_) {
-        bool inside = true;
-        for (const glm::vec4& plane : p.planes) {
-            if (!Inside(plane, centre, half)) {
-                inside = false;
-                break;
-            }
+    const size_t count = sides_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const float beyond = faceX_[i] * centre.x + faceY_[i] * centre.y + faceZ_[i] * centre.z + faceW_[i] -
+                             (std::abs(faceX_[i]) * half.x + std::abs(faceY_[i]) * half.y + std::abs(faceZ_[i]) * half.z);
+        if (beyond <= 0.0f) continue;
+        const Sides& s = sides_[i];
+        if (Inside(s.planes[0], centre, half) && Inside(s.planes[1], centre, half) && Inside(s.planes[2], centre, half) &&
+            Inside(s.planes[3], centre, half)) {
+            return true;
         }
-        if (inside) return true;
     }
     return false;
 }

@@ -22,20 +22,23 @@ public:
     // Whether the world box (centre, half size) lies wholly in the shadow of one occluder as
     // seen from the eye: beyond its face and inside the pyramid from the eye through its edges.
     bool Hides(const glm::vec3& centre, const glm::vec3& half) const;
-    size_t Count() const { return pyramids_.size(); }
+    size_t Count() const { return sides_.size(); }
 
 private:
-    struct Pyramid {
-        // The face's plane then the four sides through the eye; inside is where every plane's
-        // n . p + w is positive.
-        glm::vec4 planes[5];
+    // The four sides of an occluder's pyramid, planes through the eye; inside is where every
+    // plane's n . p + w is positive.
+    struct Sides {
+        glm::vec4 planes[4];
     };
     void AddFace(const glm::vec3 (&corners)[4]);
 
     glm::vec3 eye_{0.0f};
     glm::vec3 forward_{0.0f, 0.0f, -1.0f};
     float near_ = 0.0f;
-    std::vector<Pyramid> pyramids_;
+    // The faces' planes, component by component: most boxes are in front of most faces, and
+    // this test runs for every object drawn, so it is kept to a few straight loops.
+    std::vector<float> faceX_, faceY_, faceZ_, faceW_;
+    std::vector<Sides> sides_;
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ void RenderQueue::Build() {
         const glm::mat4 m = v->gameObject().transform().LocalToWorldMatrix();
         const auto& material = v->GetMaterial() ? v->GetMaterial() : DefaultMaterial();
         const glm::vec4 grid(v->Origin(), v->VoxelSize());
-        if (camera && RenderSettings::OcclusionCulling() && !material->Transparent()) AddOccluders(*v, m);
+        if (camera && RenderSettings::OcclusionCulling() && !material->Transparent()) AddOccluders(*v, m, *camera);
         for (const auto& chunk : v->ChunkMeshes()) {
             DrawBatch& batch = Add(chunk.mesh, material, m);
             batch.facing = chunk.facing;
@@ -64,7 +64,7 @@ void RenderQueue::Build() {
     AddParticles();
 }
 
-void RenderQueue::AddOccluders(VoxelVolume& volume, const glm::mat4& model) {
+void RenderQueue::AddOccluders(VoxelVolume& volume, const glm::mat4& model, const Camera& camera) {
     // New voxels only add to the walls, so those found before still hold meanwhile.
     if (volume.SolidBoxesStale() && builds_ - refreshedAt_ >= kRefreshEvery) {
         volume.RefreshSolidBoxes();
@@ -72,9 +72,11 @@ void RenderQueue::AddOccluders(VoxelVolume& volume, const glm::mat4& model) {
     }
     const glm::vec3 origin = volume.Origin();
     const float size = volume.VoxelSize();
+    // A wall out of view hides nothing in view: the line to anything shown lies in view.
+    const ViewFrustum view(camera.ProjectionMatrix() * camera.ViewMatrix());
     for (const CellBox& box : volume.SolidBoxes()) {
-        occluders_.AddSolidBox(model, origin + glm::vec3(box.lo) * size, origin + glm::vec3(box.hi) * size,
-                               0.5f * size);
+        const glm::vec3 lo = origin + glm::vec3(box.lo) * size, hi = origin + glm::vec3(box.hi) * size;
+        if (view.Sees(lo, hi, model)) occluders_.AddSolidBox(model, lo, hi, 0.5f * size);
     }
 }
 
@@ -123,17 +125,38 @@ bool RenderQueue::MayShow(const DrawBatch& batch, const glm::mat4& model, const 
     return glm::dot(f, local - nearest) > 0.0f;
 }
 
-bool RenderQueue::ShadowMayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
-                                const glm::vec3& sunDirection, float floorY) {
+namespace {
+
+// The world box (centre, half size) an instance sweeps along the sun down to floorY: around the
+// instance and its copy where the sweep meets the floor. False for a sun from below.
+bool ShadowReach(const DrawBatch& batch, const glm::mat4& model, const glm::vec3& sunDirection, float floorY,
+                 glm::vec3& reachCentre, glm::vec3& reachHalf) {
     const glm::vec3 d = glm::normalize(sunDirection);
-    if (d.y > -0.01f) return true;
+    if (d.y > -0.01f) return false;
     glm::vec3 centre, half;
     ViewFrustum::Place(batch.mesh->BoundsMin(), batch.mesh->BoundsMax(), model, centre, half);
     const float drop = std::max(centre.y - half.y - floorY, 0.0f);
     const glm::vec3 far = centre + d * (drop / -d.y);
-    // The box around the instance and its copy where the sweep meets the floor.
     const glm::vec3 lo = glm::min(centre, far) - half, hi = glm::max(centre, far) + half;
-    return view.SeesBox((lo + hi) * 0.5f, (hi - lo) * 0.5f);
+    reachCentre = (lo + hi) * 0.5f;
+    reachHalf = (hi - lo) * 0.5f;
+    return true;
+}
+
+}  // namespace
+
+bool RenderQueue::ShadowMayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
+                                const glm::vec3& sunDirection, float floorY) {
+    glm::vec3 centre, half;
+    return !ShadowReach(batch, model, sunDirection, floorY, centre, half) || view.SeesBox(centre, half);
+}
+
+bool RenderQueue::ShadowShows(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
+                              const glm::vec3& sunDirection, float floorY) const {
+    glm::vec3 centre, half;
+    if (!ShadowReach(batch, model, sunDirection, floorY, centre, half)) return true;
+    // Whatever the shadow falls on lies in that box: hidden there, it is unseen.
+    return view.SeesBox(centre, half) && !occluders_.Hides(centre, half);
 }
 
 bool RenderQueue::CasterBounds(glm::vec3& min, glm::vec3& max) const {

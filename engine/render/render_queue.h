@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Camera;
 class VoxelVolume;
 
 struct DrawBatch {
@@ -58,13 +59,17 @@ public:
     static bool ShadowMayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
                               const glm::vec3& sunDirection, float floorY);
 
+    // ShadowMayShow, and that box not wholly hidden behind the building's walls.
+    bool ShadowShows(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
+                     const glm::vec3& sunDirection, float floorY) const;
+
     // The material used by renderers that have none.
     static const std::shared_ptr<Material>& DefaultMaterial();
 
 private:
     void AddParticles();
     // The walls of the shown voxels, seen from the main camera.
-    void AddOccluders(VoxelVolume& volume, const glm::mat4& model);
+    void AddOccluders(VoxelVolume& volume, const glm::mat4& model, const Camera& camera);
     DrawBatch& Add(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material, const glm::mat4& m);
 
     std::vector<DrawBatch> batches_;

@@ -13,6 +13,11 @@ struct Slicing {
     int a, u, v;  // the axis across the slices and the two along them
 };
 
+int64_t Volume(const CellBox& b) {
+    const glm::ivec3 e = glm::max(b.hi - b.lo, glm::ivec3(0));
+    return int64_t{e.x} * e.y * e.z;
+}
+
 int BroadSide(const CellBox& b) {
     const glm::ivec3 e = b.hi - b.lo;
     return std::max({e.x * e.y, e.y * e.z, e.x * e.z});
@@ -100,8 +105,17 @@ std::vector<CellBox> FindSolidSlabs(const uint8_t* cells, const glm::ivec3& size
     boxes.erase(std::unique(boxes.begin(), boxes.end(),
                             [](const CellBox& a, const CellBox& b) { return a.lo == b.lo && a.hi == b.hi; }),
                 boxes.end());
-    if (boxes.size() > search.maxBoxes) boxes.resize(search.maxBoxes);
-    return boxes;
+    // A box lying mostly inside a broader one hides little that one does not; fewer boxes keep
+    // the per-object test cheap.
+    std::vector<CellBox> kept;
+    for (const CellBox& b : boxes) {
+        if (kept.size() == search.maxBoxes) break;
+        const bool covered = std::any_of(kept.begin(), kept.end(), [&](const CellBox& k) {
+            return 5 * Volume({glm::max(b.lo, k.lo), glm::min(b.hi, k.hi)}) >= 4 * Volume(b);
+        });
+        if (!covered) kept.push_back(b);
+    }
+    return kept;
 }
 
 }  // namespace engine

@@ -27,7 +27,8 @@ struct SlabSearch {
 
 // Boxes wholly of cells equal to `solid` in the grid of `size` (x fastest, then y, then z): in
 // each slice across each axis, the cells are split into rectangles; equal rectangles of
-// neighbouring slices join into one thicker box. The broadest come first.
+// neighbouring slices join into one thicker box. The broadest come first; a box mostly inside
+// one listed before it is left out.
 std::vector<CellBox> FindSolidSlabs(const uint8_t* cells, const glm::ivec3& size, uint8_t solid,
                                     const SlabSearch& search = {});
 

@@ -105,9 +105,19 @@ bool GlFxaaPass::Resize(int width, int height) {
     return false;
 }
 
-void GlFxaaPass::Resolve() {
+void GlFxaaPass::Resolve(const ScreenCover& cover) {
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!ready_) return;
+    GLint samples = 0;
+    gl_.GetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    // A copy cannot land on a multisampled screen: then the pass covers it all.
+    const bool part = !cover.Full() && samples == 0;
+    if (part) {
+        gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (cover.Empty()) return;
+    }
     gl_.Viewport(0, 0, width_, height_);
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_BLEND);
@@ -117,7 +127,16 @@ void GlFxaaPass::Resolve() {
     gl_.Uniform2f(texel_, 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindTexture(GL_TEXTURE_2D, color_);
-    triangle_.Draw();
+    if (part) {
+        gl_.Enable(GL_SCISSOR_TEST);
+        for (const glm::ivec4& r : cover.Rects()) {
+            gl_.Scissor(r.x, r.y, r.z, r.w);
+            triangle_.Draw();
+        }
+        gl_.Disable(GL_SCISSOR_TEST);
+    } else {
+        triangle_.Draw();
+    }
     gl_.Enable(GL_DEPTH_TEST);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/gl/gl_functions.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_screen_triangle.h"
+#include "engine/render/gl/screen_cover.h"
 
 namespace engine {
 
@@ -24,8 +25,9 @@ public:
     // the screen itself when the target cannot be made (the frame then goes unsmoothed).
     void BeginScene(int width, int height);
     // Draws the smoothed scene onto the screen's framebuffer and leaves that bound for what is
-    // drawn over the world (the interface).
-    void Resolve();
+    // drawn over the world (the interface). Where `cover` holds no world, only sky, the scene is
+    // copied unsmoothed: a software rasteriser pays the whole pass on every pixel it shades.
+    void Resolve(const ScreenCover& cover);
 
 private:
     // False, with the error logged, when the driver refuses the target.

@@ -137,7 +137,7 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
         if (shadows) ShadowPass(lightViewProj, plan);
         EndTimedPass(passTimes_.shadows);
         MainPass(*camera, sun, lightViewProj, shadows);
-        if (fxaa_) fxaa_->Resolve();
+        if (fxaa_) fxaa_->Resolve(cover_);
         EndTimedPass(passTimes_.smoothing);
     } else {
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -155,25 +155,40 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
 void GlRenderer::UploadInstances(const Camera& camera, const ShadowCache::Plan& plan, const glm::mat4& lightViewProj,
                                  const glm::vec3& sunDirection, float floorY) {
     const auto& batches = queue_.Batches();
-    const ViewFrustum view(camera.ProjectionMatrix() * camera.ViewMatrix());
+    const glm::mat4 viewProj = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const ViewFrustum view(viewProj);
     const glm::vec3 eye = camera.transform().Position(), forward = camera.transform().Forward();
     instances_.clear();
     shown_.assign(batches.size(), InstanceRange{});
     all_.assign(batches.size(), InstanceRange{});
     order_.clear();
+    // Reaches past a box for the pixels smoothing may change beside an edge.
+    constexpr int kSmoothingReach = 4;
+    if (fxaa_) cover_.Reset(width_, height_, viewProj, kSmoothingReach);
     for (size_t i = 0; i < batches.size(); ++i) {
         const DrawBatch& batch = batches[i];
         shown_[i].first = instances_.size();
-        const glm::vec4 centre((batch.mesh->BoundsMin() + batch.mesh->BoundsMax()) * 0.5f, 1.0f);
+        const glm::vec3 lo = batch.mesh->BoundsMin(), hi = batch.mesh->BoundsMax();
+        const glm::vec4 centre((lo + hi) * 0.5f, 1.0f);
         float nearest = std::numeric_limits<float>::max();
+        glm::vec3 shownMin(std::numeric_limits<float>::max()), shownMax(std::numeric_limits<float>::lowest());
         for (const glm::mat4& m : batch.transforms) {
             if (!queue_.Shows(batch, m, view, eye)) continue;
             instances_.push_back(m);
             // By the depth of the centre: a wide flat ground then goes after what stands on it.
             nearest = std::min(nearest, glm::dot(glm::vec3(m * centre) - eye, forward));
+            if (fxaa_) {
+                glm::vec3 c, h;
+                ViewFrustum::Place(lo, hi, m, c, h);
+                shownMin = glm::min(shownMin, c - h);
+                shownMax = glm::max(shownMax, c + h);
+            }
         }
         shown_[i].count = static_cast<GLsizei>(instances_.size() - shown_[i].first);
-        if (shown_[i].count > 0) order_.push_back({nearest, i});
+        if (shown_[i].count == 0) continue;
+        order_.push_back({nearest, i});
+        // One box round all of a batch's shown instances: a little more screen for far less work.
+        if (fxaa_) cover_.AddBox(shownMin, shownMax);
     }
     // Nearest first, so the depth test spares the shading of what they hide (the building's back
     // behind its front, the wall behind the scaffolds, the ground behind the building). Stable: equal distances
@@ -205,7 +220,7 @@ void GlRenderer::AddMoving(size_t batch, const ViewFrustum& view, const glm::vec
     const DrawBatch& b = queue_.Batches()[batch];
     all_[batch].first = instances_.size();
     for (const glm::mat4& m : b.transforms) {
-        if (!RenderQueue::ShadowMayShow(b, m, view, sunDirection, floorY)) continue;
+        if (!queue_.ShadowShows(b, m, view, sunDirection, floorY)) continue;
         instances_.push_back(m);
         glm::vec3 centre, half;
         ViewFrustum::Place(b.mesh->BoundsMin(), b.mesh->BoundsMax(), m, centre, half);

@@ -17,6 +17,7 @@
 #include "engine/render/gl/gl_sky_pass.h"
 #include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_texture_cache.h"
+#include "engine/render/gl/screen_cover.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shadow_cache.h"
@@ -116,8 +117,9 @@ private:
     std::unique_ptr<GlShadowMap> staticShadows_;
     std::unique_ptr<GlShadowMap> frameShadows_;
     std::unique_ptr<GlSkyPass> sky_;
-    // Set when the world's edges are smoothed.
+    // Set when the world's edges are smoothed; then the cover notes where this frame's world is.
     std::unique_ptr<GlFxaaPass> fxaa_;
+    ScreenCover cover_;
     // The one the main pass reads this frame.
     const GlShadowMap* sampledShadows_ = nullptr;
     // Texels of the static map redrawn this frame (a partial redraw), and of the frame map that

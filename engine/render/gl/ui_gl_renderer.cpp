@@ -1,10 +1,9 @@
-// Upload of the frame's quads and atlas, then one indexed draw per texture run.
+// Upload of the frame's quads and atlas, then one indexed draw per run of one texture and shape.
 #include "engine/render/gl/ui_gl_renderer.h"
 
 #include <cstddef>
 
 #include "engine/render/gl/gl_shader_sources.h"
-#include "engine/render/gl/ui_gl_shader_sources.h"
 #include "engine/ui/canvas_renderer.h"
 
 namespace engine {
@@ -26,11 +25,17 @@ UiGlRenderer::~UiGlRenderer() {
 std::string UiGlRenderer::Init(GlFunctions::Loader loader, bool gles) {
     if (auto missing = gl_.Load(loader); !missing.empty()) return "GL function " + missing + " is not available";
     const std::string version = GlShaderSources::VersionLine(gles);
-    if (auto e = program_.Build(gl_, version, UiGlShaderSources::Vertex(), UiGlShaderSources::Fragment()); !e.empty()) {
-        return "interface " + e;
+    for (int shape = 0; shape < UiGlShaderSources::kShapes; ++shape) {
+        GlProgram& program = programs_[shape];
+        const std::string head = version + UiGlShaderSources::ShapeDefine(static_cast<UiShape>(shape));
+        if (auto e = program.Build(gl_, head, UiGlShaderSources::Vertex(), UiGlShaderSources::Fragment()); !e.empty()) {
+            return "interface " + e;
+        }
+        screen_[shape] = program.Uniform("uScreen");
+        gl_.UseProgram(program.Id());
+        gl_.Uniform1i(program.Uniform("uAtlas"), 0);
     }
-    screen_ = program_.Uniform("uScreen");
-    atlas_ = program_.Uniform("uAtlas");
+    gl_.UseProgram(0);
     gl_.GenVertexArrays(1, &vao_);
     gl_.GenBuffers(1, &vertices_);
     gl_.GenBuffers(1, &indices_);
@@ -45,7 +50,6 @@ std::string UiGlRenderer::Init(GlFunctions::Loader loader, bool gles) {
     attribute(kUiAttrUv, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, uv));
     attribute(kUiAttrColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, color));
     attribute(kUiAttrParams, 4, GL_FLOAT, GL_FALSE, offsetof(UiVertex, params));
-    attribute(kUiAttrShape, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, shape));
     gl_.BindVertexArray(0);
     if (gl_.GetError() != GL_NO_ERROR) return "GL errors while setting up the interface renderer";
     return {};
@@ -89,9 +93,10 @@ void UiGlRenderer::Draw(const UiDrawList& list, int pixelWidth, int pixelHeight)
     gl_.Disable(GL_CULL_FACE);
     gl_.Enable(GL_BLEND);
     gl_.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl_.UseProgram(program_.Id());
-    gl_.Uniform2f(screen_, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
-    gl_.Uniform1i(atlas_, 0);
+    for (int shape = 0; shape < UiGlShaderSources::kShapes; ++shape) {
+        gl_.UseProgram(programs_[shape].Id());
+        gl_.Uniform2f(screen_[shape], static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+    }
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindVertexArray(vao_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertices_);
@@ -99,14 +104,30 @@ void UiGlRenderer::Draw(const UiDrawList& list, int pixelWidth, int pixelHeight)
                    list.Vertices().data(), GL_STREAM_DRAW);
     gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size() * sizeof(uint32_t)),
                    list.Indices().data(), GL_STREAM_DRAW);
+    int current = -1;
     for (const UiDrawCommand& command : list.Commands()) {
         BindTexture(command.texture);
-        gl_.DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                                  reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)), 1);
-        ++drawCalls_;
+        DrawRuns(list, command, current);
     }
     gl_.BindVertexArray(0);
     gl_.Disable(GL_BLEND);
+}
+
+void UiGlRenderer::DrawRuns(const UiDrawList& list, const UiDrawCommand& command, int& current) {
+    constexpr uint32_t kQuad = 6;
+    auto shapeAt = [&list](uint32_t index) { return static_cast<int>(list.Vertices()[list.Indices()[index]].shape); };
+    const uint32_t end = command.firstIndex + command.indexCount;
+    for (uint32_t first = command.firstIndex; first < end;) {
+        const int shape = shapeAt(first);
+        uint32_t last = first + kQuad;
+        while (last < end && shapeAt(last) == shape) last += kQuad;
+        if (shape != current) gl_.UseProgram(programs_[shape].Id());
+        current = shape;
+        gl_.DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(last - first), GL_UNSIGNED_INT,
+                                  reinterpret_cast<const void*>(first * sizeof(uint32_t)), 1);
+        ++drawCalls_;
+        first = last;
+    }
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/render/gl/gl_functions.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/ui_gl_shader_sources.h"
 #include "engine/ui/ui_draw_list.h"
 
 namespace engine {
@@ -34,11 +35,12 @@ private:
     UiGlRenderer() = default;
     std::string Init(GlFunctions::Loader loader, bool gles);
     void BindTexture(const UiTexture* texture);
+    // The command's quads in runs of one shape, each with its shape's program.
+    void DrawRuns(const UiDrawList& list, const UiDrawCommand& command, int& current);
 
     GlFunctions gl_;
-    GlProgram program_;
-    GLint screen_ = -1;
-    GLint atlas_ = -1;
+    GlProgram programs_[UiGlShaderSources::kShapes];
+    GLint screen_[UiGlShaderSources::kShapes] = {-1, -1, -1};
     GLuint vao_ = 0;
     GLuint vertices_ = 0;
     GLuint indices_ = 0;

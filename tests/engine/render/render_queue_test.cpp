@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/shadow_frustum.h"
 #include "engine/render/voxel_volume.h"
 #include "engine/runtime/runtime.h"
@@ -189,4 +190,43 @@ TEST_F(RenderQueueTest, AFarMeshIsDrawnBeyondItsDistanceFromTheCamera) {
     EXPECT_EQ(q.Batches()[0].transforms.size(), 2u) << "the near one and the one without a far mesh";
     EXPECT_EQ(q.Batches()[1].mesh, far);
     EXPECT_EQ(glm::vec3(q.Batches()[1].transforms[0][3]), glm::vec3(0, 0, 30));
+}
+
+// A wall of shown voxels 10 x 10 x 1 at z = 10 before a camera at the origin looking along +z:
+// what lies wholly behind it is left out, and so is a shadow that falls only there.
+TEST_F(RenderQueueTest, WhatTheBuildingsWallsHideIsLeftOut) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto* volume = GameObject::Create("Wall")->AddComponent<VoxelVolume>();
+    volume->Resize({10, 10, 1});
+    volume->SetOrigin({-5.0f, -5.0f, 10.0f});
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) volume->SetVoxel({x, y, 0}, Color32{90, 90, 90, 255}, true);
+    }
+    RenderQueue q;
+    q.Build();
+    ASSERT_EQ(q.FrameOccluders().Count(), 1u);
+    const Camera& camera = *Camera::Main();
+    const ViewFrustum view(camera.ProjectionMatrix() * camera.ViewMatrix());
+    const DrawBatch batch{cube_, red_, {}};
+    const struct {
+        glm::vec3 at;
+        bool shows;
+        const char* what;
+    } cases[] = {
+        {{0, 0, 20}, false, "straight behind"},
+        {{0, 0, 5}, true, "in front"},
+        {{0, 10, 20}, true, "behind, but above the wall as seen"},
+        {{0, 8.6f, 20}, true, "behind, over the wall's rim"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(q.Shows(batch, glm::translate(glm::mat4(1.0f), c.at), view, glm::vec3(0.0f)), c.shows) << c.what;
+    }
+    const glm::mat4 behind = glm::translate(glm::mat4(1.0f), {0, 0, 20});
+    EXPECT_FALSE(q.ShadowShows(batch, behind, view, {0, -1, -1}, -5.0f)) << "the shadow falls behind the wall";
+    EXPECT_TRUE(q.ShadowShows(batch, behind, view, {0, -1, -3}, -5.0f)) << "the shadow reaches out in front";
+
+    RenderSettings::SetOcclusionCulling(false);
+    q.Build();
+    EXPECT_TRUE(q.Shows(batch, behind, view, glm::vec3(0.0f))) << "with occlusion off";
+    RenderSettings::Reset();
 }

@@ -101,7 +101,7 @@ protected:
     std::vector<Color32> pixels_;
 };
 
-TEST_F(UiGlTest, OutlinedTextPillCoinAndFillDrawOverTheFrameInOneCall) {
+TEST_F(UiGlTest, OutlinedTextPillCoinAndFillDrawOverTheFrameInOneCallPerShapeRun) {
     auto* pill = Element<Image>({540, 1600}, {800, 200});
     pill->type = Image::Type::RoundedRect;
     pill->radius = 100.0f;
@@ -121,7 +121,8 @@ TEST_F(UiGlTest, OutlinedTextPillCoinAndFillDrawOverTheFrameInOneCall) {
 
     Frame();
     EXPECT_EQ(renderer_->LastFrameErrors(), 0);
-    EXPECT_EQ(ui_->LastDrawCalls(), 1);
+    // The pill's rounded rectangle, the label's glyphs, the coin's rounded layers, the solid bar.
+    EXPECT_EQ(ui_->LastDrawCalls(), 4);
     const Color32 sky = engine::ToColor32(kSky);
 
     // White glyph pixels only inside the label's box, and dark outline pixels beside them.
