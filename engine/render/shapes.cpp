@@ -159,13 +159,19 @@ std::shared_ptr<Mesh> Shapes::FarBeam() {
 
 std::shared_ptr<Mesh> Shapes::Ground(float size, int cells) {
     cells = std::max(cells, 1);
+    return GroundTile(size, cells, {0, 0}, {cells, cells});
+}
+
+std::shared_ptr<Mesh> Shapes::GroundTile(float size, int cells, const glm::ivec2& from, const glm::ivec2& to) {
+    cells = std::max(cells, 1);
+    const glm::ivec2 lo = glm::clamp(from, 0, cells), hi = glm::clamp(to, lo, glm::ivec2(cells));
     auto mesh = std::make_shared<Mesh>();
     std::vector<glm::vec3> positions, normals;
     std::vector<Color> colors;
     std::vector<uint32_t> indices;
     const float step = size / static_cast<float>(cells);
-    for (int j = 0; j <= cells; ++j) {
-        for (int i = 0; i <= cells; ++i) {
+    for (int j = lo.y; j <= hi.y; ++j) {
+        for (int i = lo.x; i <= hi.x; ++i) {
             const glm::vec3 p(-0.5f * size + static_cast<float>(i) * step, 0.0f, -0.5f * size + static_cast<float>(j) * step);
             const float t = std::clamp(glm::length(glm::vec2(p.x, p.z)) / (0.5f * size), 0.0f, 1.0f);
             positions.push_back(p);
@@ -178,9 +184,9 @@ std::shared_ptr<Mesh> Shapes::Ground(float size, int cells) {
             colors.push_back(Grey(stripe * patch * (1.0f - (1.0f - kGroundRim) * t * t * (3.0f - 2.0f * t))));
         }
     }
-    const auto row = static_cast<uint32_t>(cells + 1);
-    for (uint32_t j = 0; j < static_cast<uint32_t>(cells); ++j) {
-        for (uint32_t i = 0; i < static_cast<uint32_t>(cells); ++i) {
+    const auto row = static_cast<uint32_t>(hi.x - lo.x + 1);
+    for (uint32_t j = 0; j < static_cast<uint32_t>(hi.y - lo.y); ++j) {
+        for (uint32_t i = 0; i < static_cast<uint32_t>(hi.x - lo.x); ++i) {
             const uint32_t a = j * row + i, c = a + row;
             // Clockwise seen from above: along z first, then x.
             indices.insert(indices.end(), {a, c, c + 1, a, c + 1, a + 1});

@@ -29,6 +29,9 @@ public:
     // A flat square of cells in the xz plane facing up, lighter in the middle and darker toward
     // the rim, so a plain colour reads as a lit ground.
     static std::shared_ptr<Mesh> Ground(float size, int cells);
+    // The cells from (inclusive) to (exclusive) of that ground, as they are in the whole: a
+    // ground cut in tiles looks the same, and the tiles out of view are not drawn.
+    static std::shared_ptr<Mesh> GroundTile(float size, int cells, const glm::ivec2& from, const glm::ivec2& to);
 };
 
 }  // namespace engine

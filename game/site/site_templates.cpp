@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
@@ -30,6 +31,9 @@ constexpr float kBrickLineSpacing = 1.5f;
 constexpr float kGroundSize = 1000.0f;
 // Enough cells for a smooth fall of brightness toward the rim of the ground.
 constexpr int kGroundCells = 100;
+// The ground is drawn in tiles of this many cells a side, so that the view leaves out those
+// out of sight: most of the plain at any time.
+constexpr int kGroundTileCells = 20;
 constexpr int kPlatePlanks = 4;
 constexpr int kDiagonalPlanks = 6;
 constexpr int kSidePlanks = 3;
@@ -116,15 +120,33 @@ void BuildBrickArea(engine::GameObject& object) {
     }
 }
 
+// The ground's tiles, row by row.
+std::vector<std::shared_ptr<engine::Mesh>> GroundTiles() {
+    std::vector<std::shared_ptr<engine::Mesh>> tiles;
+    for (int j = 0; j < kGroundCells; j += kGroundTileCells) {
+        for (int i = 0; i < kGroundCells; i += kGroundTileCells) {
+            tiles.push_back(engine::Shapes::GroundTile(kGroundSize, kGroundCells, {i, j},
+                                                       {i + kGroundTileCells, j + kGroundTileCells}));
+        }
+    }
+    return tiles;
+}
+
 void BuildGround(engine::GameObject& object) {
     object.SetLayer(engine::Layers::kGround);
     auto* ground = object.AddComponent<GroundController>();
-    static const auto groundMesh = engine::Shapes::Ground(kGroundSize, kGroundCells);
+    static const auto tiles = GroundTiles();
     auto material = SharedMaterial("Ground", engine::Color(0.72f, 0.85f, 0.2f, 1.0f));
     // Nothing stands under the ground; as a caster it would stretch the sun's shadow box over
     // the whole plain and blur every shadow.
     material->SetCastsShadows(false);
-    ground->renderer = AddRenderer(object, groundMesh, material);
+    for (const auto& mesh : tiles) {
+        engine::GameObject* tile = engine::GameObject::Create("GroundTile", &object.transform());
+        tile->SetLayer(engine::Layers::kGround);
+        engine::MeshRenderer* renderer = AddRenderer(*tile, mesh, material);
+        // The tiles share the material: colouring one colours the ground.
+        if (!ground->renderer) ground->renderer = renderer;
+    }
     auto* collider = object.AddComponent<engine::BoxCollider>();
     collider->SetSize({kGroundSize, 1.0f, kGroundSize});
     collider->SetCenter({0.0f, -0.5f, 0.0f});

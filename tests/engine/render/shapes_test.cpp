@@ -159,3 +159,25 @@ TEST(Shapes, GroundIsAFlatGridLighterInTheMiddle) {
     EXPECT_LT(corner.x, 0.85f);
     EXPECT_EQ(corner.x, corner.y) << "shading only, the material gives the hue";
 }
+
+// Each tile holds the whole ground's cells in its range, the same points in the same tones, and
+// the tiles together cover it once.
+TEST(Shapes, GroundTilesAreTheWholeGroundCutUp) {
+    const auto whole = engine::Shapes::Ground(100.0f, 10);
+    size_t triangles = 0;
+    for (const glm::ivec2 from : {glm::ivec2(0, 0), glm::ivec2(4, 0), glm::ivec2(0, 4), glm::ivec2(4, 4)}) {
+        const glm::ivec2 to = glm::min(from + 4, glm::ivec2(10)) + glm::ivec2(from.x == 4 ? 2 : 0, from.y == 4 ? 2 : 0);
+        const auto tile = engine::Shapes::GroundTile(100.0f, 10, from, to);
+        ExpectWindingMatchesNormals(*tile, "ground tile");
+        const int row = to.x - from.x + 1;
+        ASSERT_EQ(tile->VertexCount(), static_cast<size_t>(row * (to.y - from.y + 1)));
+        for (size_t k = 0; k < tile->VertexCount(); ++k) {
+            const int i = from.x + static_cast<int>(k) % row, j = from.y + static_cast<int>(k) / row;
+            const size_t at = static_cast<size_t>(j * 11 + i);
+            EXPECT_EQ(tile->Positions()[k], whole->Positions()[at]) << i << ", " << j;
+            EXPECT_EQ(tile->Colors()[k], whole->Colors()[at]) << i << ", " << j;
+        }
+        triangles += tile->Indices().size() / 3;
+    }
+    EXPECT_EQ(triangles, whole->Indices().size() / 3);
+}
