@@ -36,6 +36,8 @@ glm::vec3 Masked(const glm::vec3& current, const glm::vec4& value, uint8_t mask)
     return glm::vec3(Masked(glm::vec4(current, 0.0f), value, mask));
 }
 
+bool WritesXyz(uint8_t mask) { return (mask & 0x7u) == 0x7u; }
+
 Transform& TargetTransform(TweenRecord& record) {
     return *static_cast<Transform*>(record.target.Get());
 }
@@ -174,8 +176,9 @@ void ApplyTweenValue(TweenRecord& record, float eased) {
     switch (record.kind) {
         case TweenKind::Position: {
             Transform& t = TargetTransform(record);
-            t.SetPosition(
-                Masked(t.Position(), glm::mix(record.from, record.to, eased), record.mask));
+            const glm::vec4 value = glm::mix(record.from, record.to, eased);
+            // A move on every axis need not work out the world position it replaces.
+            t.SetPosition(WritesXyz(record.mask) ? glm::vec3(value) : Masked(t.Position(), value, record.mask));
             break;
         }
         case TweenKind::LocalPosition: {

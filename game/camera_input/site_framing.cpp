@@ -53,16 +53,34 @@ glm::vec3 Forward(float pitchDegrees) {
     return {0.0f, -std::sin(a), std::cos(a)};
 }
 
-// Only how high the points land, by the same sums as Measure.
-Extent MeasureHeights(const glm::vec3& eye, const Lens& lens, const std::vector<glm::vec3>& points) {
-    Extent e;
+// A point of the centring search at one distance: the camera then only moves up and down, so the
+// products of the point's x and z with the camera's axes stay the same from step to step.
+struct Profile {
+    float y, xForward, zForward, xUp, zUp;
+};
+
+std::vector<Profile> ProfilesAt(const glm::vec3& back, const Lens& lens, const std::vector<glm::vec3>& points) {
+    // The eye's x and z as a step of the search has them: back + (0, focus, 0).
+    const float eyeX = back.x + 0.0f, eyeZ = back.z + 0.0f;
+    std::vector<Profile> profiles;
+    profiles.reserve(points.size());
     for (const glm::vec3& p : points) {
-        const glm::vec3 v = p - eye;
-        const float depth = glm::dot(v, lens.forward);
+        const float x = p.x - eyeX, z = p.z - eyeZ;
+        profiles.push_back({p.y, x * lens.forward.x, z * lens.forward.z, x * lens.up.x, z * lens.up.z});
+    }
+    return profiles;
+}
+
+// Only how high the points land, by the same sums as Measure (a dot product adds x, then y, then z).
+Extent MeasureHeights(float eyeY, const Lens& lens, const std::vector<Profile>& profiles) {
+    Extent e;
+    for (const Profile& p : profiles) {
+        const float y = p.y - eyeY;
+        const float depth = (p.xForward + y * lens.forward.y) + p.zForward;
         if (depth <= 1e-4f) continue;
-        const float y = 0.5f * (glm::dot(v, lens.up) / (depth * lens.halfHeight) + 1.0f);
-        e.bottom = std::min(e.bottom, y);
-        e.top = std::max(e.top, y);
+        const float height = 0.5f * (((p.xUp + y * lens.up.y) + p.zUp) / (depth * lens.halfHeight) + 1.0f);
+        e.bottom = std::min(e.bottom, height);
+        e.top = std::max(e.top, height);
     }
     return e;
 }
@@ -83,12 +101,13 @@ SiteFraming::View Centred(float distance, const Lens& lens, float pitch, const S
                           const std::vector<glm::vec3>& points, const std::vector<glm::vec3>& profiles,
                           Extent& extent) {
     const glm::vec3 back = -lens.forward * distance;
+    const std::vector<Profile> steps = ProfilesAt(back, lens, profiles);
     float low = -distance, high = in.workingHeight + distance;
     SiteFraming::View view{back, pitch};
     for (int i = 0; i < kSteps; ++i) {
         const float focus = 0.5f * (low + high);
         view.position = back + glm::vec3(0.0f, focus, 0.0f);
-        const Extent heights = MeasureHeights(view.position, lens, profiles);
+        const Extent heights = MeasureHeights(view.position.y, lens, steps);
         // Raising the camera moves every point down the screen.
         if ((heights.bottom - in.bandBottom) > (in.bandTop - heights.top)) {
             low = focus;

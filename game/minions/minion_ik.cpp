@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "game/minions/minion_controller.h"
 #include "game/minions/minion_templates.h"
 #include "game/minions/minion_visual.h"
@@ -69,7 +70,14 @@ void MinionIK::SetGrip(Grip grip) {
     if (grip == grip_ || !ik) return;
     grip_ = grip;
     CharacterIKController& c = *ik;
-    c.SetWeight(grip == Grip::None ? 0.0f : 1.0f, kBlendSeconds, CharacterIKController::WeightType::General);
+    const float weight = grip == Grip::None ? 0.0f : 1.0f;
+    // The weight only shapes a drawn pose: with no picture drawn at all it is set, not blended.
+    if (engine::Camera::PicturesDrawn()) {
+        c.SetWeight(weight, kBlendSeconds, CharacterIKController::WeightType::General);
+    } else {
+        c.KillWeight();
+        c.SetWeight(weight, CharacterIKController::WeightType::General);
+    }
     const float feet = grip == Grip::Ladder ? 1.0f : 0.0f;
     c.limbs[2].weight = c.limbs[3].weight = feet;
 }

@@ -28,7 +28,8 @@ void BrickLine::CreateBricks(int brickAmount, int posX, engine::Transform& paren
             engine::Log::Error("BrickLine: no brick from the pool");
             return;
         }
-        brick->transform().SetParent(&parent);
+        // Scale, place and turn are all set here, so the old world placement need not be kept.
+        brick->transform().SetParent(&parent, false);
         brick->transform().SetLocalScale(glm::vec3(1.0f));
         colon.bricks.emplace_back(brick);
         brick->transform().SetLocalPosition(glm::vec3(static_cast<float>(posX), static_cast<float>(i), 0.0f));

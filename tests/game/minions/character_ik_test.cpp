@@ -2,8 +2,12 @@
 // minion's hands on the ladder's rails and feet on its rungs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/math3d.h"
+#include "engine/render/null_renderer.h"
 #include "game/minions/character_ik_controller.h"
 #include "game/minions/minion_ik.h"
 #include "game/minions/minion_ik_solver.h"
@@ -146,6 +150,39 @@ TEST_F(ClimbingMinion, HandsHoldTheRailsAndFeetStandOnRungs) {
     hold(MinionController::States::Wait);
     EXPECT_EQ(ik->CurrentGrip(), MinionIK::Grip::None);
     EXPECT_FLOAT_EQ(c.GetWeight(), 0.0f);
+}
+
+// The grip's weight blends in over a drawn pose; with no picture drawn it is simply set.
+TEST_F(ClimbingMinion, TheGripWeightBlendsOnlyWhilePicturesAreDrawn) {
+    ASSERT_NO_FATAL_FAILURE(Start(miniontest::Tower(2, 2, 12)));
+    const ClimbPath& path = level->ClimbPaths.front();
+    MinionController* minion = Spawn(0, path.StartPosition + glm::vec3(0.0f, 1.5f, 0.0f));
+    Frame(2);
+    minion->SetEnabled(false);
+    auto* ik = minion->gameObject().GetComponent<MinionIK>();
+    ASSERT_NE(ik, nullptr);
+    const CharacterIKController& c = *ik->ik;
+    // The weight after each of `frames` frames held in that state.
+    const auto held = [&](MinionController::States state, int frames) {
+        std::vector<float> weights;
+        for (int i = 0; i < frames; ++i) {
+            minion->currentState = state;
+            Frame();
+            weights.push_back(c.GetWeight());
+        }
+        return weights;
+    };
+    ASSERT_EQ(held(MinionController::States::Wait, 10).back(), 0.0f);
+    {
+        const engine::NullRenderer headless;
+        EXPECT_EQ(held(MinionController::States::ClimbUp, 1).back(), 1.0f);
+        EXPECT_EQ(held(MinionController::States::Wait, 1).back(), 0.0f);
+    }
+    const std::vector<float> blend = held(MinionController::States::ClimbUp, 10);
+    EXPECT_GT(blend.front(), 0.0f);
+    EXPECT_LT(blend.front(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(blend.begin(), blend.end()));
+    EXPECT_EQ(blend.back(), 1.0f);
 }
 
 }  // namespace
