@@ -105,13 +105,10 @@ bool GlFxaaPass::Resize(int width, int height) {
     return false;
 }
 
-void GlFxaaPass::Resolve(const ScreenCover& cover) {
+void GlFxaaPass::Resolve(const ScreenCover& cover, bool multisampledScreen) {
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!ready_) return;
-    GLint samples = 0;
-    gl_.GetIntegerv(GL_SAMPLE_BUFFERS, &samples);
-    // A copy cannot land on a multisampled screen: then the pass covers it all.
-    const bool part = !cover.Full() && samples == 0;
+    const bool part = !cover.Full() && !multisampledScreen;
     if (part) {
         gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
         gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -111,10 +111,8 @@ void GlSkyPass::Draw(const Camera& camera, const glm::vec3& horizon, int width, 
     DrawTriangle();
 }
 
-bool GlSkyPass::Fill(const Camera& camera, const glm::vec3& horizon, int width, int height) {
-    GLint samples = 0;
-    gl_.GetIntegerv(GL_SAMPLE_BUFFERS, &samples);
-    if (samples > 0) return false;
+bool GlSkyPass::Fill(const Camera& camera, const glm::vec3& horizon, int width, int height, bool multisampled) {
+    if (multisampled) return false;
     GLint target = 0;
     gl_.GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     bool redrawn = false;
