@@ -104,9 +104,11 @@ void UiPelloUpgradeButton::CheckIfRemindToUpgrade() {
     if (remind) UpgradeReminderSc->PlayReminderAnimation();
 }
 
+// Asked on every payment: the price is worked out once, and affordability from it as CanAfford does.
 UiPelloUpgradeButton::Shown UiPelloUpgradeButton::ShownFor(const PelloUpgrade& upgrade) const {
-    return {upgrade.IsAvailable(), upgrade.CanUpgrade(), upgrade.CanAfford(), MergeOpen(), upgrade.CurrentLevel(),
-            upgrade.CurrentPrice()};
+    const double price = upgrade.CurrentPrice();
+    const bool affordable = price <= CurrencyManager::GetAmount(upgrade.currencyType);
+    return {upgrade.IsAvailable(), upgrade.CanUpgrade(), affordable, MergeOpen(), upgrade.CurrentLevel(), price};
 }
 
 bool UiPelloUpgradeButton::ShowsOff() const {
