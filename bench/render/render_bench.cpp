@@ -221,4 +221,15 @@ void BM_PlaceOneVoxel(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceOneVoxel)->Unit(benchmark::kMicrosecond);
 
+// Finding the skyscraper's walls again, fully built: what a growing building pays every few
+// seconds for the walls that hide what stands behind them.
+void BM_FindSkyscraperWalls(benchmark::State& state) {
+    RenderedGame game("skyscraper.json", 40, kSavedRatio);
+    game.WarmUp(0);
+    engine::VoxelVolume& volume = *BuildingManager::Instance()->Volume();
+    for (auto _ : state) volume.RefreshSolidBoxes();
+    state.counters["walls"] = static_cast<double>(volume.SolidBoxes().size());
+}
+BENCHMARK(BM_FindSkyscraperWalls)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -132,15 +132,7 @@ public:
     // Plays on undrawn until the crew has spread over the site, then shows the whole model.
     void WarmUp(int frames) {
         for (int i = 0; i < frames; ++i) Frame(false);
-        engine::VoxelVolume& volume = *BuildingManager::Instance()->Volume();
-        const glm::ivec3 size = volume.Size();
-        for (int z = 0; z < size.z; ++z) {
-            for (int y = 0; y < size.y; ++y) {
-                for (int x = 0; x < size.x; ++x) {
-                    if (volume.HasVoxel({x, y, z}) && !volume.IsOpen({x, y, z})) volume.Open({x, y, z});
-                }
-            }
-        }
+        BuildingManager::Instance()->Volume()->OpenAll();
         // The shadow cache settles and every chunk is meshed before timing starts.
         for (int i = 0; i < 40; ++i) Frame(true);
     }

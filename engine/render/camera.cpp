@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -14,6 +15,12 @@ namespace {
 
 constexpr int kDefaultWidth = 1080;
 constexpr int kDefaultHeight = 1920;
+
+// Bitwise, so a matrix is reused only for the very same inputs (0 and -0 count as different).
+template <typename Key>
+bool SameBits(const Key& a, const Key& b) {
+    return std::memcmp(&a, &b, sizeof(Key)) == 0;
+}
 
 }  // namespace
 
@@ -51,12 +58,22 @@ float Camera::Aspect() const {
 
 glm::mat4 Camera::ViewMatrix() const {
     const Transform& t = transform();
-    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
-    return glm::inverse(pose);
+    const ViewKey key{t.Position(), t.Rotation()};
+    if (viewKept_ && SameBits(key, viewKey_)) return view_;
+    const glm::mat4 pose = glm::translate(glm::mat4(1.0f), key.position) * glm::mat4_cast(key.rotation);
+    view_ = glm::inverse(pose);
+    viewKey_ = key;
+    viewKept_ = true;
+    return view_;
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView_), Aspect(), near_, far_);
+    const ProjectionKey key{fieldOfView_, Aspect(), near_, far_};
+    if (projectionKept_ && SameBits(key, projectionKey_)) return projection_;
+    projection_ = glm::perspectiveLH_NO(glm::radians(key.fieldOfView), key.aspect, key.nearPlane, key.farPlane);
+    projectionKey_ = key;
+    projectionKept_ = true;
+    return projection_;
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/color.h"
@@ -39,6 +40,7 @@ public:
     void SetPixelSize(int width, int height);
     float Aspect() const;
 
+    // Both are kept while the camera's pose and settings stay the same.
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
 
@@ -58,6 +60,23 @@ private:
     bool skyGradient_ = false;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
+    // What the kept matrices were made from, compared bit for bit.
+    struct ViewKey {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    struct ProjectionKey {
+        float fieldOfView = 0.0f;
+        float aspect = 0.0f;
+        float nearPlane = 0.0f;
+        float farPlane = 0.0f;
+    };
+    mutable ViewKey viewKey_;
+    mutable glm::mat4 view_{1.0f};
+    mutable bool viewKept_ = false;
+    mutable ProjectionKey projectionKey_;
+    mutable glm::mat4 projection_{1.0f};
+    mutable bool projectionKept_ = false;
     static inline bool picturesDrawn_ = true;
 };
 

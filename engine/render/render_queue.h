@@ -79,8 +79,9 @@ private:
     std::vector<std::vector<glm::mat4>> spare_;
     std::map<std::pair<uint64_t, uint64_t>, size_t> index_;
     Occluders occluders_;
-    // A growing building finds its walls again only every so many builds.
-    static constexpr int64_t kRefreshEvery = 30;
+    // A growing building finds its walls again only every so many builds (5 s at 30 fps): the
+    // search takes about 2 ms on the largest building, and walls found before still hold.
+    static constexpr int64_t kRefreshEvery = 150;
     int64_t builds_ = 0;
     int64_t refreshedAt_ = -kRefreshEvery;
 };

@@ -23,27 +23,20 @@ int BroadSide(const CellBox& b) {
     return std::max({e.x * e.y, e.y * e.z, e.x * e.z});
 }
 
-// Splits one slice into rectangles; each is handed on as (u0, v0, width, height).
-template <typename Solid, typename Emit>
-void Rectangles(int uSize, int vSize, Solid solid, std::vector<uint8_t>& used, Emit emit) {
-    used.assign(static_cast<size_t>(uSize) * static_cast<size_t>(vSize), 0);
-    auto free = [&](int u, int v) { return !used[static_cast<size_t>(u + uSize * v)] && solid(u, v); };
+// Splits one slice's free cells (1 in mask, u fastest) into rectangles, using them up; each is
+// handed on as (u0, v0, width, height).
+template <typename Emit>
+void Rectangles(int uSize, int vSize, std::vector<uint8_t>& mask, Emit emit) {
+    auto row = [&](int v) { return mask.begin() + static_cast<std::ptrdiff_t>(uSize) * v; };
     for (int v0 = 0; v0 < vSize; ++v0) {
         for (int u0 = 0; u0 < uSize; ++u0) {
-            if (!free(u0, v0)) continue;
-            int w = 1;
-            while (u0 + w < uSize && free(u0 + w, v0)) ++w;
+            if (!row(v0)[u0]) continue;
+            const int w = static_cast<int>(std::find(row(v0) + u0, row(v0) + uSize, uint8_t{0}) - (row(v0) + u0));
             int h = 1;
-            auto rowFree = [&](int v) {
-                for (int u = u0; u < u0 + w; ++u) {
-                    if (!free(u, v)) return false;
-                }
-                return true;
-            };
-            while (v0 + h < vSize && rowFree(v0 + h)) ++h;
-            for (int v = v0; v < v0 + h; ++v) {
-                std::fill_n(used.begin() + u0 + uSize * v, w, uint8_t{1});
+            while (v0 + h < vSize && std::all_of(row(v0 + h) + u0, row(v0 + h) + u0 + w, [](uint8_t c) { return c != 0; })) {
+                ++h;
             }
+            for (int v = v0; v < v0 + h; ++v) std::fill_n(row(v) + u0, w, uint8_t{0});
             emit(u0, v0, w, h);
         }
     }
@@ -54,25 +47,29 @@ void Rectangles(int uSize, int vSize, Solid solid, std::vector<uint8_t>& used, E
 std::vector<CellBox> FindSolidSlabs(const uint8_t* cells, const glm::ivec3& size, uint8_t solid,
                                     const SlabSearch& search) {
     std::vector<CellBox> boxes;
-    std::vector<uint8_t> used;
-    auto at = [&](const glm::ivec3& c) {
-        return cells[static_cast<size_t>(c.x) + static_cast<size_t>(size.x) * (static_cast<size_t>(c.y) +
-                                                                              static_cast<size_t>(size.y) * c.z)];
-    };
+    std::vector<uint8_t> mask;
+    const glm::ivec3 stride(1, size.x, size.x * size.y);
     for (const Slicing s : {Slicing{0, 1, 2}, Slicing{1, 0, 2}, Slicing{2, 0, 1}}) {
         // Rectangles that reached the previous slice, by (u0, v0, width, height): the same one in
         // this slice makes that box a cell thicker.
         std::map<std::tuple<int, int, int, int>, size_t> open, next;
+        mask.resize(static_cast<size_t>(size[s.u]) * static_cast<size_t>(size[s.v]));
         for (int slice = 0; slice < size[s.a]; ++slice) {
             next.clear();
-            auto solidAt = [&](int u, int v) {
-                glm::ivec3 c;
-                c[s.a] = slice;
-                c[s.u] = u;
-                c[s.v] = v;
-                return at(c) == solid;
-            };
-            Rectangles(size[s.u], size[s.v], solidAt, used, [&](int u0, int v0, int w, int h) {
+            bool any = false;
+            for (int v = 0; v < size[s.v]; ++v) {
+                const uint8_t* from = cells + static_cast<ptrdiff_t>(slice) * stride[s.a] + static_cast<ptrdiff_t>(v) * stride[s.v];
+                uint8_t* to = mask.data() + static_cast<ptrdiff_t>(v) * size[s.u];
+                for (int u = 0; u < size[s.u]; ++u) {
+                    to[u] = from[static_cast<ptrdiff_t>(u) * stride[s.u]] == solid ? 1 : 0;
+                    any = any || to[u];
+                }
+            }
+            if (!any) {
+                open.clear();
+                continue;
+            }
+            Rectangles(size[s.u], size[s.v], mask, [&](int u0, int v0, int w, int h) {
                 if (w * h < search.minArea) return;
                 const auto key = std::make_tuple(u0, v0, w, h);
                 if (auto it = open.find(key); it != open.end()) {

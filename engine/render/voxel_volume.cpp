@@ -99,6 +99,17 @@ bool VoxelVolume::Open(const glm::ivec3& cell) {
     return true;
 }
 
+void VoxelVolume::OpenAll() {
+    for (int z = 0; z < size_.z; ++z) {
+        for (int y = 0; y < size_.y; ++y) {
+            for (int x = 0; x < size_.x; ++x) {
+                const glm::ivec3 cell{x, y, z};
+                if (HasVoxel(cell) && !IsOpen(cell)) SetState(cell, kOpen);
+            }
+        }
+    }
+}
+
 bool VoxelVolume::Close(const glm::ivec3& cell) {
     if (state_[CheckedIndex(cell, "Close")] == kEmpty) {
         Log::Error("VoxelVolume::Close: no voxel at " + CellText(cell));

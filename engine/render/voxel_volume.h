@@ -50,6 +50,8 @@ public:
     bool Open(const glm::ivec3& cell);
     bool Close(const glm::ivec3& cell);
     bool IsOpen(const glm::ivec3& cell) const;
+    // Shows every voxel still hidden, as a finished building does.
+    void OpenAll();
     int OpenCount() const { return openCount_; }
 
     // How much neighbouring voxels of one colour differ in brightness (VoxelMesher::Grain); the

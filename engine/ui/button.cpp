@@ -24,28 +24,6 @@ Canvas* RootCanvasOf(const GameObject& object) {
     return root;
 }
 
-// A raycast target of the node's own, under the point, as the hit test sees one.
-bool HitsOwnTarget(const UiNode& node, glm::vec2 point) {
-    if (!node.rect.Contains(node.ToLocal(point))) return false;
-    for (const auto& component : node.object->Components()) {
-        auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic && graphic->Enabled() && graphic->raycastTarget) return true;
-    }
-    return false;
-}
-
-// Whether some target of the subtree lies under the point; a group that lets touches through
-// passes them for everything below it.
-bool SubtreeHit(GameObject& object, const UiNode& node, glm::vec2 point) {
-    if (!node.blocksRaycasts) return false;
-    if (HitsOwnTarget(node, point)) return true;
-    for (Transform* child : object.transform().Children()) {
-        GameObject& next = child->gameObject();
-        if (next.ActiveInHierarchy() && SubtreeHit(next, ChildNode(next, node), point)) return true;
-    }
-    return false;
-}
-
 // The object laid out as the walk of its root canvas lays it out, down its own chain.
 UiNode NodeOf(GameObject& object, Canvas& root, glm::vec2 screen) {
     std::vector<GameObject*> chain;
@@ -85,7 +63,7 @@ bool Button::IsUnder(glm::vec2 point) const {
     Canvas* canvas = RootCanvasOf(gameObject());
     if (!canvas || !gameObject().ActiveInHierarchy() || !canvas->gameObject().ActiveInHierarchy()) return false;
     const glm::vec2 screen = canvas->ScreenSize();
-    if (!SubtreeHit(gameObject(), NodeOf(gameObject(), *canvas, screen), point)) return false;
+    if (!UiRaycaster::SubtreeHit(gameObject(), NodeOf(gameObject(), *canvas, screen), point)) return false;
     const UiHit hit = UiRaycaster::Raycast(point, screen);
     return hit.graphic && OwningButton(hit.graphic->gameObject()) == this;
 }

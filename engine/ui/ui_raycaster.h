@@ -8,7 +8,9 @@
 
 namespace engine {
 
+class GameObject;
 class Graphic;
+struct UiNode;
 
 struct UiHit {
     Graphic* graphic = nullptr;
@@ -24,7 +26,11 @@ public:
     // that size; no graphic when nothing is hit. Groups that do not block raycasts let it through.
     static UiHit Raycast(glm::vec2 point, glm::vec2 screen);
     // On the current platform's screen; fits InputManager::SetOverInterfaceTest as it is.
+    // Any target, not only the topmost: it stops at the first one found.
     static bool IsOverInterface(int64_t fingerId, glm::vec2 point);
+    // Whether some target of the object's subtree (itself included), laid out from its node, lies
+    // under the point; a group that lets touches through passes them for everything below it.
+    static bool SubtreeHit(GameObject& object, const UiNode& node, glm::vec2 point);
 };
 
 }  // namespace engine

@@ -24,8 +24,7 @@ void UiMoneyLabels::Show(const glm::vec3& worldPoint, double amount) {
     if (!canvas) return;
     // Off screen points would pile up along the edge, under the counter.
     const auto at = WorldToCanvas::Project(worldPoint, *canvas, false);
-    const auto onEdge = WorldToCanvas::Project(worldPoint, *canvas, true);
-    if (!at || !onEdge || at->position != onEdge->position) return;
+    if (!at || !at->onScreen) return;
     // Scaled time: the labels rise on it, so a sped-up crew thins the same way.
     const double now = engine::Time::Elapsed();
     if (Crowded(at->position, now)) return;

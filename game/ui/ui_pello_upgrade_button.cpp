@@ -109,6 +109,12 @@ UiPelloUpgradeButton::Shown UiPelloUpgradeButton::ShownFor(const PelloUpgrade& u
             upgrade.CurrentPrice()};
 }
 
+bool UiPelloUpgradeButton::ShowsOff() const {
+    const PelloUpgrade* upgrade = Upgrade(upgradeType);
+    if (!upgrade || !shown_ || *shown_ != ShownFor(*upgrade)) return false;
+    return !(shown_->available && shown_->upgradable && shown_->affordable && shown_->open);
+}
+
 // Every voxel pays, so the balance changes many times a frame; the card is redrawn only when
 // something it shows has changed.
 void UiPelloUpgradeButton::OnCurrencyValueChange(std::optional<CurrencyType> type) {
@@ -137,8 +143,11 @@ void UiPelloUpgradeButton::CheckMerge() {
         isOpenable = false;
         Refresh();
     } else if (possible && !button->interactable) {
+        const bool opened = !isOpenable;
         isOpenable = true;
-        Refresh();
+        // A card left off by what it shows (no money yet) stays off: it is redrawn only when the
+        // merge opens or something it shows has changed.
+        if (opened || !ShowsOff()) Refresh();
     } else {
         return;
     }

@@ -68,6 +68,8 @@ private:
     Shown ShownFor(const PelloUpgrade& upgrade) const;
 
     std::optional<Shown> shown_;
+    // Whether the card is drawn, as things stand, as one that cannot be bought now.
+    bool ShowsOff() const;
     // Looked up on every use: the manager owns its upgrades and may be gone.
     static PelloUpgrade* Upgrade(PelloUpgrade::UpgradeType type) { return PelloUpgradeManager::GetUpgrade(type); }
     void SetUnavailable();

@@ -12,7 +12,9 @@ std::optional<WorldToCanvas::Point> WorldToCanvas::Project(const glm::vec3& worl
     const float perPixel = 1.0f / canvas.ScaleFactor(screen);
     Point point;
     point.position = glm::vec2(screenPoint) * perPixel;
-    if (clampToEdge) point.position = glm::clamp(point.position, glm::vec2(0.0f), screen * perPixel);
+    const glm::vec2 edge = glm::clamp(point.position, glm::vec2(0.0f), screen * perPixel);
+    point.onScreen = edge == point.position;
+    if (clampToEdge) point.position = edge;
     const float halfHeight = screenPoint.z * std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
     point.scale = 0.5f * screen.y / halfHeight * perPixel;
     return point;

@@ -17,6 +17,8 @@ public:
         glm::vec2 position{0.0f};
         // Canvas units that one world unit spans there, across the line of sight.
         float scale = 0.0f;
+        // Whether the point lies on the canvas, so clamping to the edge leaves it where it is.
+        bool onScreen = false;
     };
 
     // The canvas is taken to fill the camera's screen. None when the point is not in front of the

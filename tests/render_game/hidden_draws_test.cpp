@@ -42,15 +42,7 @@ protected:
         Pello::Data::PrefsStore::SetInt(MinionManager::MinionLevelKey(0), crew);
         SaveData::SetCurrentModelRatio(0.95f);
         ASSERT_NO_FATAL_FAILURE(BootInPlay(*level));
-        engine::VoxelVolume& volume = *BuildingManager::Instance()->Volume();
-        const glm::ivec3 size = volume.Size();
-        for (int z = 0; z < size.z; ++z) {
-            for (int y = 0; y < size.y; ++y) {
-                for (int x = 0; x < size.x; ++x) {
-                    if (volume.HasVoxel({x, y, z}) && !volume.IsOpen({x, y, z})) volume.Open({x, y, z});
-                }
-            }
-        }
+        BuildingManager::Instance()->Volume()->OpenAll();
         Frames(90);
     }
 

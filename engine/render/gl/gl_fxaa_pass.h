@@ -24,10 +24,13 @@ public:
     // Binds the offscreen target (colour and depth), sized to the screen, for the scene's pass;
     // the screen itself when the target cannot be made (the frame then goes unsmoothed).
     void BeginScene(int width, int height);
+    // Whether the scene goes into the offscreen target this frame.
+    bool Offscreen() const { return ready_; }
     // Draws the smoothed scene onto the screen's framebuffer and leaves that bound for what is
     // drawn over the world (the interface). Where `cover` holds no world, only sky, the scene is
     // copied unsmoothed: a software rasteriser pays the whole pass on every pixel it shades.
-    void Resolve(const ScreenCover& cover);
+    // A copy cannot land on a `multisampledScreen`: then the pass covers it all.
+    void Resolve(const ScreenCover& cover, bool multisampledScreen);
 
 private:
     // False, with the error logged, when the driver refuses the target.

@@ -65,6 +65,10 @@ std::string GlRenderer::Init(GlFunctions::Loader loader, const Options& options)
     timePasses_ = options.timePasses;
     if (auto missing = gl_.Load(loader); !missing.empty()) return "GL function " + missing + " is not available";
     const std::string version = GlShaderSources::VersionLine(options.gles);
+    GLint samples = 0;
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.GetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    screenMultisampled_ = samples > 0;
     for (int v = 0; v < kVariants; ++v) {
         const std::string head = version + ((v & kTextured) ? GlShaderSources::kTexturedDefine : "") +
                                  ((v & kShadowed) ? GlShaderSources::kShadowsDefine : "") +
@@ -137,7 +141,7 @@ void GlRenderer::Render(int pixelWidth, int pixelHeight) {
         if (shadows) ShadowPass(lightViewProj, plan);
         EndTimedPass(passTimes_.shadows);
         MainPass(*camera, sun, lightViewProj, shadows);
-        if (fxaa_) fxaa_->Resolve(cover_);
+        if (fxaa_) fxaa_->Resolve(cover_, screenMultisampled_);
         EndTimedPass(passTimes_.smoothing);
     } else {
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -305,7 +309,8 @@ void GlRenderer::MainPass(const Camera& camera, const Light* sun, const glm::mat
     const Color sky = camera.BackgroundColor();
     // The far ground fades into the fog, so the sky's horizon takes the fog's colour.
     const glm::vec3 horizon(RenderSettings::Fog() ? RenderSettings::FogColor() : sky);
-    const bool skyFilled = camera.SkyGradient() && sky_->Fill(camera, horizon, width_, height_);
+    const bool multisampled = screenMultisampled_ && !(fxaa_ && fxaa_->Offscreen());
+    const bool skyFilled = camera.SkyGradient() && sky_->Fill(camera, horizon, width_, height_, multisampled);
     gl_.ClearColor(sky.x, sky.y, sky.z, 1.0f);
     gl_.DepthMask(GL_TRUE);
     gl_.Clear(skyFilled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -148,6 +148,8 @@ private:
     int height_ = 0;
     int lastErrors_ = 0;
     int errorCheckEvery_ = 1;
+    // Asked once: a browser may answer state queries only after its GPU process caught up.
+    bool screenMultisampled_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/gl_target_texture.h"
 
 namespace engine {
 namespace {
@@ -111,10 +112,8 @@ void GlSkyPass::Draw(const Camera& camera, const glm::vec3& horizon, int width, 
     DrawTriangle();
 }
 
-bool GlSkyPass::Fill(const Camera& camera, const glm::vec3& horizon, int width, int height) {
-    GLint samples = 0;
-    gl_.GetIntegerv(GL_SAMPLE_BUFFERS, &samples);
-    if (samples > 0) return false;
+bool GlSkyPass::Fill(const Camera& camera, const glm::vec3& horizon, int width, int height, bool multisampled) {
+    if (multisampled) return false;
     GLint target = 0;
     gl_.GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     bool redrawn = false;
@@ -179,13 +178,7 @@ void GlSkyPass::DrawTriangle() {
 }
 
 bool GlSkyPass::MakeTarget(const glm::ivec2& size, GLuint& texture, GLuint& framebuffer) {
-    gl_.GenTextures(1, &texture);
-    gl_.BindTexture(GL_TEXTURE_2D, texture);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture = MakeTargetTexture(gl_, kColorTarget, size, GL_LINEAR);
     gl_.GenFramebuffers(1, &framebuffer);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);

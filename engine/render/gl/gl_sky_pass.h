@@ -26,10 +26,10 @@ public:
     std::string Create(const std::string& versionLine);
     // Before the scene, in place of the colour clear: copies the sky onto the bound framebuffer
     // from a full-size picture kept beside the cached one; a copy costs a software rasteriser
-    // about half of drawing it. False, with nothing drawn, when the target is multisampled (a
+    // about half of drawing it. False, with nothing drawn, when the target is `multisampled` (a
     // copy cannot land there) or the driver refuses the pictures' targets: then call Draw after
     // the opaque scene. Restores the bound framebuffer and a width x height viewport.
-    bool Fill(const Camera& camera, const glm::vec3& horizon, int width, int height);
+    bool Fill(const Camera& camera, const glm::vec3& horizon, int width, int height, bool multisampled);
     // After the opaque scene, where the depth buffer is still clear; the horizon takes
     // `horizon`, which should be the fog's colour so the far ground melts into it. The sky is
     // shaded into a smaller cached picture only when the view or the colour changed, then drawn

@@ -1,4 +1,7 @@
 // Camera conversions between world and screen, in the left-handed frame with y up.
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -54,4 +57,41 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCamera) {
     EXPECT_EQ(engine::Camera::Main(), other);
     engine::DestroyImmediate(&other->gameObject());
     EXPECT_EQ(engine::Camera::Main(), nullptr);
+}
+
+// The view and projection are kept between calls; each change they depend on must show at once,
+// and give exactly what a camera made afresh with the same pose and settings gives.
+TEST_F(CameraTest, KeptMatricesFollowEveryChangeTheyDependOn) {
+    auto* rig = engine::GameObject::Create("Rig");
+    camera_->transform().SetParent(&rig->transform());
+    const glm::vec3 point(3, 4, 5);
+    const auto expectFresh = [&](const char* change) {
+        auto* fresh = engine::GameObject::Create("Fresh");
+        fresh->transform().SetPosition(camera_->transform().Position());
+        fresh->transform().SetRotation(camera_->transform().Rotation());
+        auto* reference = fresh->AddComponent<engine::Camera>();
+        reference->SetFieldOfView(camera_->FieldOfView());
+        reference->SetNearClipPlane(camera_->NearClipPlane());
+        reference->SetFarClipPlane(camera_->FarClipPlane());
+        reference->SetPixelSize(camera_->PixelWidth(), camera_->PixelHeight());
+        EXPECT_EQ(camera_->ViewMatrix(), reference->ViewMatrix()) << change;
+        EXPECT_EQ(camera_->ProjectionMatrix(), reference->ProjectionMatrix()) << change;
+        EXPECT_EQ(camera_->WorldToScreenPoint(point), reference->WorldToScreenPoint(point)) << change;
+        engine::DestroyImmediate(fresh);
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"first use", [] {}},
+        {"own move", [&] { camera_->transform().SetLocalPosition({1, 12, -90}); }},
+        {"own turn", [&] { camera_->transform().SetLocalEulerAngles({15, 0, 0}); }},
+        {"parent move", [&] { rig->transform().SetPosition({0, 7, 0}); }},
+        {"parent turn", [&] { rig->transform().SetEulerAngles({0, 30, 0}); }},
+        {"field of view", [&] { camera_->SetFieldOfView(35); }},
+        {"near plane", [&] { camera_->SetNearClipPlane(1.5f); }},
+        {"far plane", [&] { camera_->SetFarClipPlane(300); }},
+        {"screen size", [&] { camera_->SetPixelSize(540, 960 + 200); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        expectFresh(name);
+    }
 }

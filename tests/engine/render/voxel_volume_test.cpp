@@ -194,6 +194,18 @@ TEST_F(VoxelVolumeTest, OpeningOneVoxelRebuildsItsChunkAndTheNeighboursItTouches
     EXPECT_EQ(v.DirtyChunkCount(), 0);
 }
 
+TEST_F(VoxelVolumeTest, OpenAllShowsEveryHiddenVoxelAndLeavesEmptyCellsEmpty) {
+    auto& v = Make({4, 3, 2});
+    v.SetVoxel({0, 0, 0}, kWhite, true);
+    v.SetVoxel({3, 2, 1}, kWhite, false);
+    v.SetVoxel({1, 1, 0}, kWhite, false);
+    v.OpenAll();
+    EXPECT_EQ(v.OpenCount(), 3);
+    EXPECT_TRUE(v.IsOpen({3, 2, 1}));
+    EXPECT_FALSE(v.HasVoxel({2, 0, 0}));
+    EXPECT_EQ(Faces(), 18u);
+}
+
 TEST_F(VoxelVolumeTest, BadCellsAreRefusedWithTheirCoordinates) {
     auto& v = Make({2, 2, 2});
     engine::LogCapture log;

@@ -85,3 +85,49 @@ TEST_F(UiTest, OverInterfaceTestUsesThePlatformScreen) {
     root.SetActive(false);
     EXPECT_FALSE(UiRaycaster::IsOverInterface(0, Px(540, 1820)));
 }
+
+// The over-interface question stops at the first target it finds; it must agree with the full
+// hit test everywhere: children out of their parent's rectangle, pass-through groups, hidden and
+// disabled targets, scaled elements, a second canvas and a canvas switched off.
+TEST_F(UiTest, OverInterfaceAgreesWithTheFullHitTest) {
+    engine::HeadlessPlatform platform(540, 960, 400);
+    engine::Platform::SetCurrent(&platform);
+    auto& root = MakeCanvas()->gameObject();
+    auto* panel = Element<engine::RectTransform>(root, {0.5f, 0.5f}, {0, 0}, {200, 200}, "Panel");
+    Element<Image>(panel->gameObject(), {0.5f, 0.5f}, {300, 0}, {100, 100}, "SticksOut");
+    auto* through = Element<engine::CanvasGroup>(root, {0.5f, 0.0f}, {0, 200}, {600, 200}, "Through");
+    through->blocksRaycasts = false;
+    Element<Image>(through->gameObject(), {0.5f, 0.5f}, {0, 0}, {600, 200}, "UnderThrough");
+    Element<Image>(root, {0.0f, 1.0f}, {150, -150}, {200, 200}, "Hidden")->gameObject().SetActive(false);
+    Element<Image>(root, {1.0f, 1.0f}, {-150, -150}, {200, 200}, "Off")->SetEnabled(false);
+    Element<Image>(root, {0.5f, 1.0f}, {0, -150}, {100, 100}, "Grown")->transform().SetLocalScale({3, 3, 1});
+    engine::Canvas* second = MakeCanvas();
+    second->sortOrder = 3;
+    Element<Image>(second->gameObject(), {0.0f, 0.0f}, {150, 150}, {200, 200}, "Corner");
+    engine::Canvas* dark = MakeCanvas();
+    Element<Image>(dark->gameObject(), {1.0f, 0.0f}, {-150, 150}, {200, 200}, "Dark");
+    dark->gameObject().SetActive(false);
+
+    const auto agree = [&](const char* when) {
+        for (float x = 0; x <= 1080; x += 45) {
+            for (float y = 0; y <= 1920; y += 60) {
+                const glm::vec2 at = Px(x, y);
+                EXPECT_EQ(UiRaycaster::IsOverInterface(0, at), UiRaycaster::Raycast(at, kScreen).graphic != nullptr)
+                    << when << " at " << x << ", " << y;
+            }
+        }
+    };
+    agree("as built");
+    EXPECT_TRUE(UiRaycaster::IsOverInterface(0, Px(540 + 300, 960))) << "the child out of its panel";
+    EXPECT_TRUE(UiRaycaster::IsOverInterface(0, Px(540 + 130, 1920 - 150))) << "the grown element's edge";
+    EXPECT_FALSE(UiRaycaster::IsOverInterface(0, Px(540, 200))) << "under a pass-through group";
+    EXPECT_FALSE(UiRaycaster::IsOverInterface(0, Px(150, 1920 - 150))) << "hidden";
+    EXPECT_FALSE(UiRaycaster::IsOverInterface(0, Px(1080 - 150, 1920 - 150))) << "disabled";
+    EXPECT_FALSE(UiRaycaster::IsOverInterface(0, Px(1080 - 150, 150))) << "on a canvas switched off";
+    through->blocksRaycasts = true;
+    dark->gameObject().SetActive(true);
+    agree("the group blocking, the last canvas on");
+    EXPECT_TRUE(UiRaycaster::IsOverInterface(0, Px(540, 200)));
+    EXPECT_TRUE(UiRaycaster::IsOverInterface(0, Px(1080 - 150, 150)));
+    engine::Platform::SetCurrent(nullptr);
+}

@@ -172,3 +172,22 @@ TEST_F(UiUpgradeButtonTest, APaymentShowsALevelSetWithoutAPurchase) {
     EXPECT_TRUE(Button(Type::Income).button->interactable) << "the new price reached";
     EXPECT_TRUE(Reminds(Type::Income));
 }
+
+// With a merge possible but no money for it, the Merge card stays off from frame to frame, yet
+// still shows a change made without a payment on the next frame, and turns on once paid for.
+TEST_F(UiUpgradeButtonTest, AnOffMergeCardStillShowsChangesFromFrameToFrame) {
+    MakeCrew(3);
+    Frame();
+    Frame();
+    UiPelloUpgradeButton& merge = Button(Type::Merge);
+    EXPECT_FALSE(merge.button->interactable) << "no money yet";
+    const std::string offPrice = merge.priceText->text;
+    Upgrade(Type::Merge).SetCurrentLevel(3);
+    Frame();
+    EXPECT_EQ(merge.levelText->text, "LV 3");
+    EXPECT_NE(merge.priceText->text, offPrice) << "the new price, with no payment in between";
+    EXPECT_FALSE(merge.button->interactable);
+    CurrencyManager::CurrencyAdd(Upgrade(Type::Merge).CurrentPrice(), CurrencyType::Money);
+    EXPECT_TRUE(merge.button->interactable);
+    EXPECT_TRUE(Reminds(Type::Merge));
+}

@@ -71,6 +71,13 @@ TEST_F(WorldToCanvasTest, PointsOffScreenStopAtTheEdgeUnlessAskedNotTo) {
     EXPECT_EQ(WorldToCanvas::Project(high, *canvas, *camera)->position.y, 1920.0f);
     EXPECT_NEAR(WorldToCanvas::Project(left, *canvas, *camera, false)->position.x, -540.0f, 0.05f);
     EXPECT_NEAR(WorldToCanvas::Project(high, *canvas, *camera, false)->position.y, 2880.0f, 0.1f);
+    // Whether a point is on the canvas is told either way; corners count as on it.
+    for (const bool clamp : {false, true}) {
+        EXPECT_FALSE(WorldToCanvas::Project(left, *canvas, *camera, clamp)->onScreen);
+        EXPECT_FALSE(WorldToCanvas::Project(high, *canvas, *camera, clamp)->onScreen);
+        EXPECT_TRUE(WorldToCanvas::Project(InView(0.5f, 0.5f), *canvas, *camera, clamp)->onScreen);
+        EXPECT_TRUE(WorldToCanvas::Project({0.0f, 0.0f, 10.0f}, *canvas, *camera, clamp)->onScreen);
+    }
 }
 
 TEST_F(WorldToCanvasTest, NothingBehindOrBesideTheCameraShows) {
