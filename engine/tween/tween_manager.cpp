@@ -9,24 +9,15 @@
 namespace engine {
 
 namespace {
-TweenManager* current = nullptr;
 uint64_t nextSerial = 1;
 }  // namespace
 
-TweenManager::TweenManager() : previous_(current) {
-    current = this;
+TweenManager::TweenManager() : previous_(current_) {
+    current_ = this;
 }
 
 TweenManager::~TweenManager() {
-    current = previous_;
-}
-
-TweenManager& TweenManager::Current() {
-    return *current;
-}
-
-bool TweenManager::Exists() {
-    return current != nullptr;
+    current_ = previous_;
 }
 
 TweenKey TweenManager::Create(TweenKind kind, Ref<Object> target, bool hasTarget) {
@@ -49,12 +40,6 @@ TweenKey TweenManager::Create(TweenKind kind, Ref<Object> target, bool hasTarget
     }
     order_.push_back(slot);
     return {slot, record.serial};
-}
-
-TweenRecord* TweenManager::Find(const TweenKey& key) {
-    if (key.slot >= pool_.Size()) return nullptr;
-    TweenRecord& record = pool_[key.slot];
-    return record.serial == key.serial && record.alive ? &record : nullptr;
 }
 
 void TweenManager::KillOne(const TweenKey& key, bool complete) {

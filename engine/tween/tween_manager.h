@@ -27,8 +27,9 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    static TweenManager& Current();
-    static bool Exists();
+    // Inline: every tween setting and query goes through these.
+    static TweenManager& Current() { return *current_; }
+    static bool Exists() { return current_ != nullptr; }
 
     // The frame's tween step: every running tween moves by its clock's frame time, in creation
     // order, and completes (callbacks included) in that order. Tweens made during it wait a frame.
@@ -45,7 +46,11 @@ public:
 
     // For the handles and builders in this folder.
     TweenKey Create(TweenKind kind, Ref<Object> target, bool hasTarget);
-    TweenRecord* Find(const TweenKey& key);
+    TweenRecord* Find(const TweenKey& key) {
+        if (key.slot >= pool_.Size()) return nullptr;
+        TweenRecord& record = pool_[key.slot];
+        return record.serial == key.serial && record.alive ? &record : nullptr;
+    }
     void KillOne(const TweenKey& key, bool complete);
     // The timeline of an unstarted top-level sequence, or null (logged).
     SequenceData* EditableSequence(const TweenKey& sequence);
@@ -88,6 +93,7 @@ private:
     bool advancing_ = false;
     int carriedThisStep_ = 0;
     TweenManager* previous_ = nullptr;
+    static inline TweenManager* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -45,13 +45,14 @@ void MinionController::ClimbUpUpdate() {
     if (busy) return;
     busy = true;
     if (isBuildingFinished) return;
-    const ClimbPath path = LegData<ClimbLeg>().climbPath;
+    const ClimbPath& path = LegData<ClimbLeg>().climbPath;
+    scaffold.climbEndFloor = path.pathStartEndFloors.y;
     engine::Ref<MinionController> self = Self();
-    ClimbTo(path.EndPosition.y).SetDelay(LadderDelay()).CarryOver().OnComplete([self, path] {
+    ClimbTo(path.EndPosition.y).SetDelay(LadderDelay()).CarryOver().OnComplete([self] {
         MinionController* m = self.Get();
         if (!m) return;
         if (!m->isBuildingFinished) {
-            m->scaffold.currentPlatformFloor = path.pathStartEndFloors.y;
+            m->scaffold.currentPlatformFloor = m->scaffold.climbEndFloor;
             m->busy = false;
         }
         const VoxelPiece* first = m->FirstPiece();
@@ -109,7 +110,8 @@ void MinionController::ClimbDownUpdate() {
     if (busy) return;
     const ClimbPath* found = PathDown(scaffold.currentPlatformFloor);
     if (!found) return;
-    const ClimbPath path = *found;
+    const float footY = found->StartPosition.y;
+    const int footFloor = found->pathStartEndFloors.x;
     busy = true;
     if (!scaffold.climbPaths.empty()) scaffold.climbPaths.pop_back();
     if (isBuildingFinished) {
@@ -118,17 +120,18 @@ void MinionController::ClimbDownUpdate() {
         return;
     }
     transform().Rotate(engine::kUp, 180.0f, engine::Space::World);
+    scaffold.climbEndFloor = footFloor;
     engine::Ref<MinionController> self = Self();
-    ClimbTo(path.StartPosition.y).SetDelay(LadderDelay()).CarryOver().OnComplete([self, path] {
+    ClimbTo(footY).SetDelay(LadderDelay()).CarryOver().OnComplete([self] {
         if (MinionController* m = self.Get()) {
-            m->ClimbDownEnded(path);
+            m->ClimbDownEnded(m->scaffold.climbEndFloor);
             m->RunSwitches();
         }
     });
 }
 
-void MinionController::ClimbDownEnded(const ClimbPath& path) {
-    scaffold.currentPlatformFloor = path.pathStartEndFloors.x;
+void MinionController::ClimbDownEnded(int footFloor) {
+    scaffold.currentPlatformFloor = footFloor;
     if (!scaffold.climbPaths.empty()) {
         SetCurrentState(States::MoveToEdge);
         return;

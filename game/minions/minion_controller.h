@@ -90,6 +90,9 @@ public:
         int currentPlatformFloor = 0;
         // Copies of the paths climbed since the last pile visit, oldest first.
         std::vector<ClimbPath> climbPaths;
+        // The platform floor that the climb under way ends on (one climb at a time), kept here
+        // so the climb's completion stays small enough not to allocate.
+        int climbEndFloor = 0;
     };
     Scaffold scaffold;
 
@@ -163,7 +166,7 @@ private:
     const ClimbPath* PathDown(int platformFloor) const;
     void MoveToEdgeUpdate();
     void ClimbDownUpdate();
-    void ClimbDownEnded(const ClimbPath& path);
+    void ClimbDownEnded(int footFloor);
     void DanceUpdate();
     // The ladder a walk along `way` leads to: the leg's path up, or the newest path climbed.
     const ClimbPath* LadderOf(LadderTraffic::Way way);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/gl/gl_target_texture.h"
 
 namespace engine {
 namespace {
@@ -78,20 +79,9 @@ bool GlFxaaPass::Resize(int width, int height) {
     Release();
     width_ = width;
     height_ = height;
-    gl_.GenTextures(1, &color_);
-    gl_.BindTexture(GL_TEXTURE_2D, color_);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // Linear reads between texels are what blends along an edge; clamped so the rim reads itself.
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl_.GenTextures(1, &depth_);
-    gl_.BindTexture(GL_TEXTURE_2D, depth_);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                   nullptr);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Linear reads between texels are what blends along an edge.
+    color_ = MakeTargetTexture(gl_, kColorTarget, {width, height}, GL_LINEAR);
+    depth_ = MakeTargetTexture(gl_, kDepthTarget, {width, height}, GL_NEAREST);
     gl_.GenFramebuffers(1, &framebuffer_);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);

@@ -1,6 +1,8 @@
 // Depth texture set up for hardware-filtered comparisons (smooth shadow edges).
 #include "engine/render/gl/gl_shadow_map.h"
 
+#include "engine/render/gl/gl_target_texture.h"
+
 namespace engine {
 
 GlShadowMap::~GlShadowMap() {
@@ -10,14 +12,7 @@ GlShadowMap::~GlShadowMap() {
 
 std::string GlShadowMap::Create(int size) {
     size_ = size;
-    gl_.GenTextures(1, &texture_);
-    gl_.BindTexture(GL_TEXTURE_2D, texture_);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                   nullptr);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture_ = MakeTargetTexture(gl_, kDepthTarget, {size, size}, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     gl_.GenFramebuffers(1, &framebuffer_);
