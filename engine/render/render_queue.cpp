@@ -148,12 +148,6 @@ bool ShadowReach(const DrawBatch& batch, const glm::mat4& model, const glm::vec3
 
 }  // namespace
 
-bool RenderQueue::ShadowMayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
-                                const glm::vec3& sunDirection, float floorY) {
-    glm::vec3 centre, half;
-    return !ShadowReach(batch, model, sunDirection, floorY, centre, half) || view.SeesBox(centre, half);
-}
-
 bool RenderQueue::ShadowShows(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
                               const glm::vec3& sunDirection, float floorY) const {
     glm::vec3 centre, half;

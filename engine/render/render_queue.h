@@ -55,11 +55,8 @@ public:
     const Occluders& FrameOccluders() const { return occluders_; }
 
     // Whether the shadow of one instance may show: the box it sweeps along the sun's direction
-    // (pointing from the sun) down to floorY meets the view. Always true for a sun from below.
-    static bool ShadowMayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
-                              const glm::vec3& sunDirection, float floorY);
-
-    // ShadowMayShow, and that box not wholly hidden behind the building's walls.
+    // (pointing from the sun) down to floorY meets the view and is not wholly hidden behind the
+    // building's walls. Always true for a sun from below.
     bool ShadowShows(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
                      const glm::vec3& sunDirection, float floorY) const;
 

@@ -170,8 +170,9 @@ TEST(ViewCulling, ACasterOutOfViewIsKeptWhenItsShadowFallsIntoView) {
         {{-25, 20, 0}, {-1, -1, 0}, false, "to the left, the sun throwing its shadow further left"},
         {{30, 20, 0}, {0, 1, 0}, true, "a sun from below: nothing is skipped"},
     };
+    const RenderQueue queue;
     for (const auto& c : cases) {
-        EXPECT_EQ(RenderQueue::ShadowMayShow(batch, glm::translate(glm::mat4(1.0f), c.at), frustum, c.sun, 0.0f), c.shows)
+        EXPECT_EQ(queue.ShadowShows(batch, glm::translate(glm::mat4(1.0f), c.at), frustum, c.sun, 0.0f), c.shows)
             << c.what;
     }
 }
