@@ -3,6 +3,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/transform.h"
+#include "engine/render/view_frustum.h"
 
 namespace engine {
 
@@ -10,9 +11,15 @@ const std::vector<MeshRenderer*>& MeshRenderer::Visible() {
     return ComponentRegistry<MeshRenderer>::Items();
 }
 
-const std::shared_ptr<Mesh>& MeshRenderer::MeshFor(const glm::vec3& eye, const glm::vec3& position) const {
+const std::shared_ptr<Mesh>& MeshRenderer::MeshFor(const glm::vec3& eye, const glm::mat4& model) const {
     if (!farMesh_) return mesh_;
-    const glm::vec3 d = position - eye;
+    glm::vec3 d = glm::vec3(model[3]) - eye;
+    if (farByBox_) {
+        glm::vec3 centre, half;
+        ViewFrustum::Place(farBoxMin_, farBoxMax_, model, centre, half);
+        // From the eye to the nearest point of the box.
+        d = glm::max(glm::abs(centre - eye) - half, glm::vec3(0.0f));
+    }
     return glm::dot(d, d) > farDistance_ * farDistance_ ? farMesh_ : mesh_;
 }
 

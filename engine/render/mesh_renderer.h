@@ -2,6 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
 #include "engine/render/material.h"
@@ -23,10 +26,24 @@ public:
     void SetFarMesh(std::shared_ptr<Mesh> mesh, float distance) {
         farMesh_ = std::move(mesh);
         farDistance_ = distance;
+        farByBox_ = false;
     }
-    // The mesh to draw for a camera at eye, this object standing at position (in world space,
-    // which the caller has at hand with the object's matrix).
-    const std::shared_ptr<Mesh>& MeshFor(const glm::vec3& eye, const glm::vec3& position) const;
+    // The same for a renderer standing in for many parts: the far mesh only while every point of
+    // this local box (round the parts' own positions) is beyond the distance, so no part is drawn
+    // coarser than it would be on its own.
+    void SetFarMesh(std::shared_ptr<Mesh> mesh, float distance, const glm::vec3& boxMin, const glm::vec3& boxMax) {
+        SetFarMesh(std::move(mesh), distance);
+        farByBox_ = true;
+        farBoxMin_ = boxMin;
+        farBoxMax_ = boxMax;
+    }
+    // The mesh to draw for a camera at eye, this object placed by model.
+    const std::shared_ptr<Mesh>& MeshFor(const glm::vec3& eye, const glm::mat4& model) const;
+
+    // The axis every face of the mesh (near and far) points along in its local space, as a
+    // merged piece of one direction has, so that a camera behind them skips it; zero otherwise.
+    const glm::vec3& Facing() const { return facing_; }
+    void SetFacing(const glm::vec3& facing) { facing_ = facing; }
 
     // The material as assigned, possibly shared with other renderers.
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
@@ -42,6 +59,9 @@ private:
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Mesh> farMesh_;
     float farDistance_ = 0.0f;
+    bool farByBox_ = false;
+    glm::vec3 farBoxMin_{0.0f}, farBoxMax_{0.0f};
+    glm::vec3 facing_{0.0f};
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
 };

@@ -54,7 +54,7 @@ void RenderQueue::Build() {
     const glm::vec3 eye = camera ? camera->transform().Position() : glm::vec3(0.0f);
     for (MeshRenderer* r : MeshRenderer::Visible()) {
         const glm::mat4 m = r->gameObject().transform().LocalToWorldMatrix();
-        const auto& mesh = camera ? r->MeshFor(eye, glm::vec3(m[3])) : r->GetMesh();
+        const auto& mesh = camera ? r->MeshFor(eye, m) : r->GetMesh();
         if (!mesh || mesh->Indices().empty()) continue;
         const auto& material = r->SharedMaterial() ? r->SharedMaterial() : DefaultMaterial();
         const auto key = std::make_pair(mesh->Id(), material->Id());
@@ -62,7 +62,7 @@ void RenderQueue::Build() {
             batches_[it->second].transforms.push_back(m);
         } else {
             index_.emplace(key, batches_.size());
-            Add(mesh, material, m);
+            Add(mesh, material, m).facing = r->Facing();
         }
     }
     AddParticles();

@@ -24,7 +24,7 @@ struct DrawBatch {
     std::shared_ptr<Material> material;
     std::vector<glm::mat4> transforms;
     // A unit axis when every face of the mesh points that way in its local space (a voxel
-    // chunk's faces of one direction), zero otherwise.
+    // chunk's or a merged piece's faces of one direction), zero otherwise.
     glm::vec3 facing{0.0f};
     // For a voxel chunk: its grid's origin (xyz) and voxel size (w) in the mesh's space, and the
     // grain the renderer gives each voxel; a zero size for every other batch.

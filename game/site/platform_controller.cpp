@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/framework/pool/object_pooler.h"
+#include "game/site/deck_meshes.h"
 #include "game/site/platform_part.h"
 
 std::string_view PlatformController::PoolKey(PlatformPartType type) {
@@ -23,7 +25,8 @@ bool PlatformController::IsTopPlate(PlatformPartType type) {
     return type != PlatformPartType::Wood && type != PlatformPartType::WoodColon;
 }
 
-void PlatformController::Init(const std::vector<PlatformPartData>& partsData) {
+void PlatformController::Init(const std::vector<PlatformPartData>& partsData, DeckMeshes* meshes) {
+    meshes_ = meshes;
     for (const PlatformPartData& data : partsData) {
         PlatformPart* part = ObjectPooler::GetPooledObject<PlatformPart>(PoolKey(data.PartType));
         if (!part) {
@@ -38,10 +41,12 @@ void PlatformController::Init(const std::vector<PlatformPartData>& partsData) {
 }
 
 void PlatformController::Activate() {
+    Unmerge();
     for (const auto& ref : parts) {
         if (PlatformPart* part = ref.Get()) part->NormalActivate();
     }
     ShowLadders(true);
+    landing_ = true;
 }
 
 void PlatformController::FastActivate() {
@@ -49,6 +54,49 @@ void PlatformController::FastActivate() {
         if (PlatformPart* part = ref.Get()) part->FastActivate();
     }
     ShowLadders(true);
+    landing_ = true;
+    MergeOnceLanded();
+}
+
+void PlatformController::Update() {
+    if (landing_) MergeOnceLanded();
+}
+
+void PlatformController::MergeOnceLanded() {
+    for (const auto& ref : parts) {
+        if (const PlatformPart* part = ref.Get(); part && !part->Standing()) return;
+    }
+    landing_ = false;
+    Merge();
+}
+
+void PlatformController::Merge() {
+    if (!meshes_ || merged_) return;
+    if (!pieces_) {
+        std::vector<DeckMeshes::Part> list;
+        list.reserve(parts.size());
+        for (const auto& ref : parts) {
+            const PlatformPart* part = ref.Get();
+            if (part && part->meshRenderer) list.push_back({part->meshRenderer.Get(), part->transform().LocalMatrix()});
+        }
+        engine::GameObject* object = engine::GameObject::Create("MergedDeck", &transform());
+        DeckMeshes::AddRenderers(*object, meshes_->PiecesFor(list));
+        pieces_ = object;
+    }
+    for (const auto& ref : parts) {
+        if (PlatformPart* part = ref.Get()) part->SetRendererOn(false);
+    }
+    if (engine::GameObject* object = pieces_.Get()) object->SetActive(true);
+    merged_ = true;
+}
+
+void PlatformController::Unmerge() {
+    if (!merged_) return;
+    if (engine::GameObject* object = pieces_.Get()) object->SetActive(false);
+    for (const auto& ref : parts) {
+        if (PlatformPart* part = ref.Get()) part->SetRendererOn(true);
+    }
+    merged_ = false;
 }
 
 void PlatformController::ShowLadders(bool shown) {
@@ -58,6 +106,8 @@ void PlatformController::ShowLadders(bool shown) {
 }
 
 void PlatformController::ExplodePlatform() {
+    landing_ = false;
+    Unmerge();
     ShowLadders(false);
     for (const auto& ref : parts) {
         if (PlatformPart* part = ref.Get()) part->ThrowPiece();

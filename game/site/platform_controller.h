@@ -10,6 +10,7 @@
 #include "engine/time/routine.h"
 #include "game/site/level_data.h"
 
+class DeckMeshes;
 class PlatformPart;
 
 class PlatformController : public engine::Behaviour {
@@ -25,14 +26,31 @@ public:
     static std::string_view PoolKey(PlatformPartType type);
     static bool IsTopPlate(PlatformPartType type);
 
-    void Init(const std::vector<PlatformPartData>& partsData);
+    // With meshes, the deck is drawn merged while it stands (null: part by part).
+    void Init(const std::vector<PlatformPartData>& partsData, DeckMeshes* meshes = nullptr);
+    // Parts fly in; the deck is drawn merged from the frame they have all landed.
     void Activate();
+    // Parts stand at once, drawn merged from this frame (those still flying in, once landed).
     void FastActivate();
+    // Each part is thrown on its own from this frame.
     void ExplodePlatform();
     void DestroyExplodedPieces();
+    // Whether the standing deck is drawn from its merged meshes this frame.
+    bool DrawnMerged() const { return merged_; }
+
+    void Update() override;
 
 private:
     void ShowLadders(bool shown);
+    // Part renderers off, the merged pieces on (made on first use); or back.
+    void Merge();
+    void Unmerge();
+    void MergeOnceLanded();
     // Most top plates shrink away at once; the rest fall with the supports.
     engine::Routine DisableTopParts(float delay);
+
+    DeckMeshes* meshes_ = nullptr;
+    engine::Ref<engine::GameObject> pieces_;
+    bool merged_ = false;
+    bool landing_ = false;
 };

@@ -41,7 +41,7 @@ void PlatformManager::Init(const LevelData& level) {
             continue;
         }
         platforms.emplace_back(platform);
-        platform->Init(floor.Parts);
+        platform->Init(floor.Parts, &deckMeshes);
     }
     ClimbLadder::AddTo(level, platforms);
 }

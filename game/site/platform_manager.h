@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
 #include "game/flow/scene_singleton.h"
+#include "game/site/deck_meshes.h"
 #include "game/site/level_data.h"
 
 class PlatformController;
@@ -23,6 +24,8 @@ public:
     int currentFloorID = 0;
     bool isLevelCompleted = false;
     int platformId = 0;
+    // The merged meshes of the standing decks, one set per layout.
+    DeckMeshes deckMeshes;
 
     void Init(const LevelData& level);
     // Called with every new voxel floor of the building.

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 
 void PlatformPart::Set(const PlatformPartData& data) {
+    standing_ = flying_ = false;
     DisableCollider();
     SetRendererOn(false);
     transform().SetPosition(data.Position);
@@ -24,17 +25,27 @@ void PlatformPart::NormalActivate() {
     engine::Ref<engine::Transform> self(&transform());
     engine::Tweens::Scale(self, scale, kScaleInTime);
     engine::Ref<PlatformPart> part(this);
+    standing_ = false;
+    flying_ = true;
     engine::Tweens::Move(self, end, kFlyInTime).OnComplete([part] {
-        if (PlatformPart* p = part.Get()) p->EnableCollider();
+        if (PlatformPart* p = part.Get()) {
+            p->EnableCollider();
+            // Unless thrown meanwhile.
+            p->standing_ = p->flying_;
+            p->flying_ = false;
+        }
     });
 }
 
 void PlatformPart::FastActivate() {
     SetRendererOn(true);
     EnableCollider();
+    // Shown at once; one still flying in stands when it lands.
+    standing_ = !flying_;
 }
 
 void PlatformPart::ThrowPiece() {
+    standing_ = flying_ = false;
     EnableCollider();
     engine::Rigidbody* body = rb.Get();
     if (!body) return;
@@ -76,6 +87,7 @@ void PlatformPart::CleanUp() {
         body->SetEnabled(false);
     }
     DisableCollider();
+    standing_ = flying_ = false;
     isDisabled = false;
     transform().SetLocalScale(glm::vec3(1.0f));
     if (engine::TweenManager::Exists()) engine::TweenManager::Current().KillTarget(&transform());

@@ -34,9 +34,14 @@ public:
     void DestroyPiece();
     void EnableCollider();
     void DisableCollider();
+    // In its place and still: shown, not flying in, not thrown.
+    bool Standing() const { return standing_; }
+    // Its own mesh, off while its deck draws it merged.
+    void SetRendererOn(bool on);
 
     void CleanUp() override;
 
 private:
-    void SetRendererOn(bool on);
+    bool standing_ = false;
+    bool flying_ = false;
 };

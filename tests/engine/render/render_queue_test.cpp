@@ -193,6 +193,30 @@ TEST_F(RenderQueueTest, AFarMeshIsDrawnBeyondItsDistanceFromTheCamera) {
     EXPECT_EQ(glm::vec3(q.Batches()[1].transforms[0][3]), glm::vec3(0, 0, 30));
 }
 
+// A renderer standing in for many parts keeps its near mesh while any point of their box is
+// near, and gives its batch the one direction its faces point.
+TEST_F(RenderQueueTest, AMergedRendererIsFarOnlyWhenAllOfItsBoxIsAndKeepsItsFacing) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    const auto far = Mesh::Box({1, 2, 1});
+    struct Case {
+        glm::vec3 at, boxMin, boxMax;
+        bool near;
+    };
+    // The object 30 away, its box reaching back to 15 / 19.5 / 20.5 from the camera.
+    for (const Case& c : {Case{{0, 0, 30}, {-1, -1, -15}, {1, 1, 1}, true}, Case{{0, 0, 30}, {-1, -1, -10.5f}, {0, 0, 0}, true},
+                          Case{{0, 0, 30}, {-1, -1, -9.5f}, {0, 0, 0}, false}, Case{{30, 0, 0}, {-15, -1, -1}, {0, 0, 0}, true}}) {
+        MeshRenderer* r = Add(cube_, red_, c.at);
+        r->SetFarMesh(far, 20.0f, c.boxMin, c.boxMax);
+        r->SetFacing({0, 0, -1});
+        RenderQueue q;
+        q.Build();
+        ASSERT_EQ(q.Batches().size(), 1u);
+        EXPECT_EQ(q.Batches()[0].mesh, c.near ? cube_ : far) << c.boxMin.z << " " << c.boxMin.x;
+        EXPECT_EQ(q.Batches()[0].facing, glm::vec3(0, 0, -1));
+        r->gameObject().SetActive(false);
+    }
+}
+
 // A wall of shown voxels 10 x 10 x 1 at z = 10 before a camera at the origin looking along +z:
 // what lies wholly behind it is left out, and so is a shadow that falls only there.
 TEST_F(RenderQueueTest, WhatTheBuildingsWallsHideIsLeftOut) {

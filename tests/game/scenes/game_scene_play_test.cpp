@@ -204,6 +204,7 @@ TEST_F(GameScenePlay, ARestartMidLevelRestoresTheSavedShare) {
     // Floors of 16: four whole floors and six of the fifth, whose platform is already up.
     EXPECT_EQ(building->CurrentFloorId(), 4);
     EXPECT_EQ(building->currentVoxelId, 6);
-    EXPECT_TRUE(PlatformManager::Instance()->platforms[0]->parts[0]->meshRenderer->Enabled());
+    const PlatformController& lowest = *PlatformManager::Instance()->platforms[0];
+    EXPECT_TRUE(lowest.parts[0]->meshRenderer->Enabled() || lowest.DrawnMerged());
     EXPECT_EQ(building->GiveVoxel()->VoxelID, glm::ivec2(4, 6));
 }

@@ -58,7 +58,7 @@ TEST_F(BuildingPlay, TheWholeModelBuiltOutOfOrderRunsTheEndPhaseAndCompletesTheL
     building->OnBuildingFinish.Subscribe([&] { ++finished; });
     std::vector<VoxelPiece*> pieces = TakeAll();
     ASSERT_EQ(pieces.size(), 36u);
-    EXPECT_TRUE(platforms->platforms[1]->parts[0]->meshRenderer->Enabled());
+    EXPECT_TRUE(sitetest::Drawn(*platforms->platforms[1], *platforms->platforms[1]->parts[0]));
     std::reverse(pieces.begin(), pieces.end());
     for (VoxelPiece* piece : pieces) building->AddVoxel(piece->VoxelID);
     EXPECT_EQ(logs.Count(engine::LogLevel::Error, "Bina bitti"), 1);
@@ -128,7 +128,7 @@ TEST_F(BuildingPlay, FinishedFloorsLoseCollidersAndInteriorsAsTheHandOutClimbs) 
             EXPECT_EQ(Piece(f, i)->IsCulled(), i == 4) << f << "/" << i;
         }
     }
-    EXPECT_TRUE(platforms->platforms[0]->parts[0]->meshRenderer->Enabled());
+    EXPECT_TRUE(sitetest::Drawn(*platforms->platforms[0], *platforms->platforms[0]->parts[0]));
 }
 
 TEST_F(BuildingPlay, AnInteriorPieceCulledWhileCarriedCountsButStaysUnseen) {

@@ -113,11 +113,12 @@ TEST_F(BuildingSetUp, RestoreOntoFloorNineDropsCollidersAndInteriorsOfFloorsZero
             EXPECT_EQ(piece->IsOpened, placed && !piece->IsCulled()) << f << "/" << i;
         }
     }
-    // Both platforms below floor 9 stand at once, without a fly-in.
+    // Both platforms below floor 9 stand at once, without a fly-in, drawn merged.
     for (int k = 0; k < 2; ++k) {
         PlatformController* platform = platforms->platforms[static_cast<size_t>(k)].Get();
+        EXPECT_TRUE(platform->DrawnMerged());
         for (const auto& part : platform->parts) {
-            EXPECT_TRUE(part->meshRenderer->Enabled());
+            EXPECT_FALSE(part->meshRenderer->Enabled());
             EXPECT_TRUE(part->collider->Enabled());
             EXPECT_NE(part->transform().LocalScale(), glm::vec3(0.0f));
         }
@@ -147,11 +148,15 @@ TEST_F(BuildingSetUp, RestoreOntoFloorEightFliesItsPlatformInWhileTheLowerOneSta
     const PlatformPartData& data = level->PlatformFloors[1].Parts[0];
     EXPECT_EQ(lower[0]->transform().Position(), level->PlatformFloors[0].Parts[0].Position);
     EXPECT_NE(upper[0]->transform().Position(), data.Position);
+    // Flying in, the upper platform is drawn part by part; merged once all have landed.
     EXPECT_TRUE(upper[0]->meshRenderer->Enabled());
+    EXPECT_FALSE(platforms->platforms[1]->DrawnMerged());
     EXPECT_TRUE(upper[0]->collider->Enabled());
     Seconds(0.6f);
     EXPECT_LT(glm::length(upper[0]->transform().Position() - data.Position), 1e-4f);
     EXPECT_LT(glm::length(upper[0]->transform().LocalScale() - data.Scale), 1e-4f);
+    EXPECT_TRUE(platforms->platforms[1]->DrawnMerged());
+    EXPECT_FALSE(upper[0]->meshRenderer->Enabled());
 }
 
 class FinishedRestore : public SiteScene, public ::testing::WithParamInterface<float> {};
@@ -165,7 +170,7 @@ TEST_P(FinishedRestore, OpensEveryVoxelAndRunsTheEndPhase) {
     EXPECT_EQ(building->openedVoxelCount, 24);
     EXPECT_EQ(building->Volume()->OpenCount(), 24 - 0);
     EXPECT_EQ(building->GiveVoxel(), nullptr);
-    EXPECT_TRUE(platforms->platforms[0]->parts[0]->meshRenderer->Enabled());
+    EXPECT_TRUE(sitetest::Drawn(*platforms->platforms[0], *platforms->platforms[0]->parts[0]));
     Seconds(1.1f);
     EXPECT_TRUE(building->isModelCompleted);
     EXPECT_TRUE(building->didLevelEndRoutineStart);

@@ -15,7 +15,7 @@ class Platforms : public SiteScene {
 protected:
     static bool Shown(const PlatformController& platform) {
         for (const auto& part : platform.parts) {
-            if (!part->meshRenderer->Enabled()) return false;
+            if (!sitetest::Drawn(platform, *part)) return false;
         }
         return !platform.parts.empty();
     }
@@ -23,7 +23,7 @@ protected:
         for (const auto& part : platform.parts) {
             if (part->meshRenderer->Enabled() || part->collider->Enabled()) return false;
         }
-        return true;
+        return !platform.DrawnMerged();
     }
     PlatformController& At(int index) const { return *platforms->platforms[static_cast<size_t>(index)]; }
 };
@@ -89,6 +89,48 @@ TEST_F(Platforms, OnlyTheFirstFloorOfAPlatformFloorFliesItsPlatformIn) {
     EXPECT_LT(glm::length(part.transform().Position() - end), 1e-4f);
     EXPECT_TRUE(Hidden(At(1)));
     EXPECT_EQ(platforms->currentFloorID, 4);
+}
+
+// A standing deck is drawn from merged meshes in the deck's frame: none while hidden or flying
+// in, all at once when it stands, and its parts on their own again the frame it is blown up.
+TEST_F(Platforms, AStandingDeckIsDrawnMergedAndBlownUpPartByPart) {
+    Start(Tower(2, 2, 12));
+    UntilSetUp();
+    auto merged = [](const PlatformController& platform) {
+        std::vector<engine::MeshRenderer*> shown;
+        for (engine::Transform* child : platform.transform().Children()) {
+            if (!child->gameObject().ActiveInHierarchy() || child->gameObject().Name() != "MergedDeck") continue;
+            for (auto* r : child->gameObject().GetComponents<engine::MeshRenderer>()) shown.push_back(r);
+        }
+        return shown;
+    };
+    EXPECT_TRUE(merged(At(0)).empty());
+    platforms->CheckPlatforms(4);
+    Frame();
+    EXPECT_FALSE(At(0).DrawnMerged());
+    EXPECT_TRUE(merged(At(0)).empty());
+    Seconds(0.6f);
+    ASSERT_TRUE(At(0).DrawnMerged());
+    EXPECT_TRUE(Shown(At(0)));
+    const auto pieces = merged(At(0));
+    ASSERT_FALSE(pieces.empty());
+    // Every part's faces are in the pieces, less those pressed together.
+    size_t partTriangles = 0, pieceTriangles = 0;
+    for (const auto& part : At(0).parts) partTriangles += part->meshRenderer->GetMesh()->Indices().size() / 3;
+    for (const auto* r : pieces) pieceTriangles += r->GetMesh()->Indices().size() / 3;
+    EXPECT_GT(pieceTriangles, 0u);
+    EXPECT_LE(pieceTriangles, partTriangles);
+    // The second deck is laid out as the first: it shares its meshes.
+    At(1).FastActivate();
+    ASSERT_TRUE(At(1).DrawnMerged());
+    ASSERT_EQ(merged(At(1)).size(), pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(merged(At(1))[i]->GetMesh(), pieces[i]->GetMesh());
+    EXPECT_EQ(platforms->deckMeshes.Layouts(), 1u);
+    platforms->DestroyLastPlatform();
+    EXPECT_FALSE(At(1).DrawnMerged());
+    EXPECT_TRUE(merged(At(1)).empty());
+    for (const auto& part : At(1).parts) EXPECT_TRUE(part->meshRenderer->Enabled());
+    EXPECT_TRUE(At(0).DrawnMerged());
 }
 
 TEST_F(Platforms, ABlownUpPlatformFallsAndKeepsAboutOneTopPlateInTen) {

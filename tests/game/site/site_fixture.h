@@ -27,6 +27,11 @@
 
 namespace sitetest {
 
+// Whether a platform part is drawn: by its own renderer, or within its deck's merged meshes.
+inline bool Drawn(const PlatformController& platform, const PlatformPart& part) {
+    return part.meshRenderer->Enabled() != platform.DrawnMerged();
+}
+
 // Floors of w x d unit voxels at x = i + 0.5, z = k + 0.5 (so CoordID is (i, k)), floor f at
 // y = f + 0.5; one platform per platform floor the voxels reach, a ring of top plates at the
 // deck height with a wooden post under each corner.

@@ -1,0 +1,62 @@
+// Still meshes joined into a few meshes, one per face direction, without the faces they share.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/color.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+// Thousands of small parts that never move are far cheaper drawn as a few meshes. Split by the
+// six axis directions (DrawBatch::facing), the faces turned away from the camera are left out
+// before they reach the GPU; a face pressed against an equal face of a neighbour, turned the
+// other way, can never be seen and is dropped with it.
+class MeshMerger {
+public:
+    struct Piece {
+        std::shared_ptr<Mesh> mesh;
+        // The axis all its faces point along, or zero for the faces that point elsewhere.
+        glm::vec3 facing{0.0f};
+    };
+
+    // Adds a mesh as placed by model (in the merged meshes' space). Normals are turned as the
+    // lit shader turns them, so the joined mesh shades exactly as the parts did.
+    void Add(const Mesh& mesh, const glm::mat4& model);
+    bool Empty() const { return faces_.empty(); }
+
+    // One piece per direction that has faces, axis directions first (+x, -x, +y, -y, +z, -z),
+    // then the rest; empties the merger.
+    std::vector<Piece> Build();
+
+    // Faces dropped by the last Build as pressed against a neighbour.
+    size_t DroppedFaces() const { return dropped_; }
+
+private:
+    static constexpr int kOther = 6;
+    static constexpr int kGroups = 7;
+
+    // A triangle, or two that make one quad, of the added meshes.
+    struct Face {
+        uint32_t first = 0;
+        uint32_t corners = 3;
+        int group = kOther;
+        bool dropped = false;
+    };
+
+    void AddFace(uint32_t first, uint32_t corners);
+    void DropPressedFaces();
+
+    std::vector<glm::vec3> positions_, normals_;
+    std::vector<Color> colors_;
+    // Corners of each face, three or four (a quad as two triangles: a b c, a c d).
+    std::vector<uint32_t> corners_;
+    std::vector<Face> faces_;
+    size_t dropped_ = 0;
+};
+
+}  // namespace engine

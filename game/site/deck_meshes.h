@@ -1,0 +1,53 @@
+// A standing deck's parts as a few merged meshes per side, kind and face direction, shared by
+// the decks laid out alike.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+class GameObject;
+class MeshRenderer;
+}
+
+// A deck's thousands of planks and beams stand still nearly all the time; drawn one by one they
+// are most of the world's draws' vertices. Merged, the faces turned away from the camera are
+// skipped per piece, those pressed against a neighbour are gone, and a side behind the building
+// is left out whole.
+class DeckMeshes {
+public:
+    // One part to merge: its renderer (meshes, far cut, material) and where it stands in the deck.
+    struct Part {
+        const engine::MeshRenderer* renderer = nullptr;
+        glm::mat4 local{1.0f};
+    };
+
+    // One merged piece: the parts of one side and material, faces of one direction.
+    struct Piece {
+        std::shared_ptr<engine::Material> material;
+        glm::vec3 facing{0.0f};
+        std::shared_ptr<engine::Mesh> near, far;
+        float farDistance = 0.0f;
+        // Round the parts' own positions, which their far cut was measured from.
+        glm::vec3 boxMin{0.0f}, boxMax{0.0f};
+    };
+
+    // The pieces of these parts, made once for each layout.
+    const std::vector<Piece>& PiecesFor(const std::vector<Part>& parts);
+    // Adds a renderer per piece to the object (in the deck's frame).
+    static void AddRenderers(engine::GameObject& object, const std::vector<Piece>& pieces);
+
+    size_t Layouts() const { return made_.size(); }
+
+private:
+    std::vector<Piece> Make(const std::vector<Part>& parts) const;
+
+    std::map<std::vector<uint32_t>, std::vector<Piece>> made_;
+};
