@@ -35,7 +35,7 @@ inline std::string KindOf(const std::string& material) {
         {"Voxels", "building"},      {"PlatTop", "scaffold plates"}, {"PlatWood", "scaffold posts"},
         {"Ladder", "ladders"},       {"Brick", "bricks"},            {"BrickSide", "brick pile sides"},
         {"Minion", "minions"},       {"Building", "carried blocks"},       {"Ground", "ground"},           {"Prop", "dressing props"},
-        {"PropShade", "dressing props"}, {"Tuft", "tufts"},
+        {"PropShade", "dressing props"}, {"Tuft", "tufts"}, {"MinionShadow", "minion shadows"},
     };
     const auto it = kinds.find(material);
     return it != kinds.end() ? it->second : material;

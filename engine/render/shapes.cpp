@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -192,6 +193,34 @@ std::shared_ptr<Mesh> Shapes::GroundTile(float size, int cells, const glm::ivec2
             indices.insert(indices.end(), {a, c, c + 1, a, c + 1, a + 1});
         }
     }
+    mesh->Set(std::move(positions), std::move(normals), std::move(colors), {}, std::move(indices));
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Shapes::SoftDisc(int segments) {
+    segments = std::max(segments, 3);
+    // A ring halfway out keeps most of the darkness, so the fade reads as a soft edge rather
+    // than a cone.
+    constexpr float kRingRadius = 0.6f, kRingAlpha = 0.85f;
+    std::vector<glm::vec3> positions{{0.0f, 0.0f, 0.0f}};
+    std::vector<Color> colors{Color(1.0f)};
+    for (int i = 0; i < segments; ++i) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+        const glm::vec3 out(std::sin(a), 0.0f, std::cos(a));
+        positions.push_back(out * kRingRadius);
+        colors.emplace_back(1.0f, 1.0f, 1.0f, kRingAlpha);
+        positions.push_back(out);
+        colors.emplace_back(1.0f, 1.0f, 1.0f, 0.0f);
+    }
+    std::vector<uint32_t> indices;
+    const auto n = static_cast<uint32_t>(segments);
+    for (uint32_t i = 0; i < n; ++i) {
+        // Ring vertex 2i + 1, rim vertex 2i + 2; clockwise seen from above, from +z toward +x.
+        const uint32_t ring = 2 * i + 1, rim = ring + 1, nextRing = 2 * ((i + 1) % n) + 1, nextRim = nextRing + 1;
+        indices.insert(indices.end(), {0, ring, nextRing, ring, rim, nextRim, ring, nextRim, nextRing});
+    }
+    std::vector<glm::vec3> normals(positions.size(), glm::vec3(0.0f, 1.0f, 0.0f));
+    auto mesh = std::make_shared<Mesh>();
     mesh->Set(std::move(positions), std::move(normals), std::move(colors), {}, std::move(indices));
     return mesh;
 }

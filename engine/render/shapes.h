@@ -32,6 +32,9 @@ public:
     // The cells from (inclusive) to (exclusive) of that ground, as they are in the whole: a
     // ground cut in tiles looks the same, and the tiles out of view are not drawn.
     static std::shared_ptr<Mesh> GroundTile(float size, int cells, const glm::ivec2& from, const glm::ivec2& to);
+    // A flat disc of radius 1 in the xz plane facing up, white, opaque at the centre and fading
+    // to nothing at the rim: a soft blob shadow under a see-through dark material.
+    static std::shared_ptr<Mesh> SoftDisc(int segments);
 };
 
 }  // namespace engine

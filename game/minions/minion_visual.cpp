@@ -6,12 +6,17 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math3d.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/shapes.h"
 #include "game/minions/crew_view.h"
@@ -52,6 +57,23 @@ constexpr engine::Color kBoot{0.36f, 0.23f, 0.13f, 1.0f};
 constexpr engine::Color kEyeWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kPupil{0.08f, 0.08f, 0.12f, 1.0f};
 constexpr engine::Color kCheek{1.0f, 0.6f, 0.6f, 1.0f};
+
+// The blob shadow, in the visual's units (scaled with the minion): half its size across and along
+// the sun's way, how far its middle lies beyond the feet that way (a standing body's shadow
+// starts at the feet), and its darkness, about what the sun's own shadow takes from a lit deck.
+constexpr float kShadowHalfWidth = 0.5f;
+constexpr float kShadowHalfLength = 0.95f;
+constexpr float kShadowReach = 0.7f;
+constexpr float kShadowAlpha = 0.3f;
+// World units: lifted off the surface against depth fighting; a climber's blob shrinks to
+// kShadowSmallest of its size over kShadowFadeDrop units above the deck and is gone past
+// kShadowLongestDrop.
+constexpr float kShadowLift = 0.06f;
+constexpr float kShadowFadeDrop = 8.0f;
+constexpr float kShadowSmallest = 0.45f;
+constexpr float kShadowLongestDrop = 16.0f;
+// The feet may sit a little into the deck they stand on; the ray starts above them.
+constexpr float kShadowRayStart = 0.5f;
 
 engine::Color Shade(const engine::Color& c, float f) {
     return {c.x * f, c.y * f, c.z * f, c.w};
@@ -147,9 +169,36 @@ const std::shared_ptr<engine::Material>& RigMaterial() {
     static const auto material = [] {
         auto made = std::make_shared<engine::Material>("Minion");
         made->SetRim(kRim);
+        made->SetCastsShadows(false);
         return made;
     }();
     return material;
+}
+
+const std::shared_ptr<engine::Material>& ShadowMaterial() {
+    static const auto material = [] {
+        auto made = std::make_shared<engine::Material>("MinionShadow", engine::Color(0.0f, 0.0f, 0.0f, kShadowAlpha));
+        made->SetLit(false);
+        made->SetTransparent(true);
+        made->SetCastsShadows(false);
+        return made;
+    }();
+    return material;
+}
+
+// A carried block looks like the voxel it becomes but throws no shadow of its own: the blob
+// covers the load held before the chest. One copy per voxel material, dropped with its source.
+const std::shared_ptr<engine::Material>& Shadowless(const std::shared_ptr<engine::Material>& source) {
+    struct Copy {
+        std::weak_ptr<engine::Material> source;
+        std::shared_ptr<engine::Material> copy;
+    };
+    static std::unordered_map<uint64_t, Copy> copies;
+    if (auto it = copies.find(source->Id()); it != copies.end()) return it->second.copy;
+    std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); });
+    auto copy = engine::Material::CopyOf(*source);
+    copy->SetCastsShadows(false);
+    return copies.emplace(source->Id(), Copy{source, std::move(copy)}).first->second.copy;
 }
 
 engine::MeshRenderer* AddRenderer(engine::GameObject& object, const std::shared_ptr<engine::Mesh>& mesh = nullptr) {
@@ -246,8 +295,55 @@ void MinionVisual::Awake() {
         animator_ = parent->gameObject().GetComponent<engine::Animator>();
     }
     BuildRig();
+    AddShadow();
     SetLevel(minion_ ? minion_->level : 0);
     FillStackSlots();
+}
+
+void MinionVisual::AddShadow() {
+    static const auto disc = engine::Shapes::SoftDisc(10), farDisc = engine::Shapes::SoftDisc(6);
+    engine::GameObject* blob = engine::GameObject::Create("Shadow", &transform());
+    shadow_ = blob->AddComponent<engine::MeshRenderer>();
+    shadow_->SetMesh(disc);
+    shadow_->SetFarMesh(farDisc, kFarDistance * kCrewScale);
+    shadow_->SetSharedMaterial(ShadowMaterial());
+}
+
+void MinionVisual::PlaceShadow() {
+    engine::MeshRenderer* renderer = shadow_.Get();
+    if (!renderer) return;
+    const glm::vec3 feet = transform().Position();
+    const engine::LayerMask under = engine::LayerMask::Of(engine::Layers::kVoxel) |
+                                    engine::LayerMask::Of(engine::Layers::kPlatform) |
+                                    engine::LayerMask::Of(engine::Layers::kGround);
+    engine::RaycastHit hit;
+    const bool found = engine::PhysicsWorld::Exists() && engine::Physics::RaycastDown(feet + glm::vec3(0.0f, kShadowRayStart, 0.0f), under, hit);
+    const float drop = found ? std::max(feet.y - hit.point.y, 0.0f) : 0.0f;
+    const bool shown = found && drop <= kShadowLongestDrop;
+    renderer->gameObject().SetActive(shown);
+    if (!shown) return;
+    const engine::Light* sun = engine::Light::Sun();
+    glm::vec3 away = sun ? sun->Direction() : glm::vec3(0.0f, -1.0f, 0.0f);
+    away.y = 0.0f;
+    away = glm::length(away) > 1e-3f ? glm::normalize(away) : glm::vec3(0.0f, 0.0f, 1.0f);
+    const float size = std::max(1.0f - drop / kShadowFadeDrop, kShadowSmallest);
+    const float scale = transform().LossyScale().x;
+    // A carried crate widens the blob over the load and moves it that way.
+    glm::vec2 lo(feet.x, feet.z), hi = lo;
+    for (const auto& ref : blocks_) {
+        const engine::MeshRenderer* block = ref.Get();
+        if (!block || !block->gameObject().ActiveInHierarchy()) continue;
+        const glm::vec3 at = block->transform().Position();
+        lo = glm::min(lo, glm::vec2(at.x, at.z));
+        hi = glm::max(hi, glm::vec2(at.x, at.z));
+    }
+    const glm::vec2 middle = 0.5f * (lo + hi);
+    const float load = 0.5f * glm::length(hi - lo) / scale;
+    engine::Transform& blob = renderer->transform();
+    blob.SetPosition({middle.x + away.x * kShadowReach * scale, hit.point.y + kShadowLift,
+                      middle.y + away.z * kShadowReach * scale});
+    blob.SetRotation(engine::LookRotation(away));
+    blob.SetLocalScale(glm::vec3(std::max(kShadowHalfWidth, load), 1.0f, std::max(kShadowHalfLength, load)) * size);
 }
 
 void MinionVisual::BuildRig() {
@@ -293,6 +389,7 @@ void MinionVisual::FillStackSlots() {
         engine::MeshRenderer* renderer = AddRenderer(slot->gameObject(), block);
         renderer->SetFarMesh(farBlock, kFarDistance * kCrewScale * LevelScale(level_));
         blocks_.emplace_back(renderer);
+        blockSources_.push_back(0);
     }
 }
 
@@ -303,7 +400,10 @@ void MinionVisual::ColourCarriedBlocks() {
         engine::MeshRenderer* block = blocks_[i].Get();
         const VoxelPiece* piece = pieces[i].Get();
         if (!block || !piece || !piece->finalMaterial) continue;
-        if (block->SharedMaterial() != piece->finalMaterial) block->SetSharedMaterial(piece->finalMaterial);
+        if (blockSources_[i] != piece->finalMaterial->Id()) {
+            block->SetSharedMaterial(Shadowless(piece->finalMaterial));
+            blockSources_[i] = piece->finalMaterial->Id();
+        }
     }
 }
 
@@ -319,6 +419,7 @@ void MinionVisual::LateUpdate() {
     if (minion_) ColourCarriedBlocks();
     Apply(animator_ ? FromAnimator(*animator_) : StatePose("idle", 0.0f));
     if (afterPose) afterPose();
+    PlaceShadow();
 }
 
 void MinionVisual::Apply(const Pose& pose) {

@@ -18,7 +18,7 @@ class MinionController;
 
 // Sits on the minion's "Visual" object. Builds the rig under it on Awake (coloured and sized by
 // the minion's level), gives the carried-block slots their blocks, and in LateUpdate turns the
-// joints to the animator's state, crossfade and carry layer.
+// joints to the animator's state, crossfade and carry layer and lays its blob shadow.
 class MinionVisual : public engine::Behaviour {
 public:
     // Joint angles in degrees (x pitch: negative swings a limb forward) and the body's bob.
@@ -64,6 +64,9 @@ public:
 
 private:
     void BuildRig();
+    void AddShadow();
+    // Lays the blob on what is below the feet, stretched away from the sun; hidden over nothing.
+    void PlaceShadow();
     void FillStackSlots();
     void ColourCarriedBlocks();
 
@@ -72,5 +75,10 @@ private:
     engine::Ref<engine::Transform> root_, head_, armLeft_, armRight_, legLeft_, legRight_;
     engine::Ref<engine::MeshRenderer> torso_, headMesh_, armLeftMesh_, armRightMesh_, legLeftMesh_, legRightMesh_;
     std::vector<engine::Ref<engine::MeshRenderer>> blocks_;
+    // Id of the voxel material each block shows (0: none yet).
+    std::vector<uint64_t> blockSources_;
+    // The crew casts no shadow into the sun's map (hundreds of moving rigs would redraw it each
+    // frame); a soft blob under each stands in for it.
+    engine::Ref<engine::MeshRenderer> shadow_;
     int level_ = 0;
 };

@@ -6,7 +6,11 @@
 
 #include "engine/anim/minion_animator_graph.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/null_renderer.h"
 #include "engine/runtime/runtime.h"
 #include "game/minions/minion_visual.h"
@@ -148,4 +152,52 @@ TEST_F(MinionVisualTest, OnlyARigThatMayShowIsPosed) {
         EXPECT_FLOAT_EQ(swingOverFrames(), 0.0f) << "nothing is drawn";
     }
     EXPECT_TRUE(v->MayShow()) << "the headless renderer is gone";
+}
+
+// The crew throws no shadow into the sun's map; each minion lays a soft blob on what is below its
+// feet instead, smaller the higher it climbs, and none over nothing.
+TEST_F(MinionVisualTest, TheShadowIsABlobOnTheDeckBelowTheFeet) {
+    engine::PhysicsWorld physics;
+    engine::GameObject* eye = engine::GameObject::Create("Camera");
+    eye->AddComponent<engine::Camera>();
+    eye->transform().SetPosition({0.0f, 8.0f, -16.0f});
+    engine::GameObject* deck = engine::GameObject::Create("Deck");
+    deck->SetLayer(engine::Layers::kPlatform);
+    deck->transform().SetPosition({0.0f, 2.75f, 0.0f});
+    deck->AddComponent<engine::BoxCollider>()->SetSize({6.0f, 0.5f, 6.0f});
+    MinionVisual* v = Make();
+    engine::Transform& minion = *v->transform().Parent();
+    engine::GameObject* blob = nullptr;
+    for (engine::Transform* child : v->transform().Children()) {
+        if (child->gameObject().Name() == "Shadow") blob = &child->gameObject();
+    }
+    ASSERT_NE(blob, nullptr);
+    const auto* renderer = blob->GetComponent<engine::MeshRenderer>();
+    EXPECT_TRUE(renderer->SharedMaterial()->Transparent());
+    EXPECT_FALSE(renderer->SharedMaterial()->CastsShadows());
+    EXPECT_FALSE(v->Joint("Head")->gameObject().GetComponent<engine::MeshRenderer>()->SharedMaterial()->CastsShadows());
+
+    struct Case {
+        const char* where;
+        float feetY;
+        bool shown;
+    };
+    float standingSize = 0.0f;
+    for (const Case c : {Case{"standing on the deck", 3.1f, true}, Case{"climbing above it", 7.0f, true},
+                         Case{"beside it, over nothing", 3.1f, false}}) {
+        minion.SetPosition({c.shown ? 0.0f : 4.5f, c.feetY, 0.0f});
+        ASSERT_TRUE(v->MayShow()) << c.where;
+        runtime_.Frame(1.0 / 30.0);
+        ASSERT_EQ(blob->ActiveSelf(), c.shown) << c.where;
+        if (!c.shown) continue;
+        const glm::vec3 at = blob->transform().Position();
+        EXPECT_NEAR(at.y, 3.0f, 0.1f) << c.where << ": on the deck's top";
+        EXPECT_LT(glm::length(glm::vec2(at.x, at.z)), 1.5f) << c.where << ": near the feet";
+        const float size = blob->transform().LossyScale().x;
+        if (standingSize == 0.0f) standingSize = size;
+        EXPECT_LE(size, standingSize) << c.where;
+    }
+    minion.SetPosition({0.0f, 7.0f, 0.0f});
+    runtime_.Frame(1.0 / 30.0);
+    EXPECT_LT(blob->transform().LossyScale().x, 0.8f * standingSize) << "a climber's blob is smaller";
 }

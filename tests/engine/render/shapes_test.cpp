@@ -1,6 +1,7 @@
 // Procedural site meshes: closed, wound outward, the size their owners scale, shaded as meant.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/render/mesh_builder.h"
@@ -180,4 +181,27 @@ TEST(Shapes, GroundTilesAreTheWholeGroundCutUp) {
         triangles += tile->Indices().size() / 3;
     }
     EXPECT_EQ(triangles, whole->Indices().size() / 3);
+}
+
+// The blob shadow's disc: faces up, covers the unit circle once, dark in the middle, gone at the rim.
+TEST(Shapes, SoftDiscFadesFromItsMiddleToNothingAtTheRim) {
+    for (int segments : {3, 6, 10}) {
+        const auto disc = engine::Shapes::SoftDisc(segments);
+        ExpectWindingMatchesNormals(*disc, "soft disc");
+        const auto& p = disc->Positions();
+        const auto& idx = disc->Indices();
+        float area = 0.0f;
+        for (size_t i = 0; i < idx.size(); i += 3) {
+            area += 0.5f * glm::length(glm::cross(p[idx[i + 1]] - p[idx[i]], p[idx[i + 2]] - p[idx[i]]));
+        }
+        const float polygon = 0.5f * static_cast<float>(segments) * std::sin(6.2831853f / static_cast<float>(segments));
+        EXPECT_NEAR(area, polygon, 1e-4f) << segments << " segments: the rim polygon, covered once";
+        for (size_t i = 0; i < p.size(); ++i) {
+            const float r = glm::length(p[i]), alpha = disc->Colors()[i].w;
+            EXPECT_FLOAT_EQ(p[i].y, 0.0f);
+            if (r < 1e-6f) EXPECT_FLOAT_EQ(alpha, 1.0f) << "the middle";
+            else if (r > 0.999f) EXPECT_FLOAT_EQ(alpha, 0.0f) << "the rim";
+            else EXPECT_GT(alpha, 0.5f) << "the inner ring keeps most of the darkness";
+        }
+    }
 }
