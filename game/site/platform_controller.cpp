@@ -82,7 +82,7 @@ void PlatformController::Merge() {
         for (const auto& ref : ladders) {
             const engine::GameObject* ladder = ref.Get();
             const auto* renderer = ladder ? ladder->GetComponent<engine::MeshRenderer>() : nullptr;
-            if (renderer) list.push_back({renderer, ladder->transform().LocalMatrix()});
+            if (renderer) list.push_back({renderer, ladder->transform().LocalMatrix(), 1});
         }
         engine::GameObject* object = engine::GameObject::Create("MergedDeck", &transform());
         DeckMeshes::AddRenderers(*object, meshes_->PiecesFor(list));
