@@ -61,6 +61,8 @@ public:
     // In a completion callback during Advance: the frame's time that the ended tween left over,
     // which a carried-over tween starts with; 0 elsewhere.
     double Spare() const { return advancing_ ? spare_ : 0.0; }
+    // Inside the frame's step: a tween made now waits for the next frame unless carried over.
+    bool Advancing() const { return advancing_; }
     // Carried starts in one frame step at most; past it they wait for the next frame, so a chain
     // of moves that take no time cannot hold the frame for ever.
     static constexpr int kMaxCarriedPerStep = 1 << 16;

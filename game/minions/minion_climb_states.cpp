@@ -1,5 +1,6 @@
-// The states on the scaffold: to a climb path's foot, up it, to the edge and down the paths climbed;
-// at either end of a ladder a minion may wait its turn (minion_ladder_turns.cpp).
+// The trips on the scaffold: up the climb paths to the block, and down the paths climbed, each one
+// move through the decks (minion_route.cpp); at either end of a ladder a minion may wait its turn
+// (minion_ladder_turns.cpp).
 #include "engine/core/log.h"
 #include "engine/core/math3d.h"
 #include "game/minions/minion_animation_controller.h"
@@ -7,60 +8,66 @@
 #include "game/site/voxel_piece.h"
 
 using States = MinionController::States;
+using Way = LadderTraffic::Way;
 
+// ClimbUp and ClimbDown name the legs on a ladder inside those moves; the machine never enters them.
 void MinionController::AddClimbUpStates() {
-    pelloStateMachine.CreatePelloState(States::MoveBuilding)->OnStart([this] { MoveBuildingStart(); });
-    pelloStateMachine.CreatePelloState(States::ClimbUp)
+    pelloStateMachine.CreatePelloState(States::MoveBuilding)
         ->OnStart([this] {
-            if (MinionAnimationController* anim = Anim()) anim->PlayClimbUp();
-            motion.autoRotate = false;
-            RotateToCenter(false);
+            if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
         })
-        .OnUpdate([this] { ClimbUpUpdate(); })
-        .OnEnd([this] { motion.autoRotate = true; });
+        .OnUpdate([this] { MoveBuildingUpdate(); });
+    pelloStateMachine.CreatePelloState(States::ClimbUp);
 }
 
-void MinionController::MoveBuildingStart() {
-    if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
+void MinionController::MoveBuildingUpdate() {
+    if (!route.active) {
+        if (busy) return;
+        BeginRoute(Way::Up);
+        WalkToPathUp();
+    }
+    StepBegunRoute(States::MoveBuilding);
+}
+
+void MinionController::WalkToPathUp() {
     const LevelData* level = siteLevel.get();
     const int target = LevelData::PlatformFloorOf(FirstFloor());
     const ClimbPath* path =
-        level ? level->GetClimbPathUp(transform().Position(), scaffold.currentPlatformFloor, target)
-              : nullptr;
+        level ? level->GetClimbPathUp(transform().Position(), scaffold.currentPlatformFloor, target) : nullptr;
     if (!path) {
         engine::Log::Error("MinionController: no climb path up to platform floor " + std::to_string(target) +
                            "; walking to the block");
+        EndRoute();
+        busy = false;
         SetCurrentState(States::MoveToPlace);
         return;
     }
-    stateData.emplace<ClimbLeg>().climbPath = *path;
+    LegData<ClimbLeg>().climbPath = *path;
     scaffold.climbPaths.push_back(*path);
-    engine::Ref<MinionController> self = Self();
-    MoveTo(path->StartPosition, moveSpeed()).CarryOver().OnComplete([self] {
-        if (MinionController* m = self.Get()) m->ReachLadder(LadderTraffic::Way::Up);
-    });
+    Segment(Route::Kind::Walk, path->StartPosition, moveSpeed(), &MinionController::ReachLadder);
 }
 
-void MinionController::ClimbUpUpdate() {
-    if (busy) return;
-    busy = true;
-    if (isBuildingFinished) return;
+void MinionController::ClimbUpStart() {
+    EnterLeg(States::ClimbUp);
     const ClimbPath& path = LegData<ClimbLeg>().climbPath;
     scaffold.climbEndFloor = path.pathStartEndFloors.y;
-    engine::Ref<MinionController> self = Self();
-    ClimbTo(path.EndPosition.y).SetDelay(LadderDelay()).CarryOver().OnComplete([self] {
-        MinionController* m = self.Get();
-        if (!m) return;
-        if (!m->isBuildingFinished) {
-            m->scaffold.currentPlatformFloor = m->scaffold.climbEndFloor;
-            m->busy = false;
-        }
-        const VoxelPiece* first = m->FirstPiece();
-        const float y = m->transform().Position().y;
-        const float blockY = first ? first->FinalPos().y : y;
-        m->Arrive(y < blockY - kClimbReach ? States::MoveBuilding : States::MoveToPlace);
-        m->RunSwitches();
-    });
+    Segment(Route::Kind::Climb, path.EndPosition, climbSpeed(), &MinionController::AtTopUp, route.turnStart);
+}
+
+// Another path up from this deck while the block is still out of reach.
+void MinionController::AtTopUp() {
+    if (!isBuildingFinished) scaffold.currentPlatformFloor = scaffold.climbEndFloor;
+    const VoxelPiece* first = FirstPiece();
+    const float y = transform().Position().y;
+    const float blockY = first ? first->FinalPos().y : y;
+    if (isBuildingFinished || y >= blockY - kClimbReach) {
+        EndRoute();
+        busy = false;
+        Arrive(States::MoveToPlace);
+        return;
+    }
+    EnterLeg(States::MoveBuilding);
+    WalkToPathUp();
 }
 
 void MinionController::AddClimbDownStates() {
@@ -74,18 +81,7 @@ void MinionController::AddClimbDownStates() {
             motion.autoClimb = false;
             busy = false;
         });
-    pelloStateMachine.CreatePelloState(States::ClimbDown)
-        ->OnStart([this] {
-            if (MinionAnimationController* anim = Anim()) anim->PlayClimbDown();
-            motion.autoRotate = false;
-            RotateToCenter(true);
-            busy = false;
-        })
-        .OnUpdate([this] { ClimbDownUpdate(); })
-        .OnEnd([this] {
-            motion.autoRotate = true;
-            busy = false;
-        });
+    pelloStateMachine.CreatePelloState(States::ClimbDown);
 }
 
 const ClimbPath* MinionController::PathDown(int platformFloor) const {
@@ -96,46 +92,51 @@ const ClimbPath* MinionController::PathDown(int platformFloor) const {
 
 // With no path found the minion stays and asks again next frame.
 void MinionController::MoveToEdgeUpdate() {
-    if (busy) return;
-    const ClimbPath* path = PathDown(scaffold.currentPlatformFloor + 1);
-    if (!path) return;
-    busy = true;
-    engine::Ref<MinionController> self = Self();
-    MoveFlat(path->EndPosition, moveSpeed()).CarryOver().OnComplete([self] {
-        if (MinionController* m = self.Get()) m->ReachLadder(LadderTraffic::Way::Down);
-    });
+    if (!route.active) {
+        if (busy) return;
+        const ClimbPath* path = PathDown(scaffold.currentPlatformFloor + 1);
+        if (!path) return;
+        BeginRoute(Way::Down);
+        WalkToPathDown(*path);
+    }
+    StepBegunRoute(States::MoveToEdge);
 }
 
-void MinionController::ClimbDownUpdate() {
-    if (busy) return;
+void MinionController::WalkToPathDown(const ClimbPath& path) {
+    Segment(Route::Kind::WalkFlat, path.EndPosition, moveSpeed(), &MinionController::ReachLadder);
+}
+
+void MinionController::ClimbDownStart() {
+    EnterLeg(States::ClimbDown);
     const ClimbPath* found = PathDown(scaffold.currentPlatformFloor);
-    if (!found) return;
-    const float footY = found->StartPosition.y;
+    if (!found) {
+        EndRoute();
+        busy = false;
+        return;
+    }
+    const glm::vec3 foot = found->StartPosition;
     const int footFloor = found->pathStartEndFloors.x;
-    busy = true;
     if (!scaffold.climbPaths.empty()) scaffold.climbPaths.pop_back();
     if (isBuildingFinished) {
+        EndRoute();
         BuildingFinish(SpawnPoint());
         SetCurrentState(States::Dance);
         return;
     }
     transform().Rotate(engine::kUp, 180.0f, engine::Space::World);
     scaffold.climbEndFloor = footFloor;
-    engine::Ref<MinionController> self = Self();
-    ClimbTo(footY).SetDelay(LadderDelay()).CarryOver().OnComplete([self] {
-        if (MinionController* m = self.Get()) {
-            m->ClimbDownEnded(m->scaffold.climbEndFloor);
-            m->RunSwitches();
-        }
-    });
+    Segment(Route::Kind::Climb, foot, climbSpeed(), &MinionController::AtFootDown, route.turnStart);
 }
 
-void MinionController::ClimbDownEnded(int footFloor) {
-    scaffold.currentPlatformFloor = footFloor;
+// The decks below are walked at the ladders' height: a ray from above would find the decks over them.
+void MinionController::AtFootDown() {
+    scaffold.currentPlatformFloor = scaffold.climbEndFloor;
     if (!scaffold.climbPaths.empty()) {
-        SetCurrentState(States::MoveToEdge);
+        EnterLeg(States::MoveToEdge);
+        WalkToPathDown(scaffold.climbPaths.back());
         return;
     }
+    EndRoute();
     if (!isBuildingFinished) {
         SetCurrentState(States::MoveToPile);
         return;
@@ -145,7 +146,7 @@ void MinionController::ClimbDownEnded(int footFloor) {
     if (MinionAnimationController* anim = Anim()) anim->PlayWalk();
     const glm::vec3 spawn = SpawnPoint();
     engine::Ref<MinionController> self = Self();
-    MoveTo({spawn.x, 0.0f, spawn.z}, kFinishRunSpeed).OnComplete([self] {
+    Follow(MoveTo({spawn.x, 0.0f, spawn.z}, kFinishRunSpeed)).OnComplete([self] {
         if (MinionController* m = self.Get()) {
             m->SetCurrentState(States::Dance);
             if (MinionAnimationController* anim = m->Anim()) anim->PlayDance();

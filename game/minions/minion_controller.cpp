@@ -2,6 +2,7 @@
 #include "game/minions/minion_controller.h"
 
 #include "engine/core/game_object.h"
+#include "engine/time/time.h"
 #include "game/economy/pello_upgrade_manager.h"
 #include "game/flow/save_data.h"
 #include "game/framework/storage/store_memo.h"
@@ -51,6 +52,7 @@ void MinionController::RunSwitches() {
     }
 }
 
+// A move through the decks steps after the turning and the auto-height, as the tweens do.
 void MinionController::Update() {
     if (!IsMachineStopped()) {
         pelloStateMachine.RunMachine();
@@ -58,6 +60,10 @@ void MinionController::Update() {
     }
     if (motion.autoRotate) Turn();
     if (motion.autoClimb) AutoHeight();
+    if (route.active && !IsMachineStopped()) {
+        StepRoute(engine::Time::Elapsed());
+        RunSwitches();
+    }
 }
 
 // Created in the order of their numbers, as the machine requires.

@@ -1,6 +1,7 @@
 // One worker of the site: fetches blocks from the pile, climbs the scaffold and places them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -90,23 +91,59 @@ public:
         int currentPlatformFloor = 0;
         // Copies of the paths climbed since the last pile visit, oldest first.
         std::vector<ClimbPath> climbPaths;
-        // The platform floor that the climb under way ends on (one climb at a time), kept here
-        // so the climb's completion stays small enough not to allocate.
+        // The platform floor that the climb under way ends on.
         int climbEndFloor = 0;
     };
     Scaffold scaffold;
+
+    // A trip up the decks, or down them, is one move that the minion steps along the game clock
+    // itself: the walks between ladders, the waits for a turn and the climbs follow each other
+    // within a frame, with no tween and no state change a deck. The machine stays in the state
+    // that began it (MoveBuilding up, MoveToEdge down) and currentState names the leg under way
+    // (ClimbUp or ClimbDown while on a ladder).
+    struct Route {
+        enum class Kind : uint8_t {
+            Walk,      // straight to `to`
+            WalkFlat,  // x and z only: the height is the deck's or the auto-height's
+            Climb,     // y only
+            Hold,      // stands where it is
+        };
+        bool active = false;
+        // A step found no path on: it asks again at the next frame's step.
+        bool stalled = false;
+        Kind kind = Kind::Hold;
+        glm::vec3 from{0.0f};
+        glm::vec3 to{0.0f};
+        // Game seconds: the segment moves from `start` (it waits until then) and arrives at `end`.
+        double start = 0.0;
+        double end = 0.0;
+        // How far along the game clock the move has been carried out.
+        double clock = 0.0;
+        // What happens on arrival: it sets the next segment or ends the move.
+        void (MinionController::*then)() = nullptr;
+        LadderTraffic::Way way = LadderTraffic::Way::Up;
+        // The ladder's end that a wait in the line comes back to, the walk there in seconds, and
+        // the speed of the walks to the line and back.
+        glm::vec3 lineEnd{0.0f};
+        float lineWalk = 0.0f;
+        float lineSpeed = 1.0f;
+        // The game time from which the ladder at hand is this minion's to climb.
+        double turnStart = -1e18;
+        // When the last move ended, so the leg after it starts there (see Follow).
+        double endedAt = 0.0;
+        int64_t endedFrame = -1;
+    };
+    Route route;
 
     // The moves that run beside the states, every frame.
     struct Motion {
         bool autoRotate = true;  // turn the visual to the way of travel
         bool autoClimb = false;  // step up or down to what is underfoot
         bool canAutoY = true;    // no height step is under way
+        engine::Tween heightStep;
         glm::vec3 lastPos{0.0f};
     };
     Motion motion;
-
-    // The game time from which the ladder at hand is this minion's to climb.
-    double ladderTurnStart = -1e18;
 
     // How the minion leaves the work loop; the state machine stops for good once it has.
     enum class Exit { None, FinishRun, MergeFlight, Merged };
@@ -159,24 +196,49 @@ private:
     glm::vec3 PileSpot(const BrickLine& line, PileVisit& visit) const;
     void TakeBlockUpdate();
     void MoveToPlaceStart();
-    void MoveBuildingStart();
-    void ClimbUpUpdate();
     void PlaceStart();
+    void DanceUpdate();
+    // The move up: a path up from each deck reached until the block is within reach.
+    void MoveBuildingUpdate();
+    void WalkToPathUp();
+    void AtTopUp();
+    // The move down: to the top of the newest path climbed, down it, and on to the next.
+    void MoveToEdgeUpdate();
+    void WalkToPathDown(const ClimbPath& path);
+    void AtFootDown();
     // The newest path climbed, or else the level's way down from that platform floor.
     const ClimbPath* PathDown(int platformFloor) const;
-    void MoveToEdgeUpdate();
-    void ClimbDownUpdate();
-    void ClimbDownEnded(int footFloor);
-    void DanceUpdate();
     // The ladder a walk along `way` leads to: the leg's path up, or the newest path climbed.
     const ClimbPath* LadderOf(LadderTraffic::Way way);
     // A walk has reached a ladder's end: on it at once when it is free, else into its line.
-    void ReachLadder(LadderTraffic::Way way);
-    // Off to its place in the line and back in time for its turn.
-    void WaitInLine(LadderTraffic::Way way, const ClimbPath& path, int spot);
-    void StepOnto(LadderTraffic::Way way);
-    // What is left of the turn's wait at this moment of the game clock.
-    float LadderDelay() const;
+    void ReachLadder();
+    // Off to its place in the line, then back in time for its turn.
+    void WaitInLine(const ClimbPath& path, int spot);
+    void InLine();
+    void BackFromLine();
+    void StepOnto();
+    void ClimbUpStart();
+    void ClimbDownStart();
+
+    // A move starts from this frame's start on the game clock (see FrameStart).
+    void BeginRoute(LadderTraffic::Way way);
+    void StepBegunRoute(States host);
+    // The route's segments, from where the move has got to on the game clock.
+    void Segment(Route::Kind kind, const glm::vec3& to, float speed, void (MinionController::*then)(),
+                 double start = -1e18);
+    void Hold(double until, void (MinionController::*then)());
+    // Carries the move out up to the game time `until`, arrival after arrival.
+    void StepRoute(double until);
+    void PlaceOnRoute(double at);
+    void EndRoute();
+    // The leg under way inside a move: what its state's start and end would have done.
+    void EnterLeg(States leg);
+    void LeaveLeg();
+    // Where this frame's moves start on the game clock: a tween made now, or a move begun now,
+    // runs from there (a completion callback's spare time, or else the whole frame).
+    static double FrameStart();
+    // A leg after a move starts where the move ended, and after a tween where that one ended.
+    engine::Tween Follow(engine::Tween tween);
     engine::Routine AfterMergeRoutine();
     // A walk or climb has arrived: on to `next`, or to the finish run when the building was
     // completed on the way.
@@ -186,7 +248,6 @@ private:
     // Horizontal offset only, so the auto-height steps add up with it.
     engine::Tween MoveFlat(const glm::vec3& target, float speed);
     engine::Tween MoveTo(const glm::vec3& target, float speed);
-    engine::Tween ClimbTo(float y);
     void StopTweens();
     void Turn();
     void AutoHeight();

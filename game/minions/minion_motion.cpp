@@ -1,4 +1,4 @@
-// How a minion moves: speed-based walks and climbs, turning to the way of travel, auto-height.
+// How a minion moves: speed-based walks, turning to the way of travel, auto-height.
 #include "engine/core/game_object.h"
 #include "engine/core/math3d.h"
 #include "engine/physics/layers.h"
@@ -37,11 +37,8 @@ engine::Tween MinionController::MoveTo(const glm::vec3& target, float speed) {
     return engine::Tweens::Move(&transform(), target, speed).SetSpeedBased().SetEase(engine::Ease::Linear);
 }
 
-engine::Tween MinionController::ClimbTo(float y) {
-    return engine::Tweens::MoveY(&transform(), y, climbSpeed()).SetSpeedBased().SetEase(engine::Ease::Linear);
-}
-
 void MinionController::StopTweens() {
+    route.active = false;
     if (engine::TweenManager::Exists()) engine::TweenManager::Current().KillTarget(&transform());
 }
 
@@ -89,7 +86,8 @@ void MinionController::AutoHeight() {
         return;
     }
     engine::Ref<MinionController> self = Self();
-    engine::Tweens::BlendableMoveBy(&transform(), {0.0f, offset, 0.0f}, kStepTime).OnComplete([self] {
+    motion.heightStep = engine::Tweens::BlendableMoveBy(&transform(), {0.0f, offset, 0.0f}, kStepTime);
+    motion.heightStep.OnComplete([self] {
         if (MinionController* m = self.Get()) m->motion.canAutoY = true;
     });
 }

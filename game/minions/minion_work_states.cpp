@@ -66,7 +66,7 @@ void MinionController::MoveToPileStart() {
     visit.pilePos = line ? PileSpot(*line, visit) : transform().Position();
     motion.autoClimb = true;
     engine::Ref<MinionController> self = Self();
-    MoveFlat(visit.pilePos, moveSpeed()).CarryOver().OnComplete([self] {
+    Follow(MoveFlat(visit.pilePos, moveSpeed())).OnComplete([self] {
         if (MinionController* m = self.Get()) {
             m->SetCurrentState(m->isBuildingFinished ? States::Dance : States::TakeBlock);
             m->RunSwitches();
@@ -136,7 +136,7 @@ void MinionController::MoveToPlaceStart() {
     PlaceWalk& walk = stateData.emplace<PlaceWalk>();
     walk.finalPos = first ? first->FinalPos() : transform().Position();
     engine::Ref<MinionController> self = Self();
-    MoveFlat(walk.finalPos, moveSpeed()).CarryOver().OnComplete([self] {
+    Follow(MoveFlat(walk.finalPos, moveSpeed())).OnComplete([self] {
         if (MinionController* m = self.Get()) {
             m->Arrive(States::Place);
             m->RunSwitches();

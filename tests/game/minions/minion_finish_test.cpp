@@ -1,4 +1,5 @@
 // The building completed mid-work: every minion ends on the ground at a spawn point, dancing.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/animator.h"
@@ -31,16 +32,20 @@ protected:
 
 TEST_F(MinionFinish, WhileClimbingDownItFinishesTheDescentThenRunsToASpawnPoint) {
     MinionController* m = ClimbingForFloorFour();
-    ASSERT_TRUE(Until([&] { return Running(*m) == States::ClimbDown && m->transform().Position().y < 3.5f; }, 60.0f));
+    ASSERT_TRUE(Until([&] { return m->CurrentState() == States::ClimbDown && m->transform().Position().y < 3.5f; }, 60.0f));
     const glm::vec2 ladder = Flat(*m);
     FinishBuilding();
     ASSERT_EQ(building->openedVoxelCount, kTowerVoxels);
     EXPECT_TRUE(m->isBuildingFinished);
     EXPECT_NE(m->exit, MinionController::Exit::FinishRun);
 
-    ASSERT_TRUE(Until([&] { return m->scaffold.currentPlatformFloor == 0; }, 5.0f));
+    float offLadder = 0.0f;
+    ASSERT_TRUE(Until([&] {
+        if (m->transform().Position().y > 1e-4f) offLadder = std::max(offLadder, glm::distance(Flat(*m), ladder));
+        return m->scaffold.currentPlatformFloor == 0;
+    }, 5.0f));
     EXPECT_NEAR(m->transform().Position().y, 0.0f, 1e-4f);
-    EXPECT_NEAR(glm::distance(Flat(*m), ladder), 0.0f, 1e-3f) << "came straight down the ladder";
+    EXPECT_LT(offLadder, 1e-3f) << "came straight down the ladder";
     ASSERT_TRUE(Until([&] { return Dancing(*m); }, 5.0f));
     EXPECT_TRUE(InSpawnArea(m->transform().Position()));
 }

@@ -14,7 +14,8 @@ namespace {
 class MinionWork : public MinionScene {
 protected:
     // The state running now and every state started after it, in order, up to the first Place;
-    // states that end at once start within the frame of the one before.
+    // states that end at once start within the frame of the one before. The legs of a move
+    // through the decks, on a ladder, are seen from frame to frame (they last several frames here).
     std::vector<States> Track(MinionController* m, const std::function<bool()>& done, float seconds = 60.0f) {
         auto seen = std::make_shared<std::vector<States>>();
         // What the next frame would do first: a new minion's Start builds its machine.
@@ -27,7 +28,11 @@ protected:
                 if (start) start();
             });
         }
-        for (int i = 0; i < static_cast<int>(seconds * 30.0f) && !done(); ++i) Frame();
+        for (int i = 0; i < static_cast<int>(seconds * 30.0f) && !done(); ++i) {
+            Frame();
+            const States leg = m->CurrentState();
+            if ((leg == States::ClimbUp || leg == States::ClimbDown) && leg != seen->back()) seen->push_back(leg);
+        }
         const auto place = std::find(seen->begin(), seen->end(), States::Place);
         if (place != seen->end()) seen->erase(place + 1, seen->end());
         return *seen;
@@ -145,13 +150,13 @@ TEST_F(MinionWork, ClimbsDownEveryPathItClimbedNewestFirst) {
     std::vector<float> heights{0.0f};
     std::vector<glm::vec3> descentsFrom;
     for (int i = 0; i < 60 * 30 && Running(*m) != States::MoveToPile; ++i) {
-        const States before = Running(*m);
+        const States before = m->CurrentState();
         Frame();
         if (m->scaffold.currentPlatformFloor != floors.back()) {
             floors.push_back(m->scaffold.currentPlatformFloor);
             heights.push_back(m->transform().Position().y);
         }
-        if (before != States::ClimbDown && Running(*m) == States::ClimbDown) descentsFrom.push_back(m->transform().Position());
+        if (before != States::ClimbDown && m->CurrentState() == States::ClimbDown) descentsFrom.push_back(m->transform().Position());
     }
     EXPECT_EQ(floors, (std::vector<int>{0, 1, 2, 1, 0}));
     ASSERT_EQ(descentsFrom.size(), 2u);
