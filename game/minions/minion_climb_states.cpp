@@ -44,14 +44,14 @@ void MinionController::WalkToPathUp() {
     }
     LegData<ClimbLeg>().climbPath = *path;
     scaffold.climbPaths.push_back(*path);
-    Segment(Route::Kind::Walk, path->StartPosition, moveSpeed(), &MinionController::ReachLadder);
+    Segment(Route::Kind::Walk, path->StartPosition, route.speed, &MinionController::ReachLadder);
 }
 
 void MinionController::ClimbUpStart() {
     EnterLeg(States::ClimbUp);
     const ClimbPath& path = LegData<ClimbLeg>().climbPath;
     scaffold.climbEndFloor = path.pathStartEndFloors.y;
-    Segment(Route::Kind::Climb, path.EndPosition, climbSpeed(), &MinionController::AtTopUp, route.turnStart);
+    Segment(Route::Kind::Climb, path.EndPosition, route.speed, &MinionController::AtTopUp, route.turnStart);
 }
 
 // Another path up from this deck while the block is still out of reach.
@@ -103,7 +103,7 @@ void MinionController::MoveToEdgeUpdate() {
 }
 
 void MinionController::WalkToPathDown(const ClimbPath& path) {
-    Segment(Route::Kind::WalkFlat, path.EndPosition, moveSpeed(), &MinionController::ReachLadder);
+    Segment(Route::Kind::WalkFlat, path.EndPosition, route.speed, &MinionController::ReachLadder);
 }
 
 void MinionController::ClimbDownStart() {
@@ -125,7 +125,7 @@ void MinionController::ClimbDownStart() {
     }
     transform().Rotate(engine::kUp, 180.0f, engine::Space::World);
     scaffold.climbEndFloor = footFloor;
-    Segment(Route::Kind::Climb, foot, climbSpeed(), &MinionController::AtFootDown, route.turnStart);
+    Segment(Route::Kind::Climb, foot, route.speed, &MinionController::AtFootDown, route.turnStart);
 }
 
 // The decks below are walked at the ladders' height: a ray from above would find the decks over them.

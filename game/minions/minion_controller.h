@@ -119,6 +119,8 @@ public:
         double end = 0.0;
         // How far along the game clock the move has been carried out.
         double clock = 0.0;
+        // The walking and climbing speed, read afresh at every step (a frame's at most).
+        float speed = 1.0f;
         // What happens on arrival: it sets the next segment or ends the move.
         void (MinionController::*then)() = nullptr;
         LadderTraffic::Way way = LadderTraffic::Way::Up;

@@ -44,6 +44,7 @@ void MinionController::BeginRoute(LadderTraffic::Way way) {
     route.way = way;
     currentState = way == LadderTraffic::Way::Up ? States::MoveBuilding : States::MoveToEdge;
     route.clock = FrameStart();
+    route.speed = moveSpeed();
     route.kind = Kind::Hold;
     route.start = route.end = route.clock;
     busy = true;
@@ -83,6 +84,7 @@ void MinionController::Hold(double until, void (MinionController::*then)()) {
 }
 
 void MinionController::StepRoute(double until) {
+    route.speed = moveSpeed();
     for (int arrivals = 0; route.active && route.end <= until && arrivals < kMaxArrivalsPerStep; ++arrivals) {
         PlaceOnRoute(route.end);
         route.clock = route.end;

@@ -102,6 +102,20 @@ TEST_F(MinionRoute, AloneItPassesEveryLadderWithoutStoppingAndArrivesOnTime) {
     }
 }
 
+// A faster minion mid-trip (what a Speed upgrade does) goes on at its new speed from the next
+// walk or climb, as each leg read the speed when it began.
+TEST_F(MinionRoute, ASpeedChangeMidTripTakesEffectFromTheNextLeg) {
+    MinionController* m = Climber(Take(1));
+    const double start = engine::Time::Elapsed();
+    // 0.4 s in: on the second ladder, which it leaves 9 units (two climbs and a walk) from the start.
+    for (int i = 0; i < 12; ++i) Frame();
+    m->speedMultiplier = 2.0f;
+    ASSERT_TRUE(Until([&] { return m->CurrentState() == States::MoveToPlace; }, 5.0f));
+    const double rest = 4.0f * kDecks + (kDecks - 1) - 9.0f;
+    const double expected = 9.0 / kSpeed + rest / (2.0 * kSpeed);
+    EXPECT_NEAR(engine::Time::Elapsed() - start, expected + 0.5 * kFrame, 0.75 * kFrame);
+}
+
 // Two leaving together: the second waits a place down the line at the first ladder, then follows
 // a body's height behind all the way up, so it arrives that much later.
 TEST_F(MinionRoute, BehindAnotherItWaitsInTheLineThenFollowsAGapBehind) {
