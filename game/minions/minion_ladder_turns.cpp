@@ -48,6 +48,7 @@ void MinionController::WaitInLine(const ClimbPath& path, int spot) {
 
 void MinionController::InLine() {
     if (MinionAnimationController* anim = Anim()) anim->PlayWait();
+    if (FacingShown()) FlushRoute();
     RotateToCenter(false);
     const double wait = std::max(0.0, route.turnStart - route.clock - route.lineWalk);
     Hold(route.clock + wait, &MinionController::BackFromLine);
