@@ -59,6 +59,7 @@ void World::WakeComponent(Behaviour& component) {
 void World::NotifyEnabled(Behaviour& component) {
     if (component.enableNotified_ || component.destroying_) return;
     component.enableNotified_ = true;
+    component.RefreshDue();
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
         pendingStarts_.emplace_back(&component);
@@ -69,6 +70,7 @@ void World::NotifyEnabled(Behaviour& component) {
 void World::NotifyDisabled(Behaviour& component) {
     if (!component.enableNotified_) return;
     component.enableNotified_ = false;
+    component.RefreshDue();
     component.OnDisable();
 }
 
@@ -83,8 +85,11 @@ void World::RefreshActive(GameObject& object) {
         active ? Activate(object) : Deactivate(object);
         return;
     }
-    // Flags first, for the whole subtree, so callbacks see the tree as it now is.
-    std::vector<Ref<GameObject>> changed;
+    // Flags first, for the whole subtree, so callbacks see the tree as it now is. The list is
+    // lent from a stack kept between calls, as callbacks may switch other trees meanwhile.
+    if (changedDepth_ == changedLists_.size()) changedLists_.emplace_back();
+    std::vector<Ref<GameObject>>& changed = changedLists_[changedDepth_++];
+    changed.clear();
     MarkActive(object, active, changed);
     for (const Ref<GameObject>& ref : changed) {
         GameObject* o = ref.Get();
@@ -95,6 +100,7 @@ void World::RefreshActive(GameObject& object) {
             Deactivate(*o);
         }
     }
+    --changedDepth_;
 }
 
 void World::MarkActive(GameObject& object, bool active, std::vector<Ref<GameObject>>& changed) {
@@ -141,6 +147,7 @@ void World::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enableNotified_) continue;
             c->started_ = true;
+            c->RefreshDue();
             c->Start();
         }
     }
@@ -153,9 +160,15 @@ void World::RunHook(Behaviour& c, uint8_t hook) {
 }
 
 void World::RunList(std::vector<Ref<Behaviour>>& list, uint8_t hook) {
+    // Idle entries (pooled, disabled, not yet started) are passed over on their slot's mark
+    // alone. After a component is destroyed, one pass looks at every entry to sweep out the dead.
+    uint64_t& swept = sweptAt_[hook >> 1];
+    const bool everyEntry = swept != Behaviour::DestroyedCount();
+    swept = Behaviour::DestroyedCount();
     bool holes = false;
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        if (!everyEntry && !(Object::MarksAt(list[i].Slot()) & Behaviour::kDueMark)) continue;
         const Ref<Behaviour> ref = list[i];
         Behaviour* c = ref.Get();
         if (!c) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,9 +107,15 @@ private:
     std::vector<Ref<Behaviour>> updates_;
     std::vector<Ref<Behaviour>> lateUpdates_;
     std::vector<Ref<Behaviour>> fixedUpdates_;
+    // Per list (update, late, fixed): the destroyed-component count at its last pass.
+    uint64_t sweptAt_[3] = {};
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Behaviour>> deferredAwake_;
     std::vector<Ref<GameObject>> destroyObjects_;
+    // RefreshActive's lists of changed objects, one per nesting level; a deque, so a nested
+    // call that adds a level leaves the outer lists where they are.
+    std::deque<std::vector<Ref<GameObject>>> changedLists_;
+    size_t changedDepth_ = 0;
     std::vector<Ref<Behaviour>> destroyComponents_;
     uint64_t nextOrder_ = 1;
     int awakeSuspended_ = 0;

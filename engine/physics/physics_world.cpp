@@ -122,27 +122,37 @@ BoxCollider* PhysicsWorld::Usable(const ColliderEntry& entry) {
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                            LayerMask mask, RaycastHit& hit) {
-    bool found = false;
-    float best = maxDistance;
-    const RayBoundsTest ray(origin, direction);
-    grid_.VisitRay(origin, direction, maxDistance, mask.bits, [&](uint32_t id) {
-        const ColliderEntry& entry = entries_[id];
-        float distance;
-        glm::vec3 normal;
-        // Most candidates of a column fail on bounds; only the rest are looked at closely.
-        if (!ray.Hits(entry.bounds, best)) {
+    // The search's state sits in one struct, so the visitor captures a single reference and
+    // fits in std::function's own storage: no allocation per ray.
+    struct Search {
+        PhysicsWorld& world;
+        const glm::vec3& origin;
+        const glm::vec3& direction;
+        RaycastHit& hit;
+        const RayBoundsTest ray;
+        float best;
+        bool found = false;
+
+        float Visit(uint32_t id) {
+            const ColliderEntry& entry = world.entries_[id];
+            float distance;
+            glm::vec3 normal;
+            // Most candidates of a column fail on bounds; only the rest are looked at closely.
+            if (!ray.Hits(entry.bounds, best)) {
+                return found ? best : std::numeric_limits<float>::infinity();
+            }
+            BoxCollider* collider = Usable(entry);
+            if (collider && entry.box.Raycast(origin, direction, best, distance, normal) &&
+                (!found || distance < best)) {
+                found = true;
+                best = distance;
+                hit = {collider, origin + direction * distance, normal, distance};
+            }
             return found ? best : std::numeric_limits<float>::infinity();
         }
-        BoxCollider* collider = Usable(entry);
-        if (collider && entry.box.Raycast(origin, direction, best, distance, normal) &&
-            (!found || distance < best)) {
-            found = true;
-            best = distance;
-            hit = {collider, origin + direction * distance, normal, distance};
-        }
-        return found ? best : std::numeric_limits<float>::infinity();
-    });
-    return found;
+    } search{*this, origin, direction, hit, RayBoundsTest(origin, direction), maxDistance};
+    grid_.VisitRay(origin, direction, maxDistance, mask.bits, [&search](uint32_t id) { return search.Visit(id); });
+    return search.found;
 }
 
 void PhysicsWorld::VisitStaticBoxes(const Aabb& bounds, LayerMask mask, const GameObject& self,

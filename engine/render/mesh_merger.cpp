@@ -13,6 +13,8 @@ namespace {
 // Positions of pressed faces must agree to this step; parts are laid out on far coarser steps.
 constexpr float kWeldStep = 1.0f / 4096.0f;
 constexpr float kAxisDot = 1.0f - 1e-4f;
+// Faces leaning further than 45 degrees from every axis are left to the piece always drawn.
+constexpr float kLeanDot = 0.7f;
 
 const std::array<glm::vec3, 6> kAxes{glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0),
                                      glm::vec3(0, -1, 0), glm::vec3(0, 0, 1),  glm::vec3(0, 0, -1)};
@@ -82,7 +84,13 @@ void MeshMerger::AddFace(uint32_t first, uint32_t corners) {
     const glm::vec3 n =
         FrontNormal(positions_[corners_[first]], positions_[corners_[first + 1]], positions_[corners_[first + 2]]);
     for (int k = 0; k < 6; ++k) {
-        if (glm::dot(n, kAxes[static_cast<size_t>(k)]) > kAxisDot) face.group = k;
+        const float along = glm::dot(n, kAxes[static_cast<size_t>(k)]);
+        if (along > kAxisDot) {
+            face.group = k;
+        } else if (along >= kLeanDot) {
+            face.group = kLeaning + k;
+            face.spread = glm::length(n - kAxes[static_cast<size_t>(k)]);
+        }
     }
     faces_.push_back(face);
 }
@@ -95,7 +103,7 @@ void MeshMerger::DropPressedFaces() {
     std::vector<std::pair<Key, uint32_t>> keys;
     for (uint32_t f = 0; f < faces_.size(); ++f) {
         const Face& face = faces_[f];
-        if (face.group == kOther) continue;
+        if (face.group >= kLeaning) continue;
         std::array<std::array<int32_t, 3>, 4> points;
         points.fill({kNone, kNone, kNone});
         for (uint32_t c = 0; c < face.corners; ++c) {
@@ -133,6 +141,7 @@ std::vector<MeshMerger::Piece> MeshMerger::Build() {
         std::vector<glm::vec3> positions, normals;
         std::vector<Color> colors;
         std::vector<uint32_t> indices;
+        float spread = 0.0f;
         auto use = [&](uint32_t v) {
             if (remap[v] < 0) {
                 remap[v] = static_cast<int64_t>(positions.size());
@@ -144,6 +153,7 @@ std::vector<MeshMerger::Piece> MeshMerger::Build() {
         };
         for (const Face& face : faces_) {
             if (face.group != group || face.dropped) continue;
+            spread = std::max(spread, face.spread);
             const uint32_t* c = &corners_[face.first];
             indices.insert(indices.end(), {use(c[0]), use(c[1]), use(c[2])});
             if (face.corners == 4) indices.insert(indices.end(), {use(c[0]), use(c[2]), use(c[3])});
@@ -152,7 +162,9 @@ std::vector<MeshMerger::Piece> MeshMerger::Build() {
         std::fill(remap.begin(), remap.end(), -1);
         auto mesh = std::make_shared<Mesh>();
         mesh->Set(std::move(positions), std::move(normals), std::move(colors), {}, std::move(indices));
-        pieces.push_back({std::move(mesh), group < 6 ? kAxes[static_cast<size_t>(group)] : glm::vec3(0.0f)});
+        const glm::vec3 facing = group < kOther ? kAxes[static_cast<size_t>(group % kLeaning)] : glm::vec3(0.0f);
+        // Rounding up a little keeps the test on the safe side of the normals' own rounding.
+        pieces.push_back({std::move(mesh), facing, group >= kLeaning && group < kOther ? spread + 1e-4f : 0.0f});
     }
     positions_.clear();
     normals_.clear();

@@ -14,14 +14,17 @@ namespace engine {
 
 // Thousands of small parts that never move are far cheaper drawn as a few meshes. Split by the
 // six axis directions (DrawBatch::facing), the faces turned away from the camera are left out
-// before they reach the GPU; a face pressed against an equal face of a neighbour, turned the
-// other way, can never be seen and is dropped with it.
+// before they reach the GPU; faces tilted less than 45 degrees from an axis go with it in a
+// piece of their own that knows how far they lean. A face pressed against an equal face of a
+// neighbour, turned the other way, can never be seen and is dropped with it.
 class MeshMerger {
 public:
     struct Piece {
         std::shared_ptr<Mesh> mesh;
-        // The axis all its faces point along, or zero for the faces that point elsewhere.
+        // The axis its faces point along, or zero for the faces that point elsewhere.
         glm::vec3 facing{0.0f};
+        // How far its faces' unit normals are at most from that axis (0: all along it).
+        float spread = 0.0f;
     };
 
     // Adds a mesh as placed by model (in the merged meshes' space). Normals are turned as the
@@ -29,22 +32,25 @@ public:
     void Add(const Mesh& mesh, const glm::mat4& model);
     bool Empty() const { return faces_.empty(); }
 
-    // One piece per direction that has faces, axis directions first (+x, -x, +y, -y, +z, -z),
-    // then the rest; empties the merger.
+    // One piece per direction that has faces: along the axes (+x, -x, +y, -y, +z, -z), leaning
+    // from them in the same order, then the rest; empties the merger.
     std::vector<Piece> Build();
 
     // Faces dropped by the last Build as pressed against a neighbour.
     size_t DroppedFaces() const { return dropped_; }
 
 private:
-    static constexpr int kOther = 6;
-    static constexpr int kGroups = 7;
+    // Groups 0-5 along the axes, 6-11 leaning from them, then the rest.
+    static constexpr int kLeaning = 6;
+    static constexpr int kOther = 12;
+    static constexpr int kGroups = 13;
 
     // A triangle, or two that make one quad, of the added meshes.
     struct Face {
         uint32_t first = 0;
         uint32_t corners = 3;
         int group = kOther;
+        float spread = 0.0f;
         bool dropped = false;
     };
 

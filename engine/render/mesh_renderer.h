@@ -42,8 +42,13 @@ public:
 
     // The axis every face of the mesh (near and far) points along in its local space, as a
     // merged piece of one direction has, so that a camera behind them skips it; zero otherwise.
+    // Spread: how far the faces' unit normals lean from it at most (0: all exactly along it).
     const glm::vec3& Facing() const { return facing_; }
-    void SetFacing(const glm::vec3& facing) { facing_ = facing; }
+    float FacingSpread() const { return facingSpread_; }
+    void SetFacing(const glm::vec3& facing, float spread = 0.0f) {
+        facing_ = facing;
+        facingSpread_ = spread;
+    }
 
     // The material as assigned, possibly shared with other renderers.
     const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
@@ -62,6 +67,7 @@ private:
     bool farByBox_ = false;
     glm::vec3 farBoxMin_{0.0f}, farBoxMax_{0.0f};
     glm::vec3 facing_{0.0f};
+    float facingSpread_ = 0.0f;
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
 };

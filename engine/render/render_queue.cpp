@@ -62,7 +62,9 @@ void RenderQueue::Build() {
             batches_[it->second].transforms.push_back(m);
         } else {
             index_.emplace(key, batches_.size());
-            Add(mesh, material, m).facing = r->Facing();
+            DrawBatch& batch = Add(mesh, material, m);
+            batch.facing = r->Facing();
+            batch.facingSpread = r->FacingSpread();
         }
     }
     AddParticles();
@@ -125,7 +127,12 @@ bool RenderQueue::MayShow(const DrawBatch& batch, const glm::mat4& model, const 
     const glm::vec3 local(glm::inverse(model) * glm::vec4(cameraPos, 1.0f));
     const glm::vec3 f = batch.facing;
     const glm::vec3 nearest(f.x > 0 ? lo.x : hi.x, f.y > 0 ? lo.y : hi.y, f.z > 0 ? lo.z : hi.z);
-    return glm::dot(f, local - nearest) > 0.0f;
+    const float ahead = glm::dot(f, local - nearest);
+    if (batch.facingSpread <= 0.0f) return ahead > 0.0f;
+    // A normal n = f + d with |d| <= spread sees the camera at most spread times the distance
+    // more than f does.
+    const glm::vec3 farthest = glm::max(glm::abs(local - lo), glm::abs(local - hi));
+    return ahead + batch.facingSpread * glm::length(farthest) > 0.0f;
 }
 
 namespace {

@@ -26,6 +26,8 @@ struct DrawBatch {
     // A unit axis when every face of the mesh points that way in its local space (a voxel
     // chunk's or a merged piece's faces of one direction), zero otherwise.
     glm::vec3 facing{0.0f};
+    // For faces leaning from `facing`: how far their unit normals are at most from it.
+    float facingSpread = 0.0f;
     // For a voxel chunk: its grid's origin (xyz) and voxel size (w) in the mesh's space, and the
     // grain the renderer gives each voxel; a zero size for every other batch.
     glm::vec4 voxelGrid{0.0f};
@@ -44,7 +46,7 @@ public:
     bool CasterBounds(glm::vec3& min, glm::vec3& max) const;
 
     // Whether one instance of the batch may show to a camera at cameraPos with this view: inside
-    // the frustum and, for a batch facing one way, not seen from behind.
+    // the frustum and, for a batch facing one way (within its spread), not seen from behind.
     static bool MayShow(const DrawBatch& batch, const glm::mat4& model, const ViewFrustum& view,
                         const glm::vec3& cameraPos);
 

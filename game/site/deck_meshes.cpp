@@ -39,25 +39,7 @@ const std::shared_ptr<engine::Mesh>& Empty() {
 
 }  // namespace
 
-const std::vector<DeckMeshes::Piece>& DeckMeshes::PiecesFor(const std::vector<Part>& parts) {
-    std::vector<uint32_t> key;
-    key.reserve(parts.size() * 24);
-    for (const Part& part : parts) {
-        const engine::MeshRenderer& r = *part.renderer;
-        Push(key, r.GetMesh() ? r.GetMesh()->Id() : 0);
-        Push(key, FarOf(r) ? FarOf(r)->Id() : 0);
-        Push(key, r.SharedMaterial() ? r.SharedMaterial()->Id() : 0);
-        key.push_back(Bits(r.FarMesh() ? r.FarDistance() : 0.0f));
-        for (int c = 0; c < 4; ++c) {
-            for (int i = 0; i < 4; ++i) key.push_back(Bits(part.local[c][i]));
-        }
-    }
-    auto it = made_.find(key);
-    if (it == made_.end()) it = made_.emplace(std::move(key), Make(parts)).first;
-    return it->second;
-}
-
-std::vector<DeckMeshes::Piece> DeckMeshes::Make(const std::vector<Part>& parts) const {
+std::vector<DeckMeshes::Piece> DeckMeshes::PiecesFor(const std::vector<Part>& parts) {
     // Parts that merge together: one side, one material, one far distance.
     using Group = std::tuple<int, uint64_t, float>;
     std::map<Group, std::vector<const Part*>> groups;
@@ -69,28 +51,55 @@ std::vector<DeckMeshes::Piece> DeckMeshes::Make(const std::vector<Part>& parts) 
     }
     std::vector<Piece> pieces;
     for (const auto& [group, members] : groups) {
-        engine::MeshMerger nearMerger, farMerger;
-        glm::vec3 lo(members.front()->local[3]), hi = lo;
-        for (const Part* part : members) {
-            nearMerger.Add(*part->renderer->GetMesh(), part->local);
-            farMerger.Add(*FarOf(*part->renderer), part->local);
-            lo = glm::min(lo, glm::vec3(part->local[3]));
-            hi = glm::max(hi, glm::vec3(part->local[3]));
-        }
-        const engine::MeshRenderer& first = *members.front()->renderer;
-        auto nearPieces = nearMerger.Build(), farPieces = farMerger.Build();
-        // Near and far pieces of one direction share a renderer; either may have no faces.
-        for (const glm::vec3 facing : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
-                                       glm::vec3(0, 0, 1), glm::vec3(0, 0, -1), glm::vec3(0.0f)}) {
-            auto find = [&facing](const std::vector<engine::MeshMerger::Piece>& list) {
-                auto at = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.facing == facing; });
-                return at == list.end() ? Empty() : at->mesh;
-            };
-            Piece piece{first.SharedMaterial(), facing, find(nearPieces), find(farPieces), std::get<2>(group), lo, hi};
-            if (piece.near->Indices().empty() && piece.far->Indices().empty()) continue;
-            pieces.push_back(std::move(piece));
+        std::vector<uint32_t> key = KeyOf(members);
+        auto it = made_.find(key);
+        if (it == made_.end()) it = made_.emplace(std::move(key), Make(members, std::get<2>(group))).first;
+        pieces.insert(pieces.end(), it->second.begin(), it->second.end());
+    }
+    return pieces;
+}
+
+std::vector<uint32_t> DeckMeshes::KeyOf(const std::vector<const Part*>& parts) {
+    std::vector<uint32_t> key;
+    key.reserve(parts.size() * 24);
+    for (const Part* part : parts) {
+        const engine::MeshRenderer& r = *part->renderer;
+        Push(key, r.GetMesh()->Id());
+        Push(key, FarOf(r)->Id());
+        Push(key, r.SharedMaterial()->Id());
+        key.push_back(Bits(r.FarMesh() ? r.FarDistance() : 0.0f));
+        for (int c = 0; c < 4; ++c) {
+            for (int i = 0; i < 4; ++i) key.push_back(Bits(part->local[c][i]));
         }
     }
+    return key;
+}
+
+std::vector<DeckMeshes::Piece> DeckMeshes::Make(const std::vector<const Part*>& members, float farDistance) {
+    engine::MeshMerger nearMerger, farMerger;
+    glm::vec3 lo(members.front()->local[3]), hi = lo;
+    for (const Part* part : members) {
+        nearMerger.Add(*part->renderer->GetMesh(), part->local);
+        farMerger.Add(*FarOf(*part->renderer), part->local);
+        lo = glm::min(lo, glm::vec3(part->local[3]));
+        hi = glm::max(hi, glm::vec3(part->local[3]));
+    }
+    const auto& material = members.front()->renderer->SharedMaterial();
+    const auto nearPieces = nearMerger.Build(), farPieces = farMerger.Build();
+    // Near and far pieces of one direction (along it, or leaning) share a renderer; either may
+    // have no faces.
+    std::map<std::tuple<float, float, float, bool>, Piece> slots;
+    for (const auto* list : {&nearPieces, &farPieces}) {
+        for (const auto& p : *list) {
+            const auto slot = std::make_tuple(p.facing.x, p.facing.y, p.facing.z, p.spread > 0.0f);
+            const Piece empty{material, p.facing, 0.0f, Empty(), Empty(), farDistance, lo, hi};
+            Piece& piece = slots.try_emplace(slot, empty).first->second;
+            (list == &nearPieces ? piece.near : piece.far) = p.mesh;
+            piece.spread = std::max(piece.spread, p.spread);
+        }
+    }
+    std::vector<Piece> pieces;
+    for (auto& [slot, piece] : slots) pieces.push_back(std::move(piece));
     return pieces;
 }
 
@@ -100,6 +109,6 @@ void DeckMeshes::AddRenderers(engine::GameObject& object, const std::vector<Piec
         renderer->SetMesh(piece.near);
         if (piece.farDistance > 0.0f) renderer->SetFarMesh(piece.far, piece.farDistance, piece.boxMin, piece.boxMax);
         renderer->SetSharedMaterial(piece.material);
-        renderer->SetFacing(piece.facing);
+        renderer->SetFacing(piece.facing, piece.spread);
     }
 }

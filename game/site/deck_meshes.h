@@ -1,5 +1,5 @@
 // A standing deck's parts as a few merged meshes per side, kind and face direction, shared by
-// the decks laid out alike.
+// the decks whose parts of that side and kind are laid out alike.
 #pragma once
 
 #include <cstdint>
@@ -33,21 +33,24 @@ public:
     struct Piece {
         std::shared_ptr<engine::Material> material;
         glm::vec3 facing{0.0f};
+        float spread = 0.0f;
         std::shared_ptr<engine::Mesh> near, far;
         float farDistance = 0.0f;
         // Round the parts' own positions, which their far cut was measured from.
         glm::vec3 boxMin{0.0f}, boxMax{0.0f};
     };
 
-    // The pieces of these parts, made once for each layout.
-    const std::vector<Piece>& PiecesFor(const std::vector<Part>& parts);
+    // The pieces of these parts; each side and kind is merged once for each layout.
+    std::vector<Piece> PiecesFor(const std::vector<Part>& parts);
     // Adds a renderer per piece to the object (in the deck's frame).
     static void AddRenderers(engine::GameObject& object, const std::vector<Piece>& pieces);
 
+    // How many layouts of a side and kind were merged.
     size_t Layouts() const { return made_.size(); }
 
 private:
-    std::vector<Piece> Make(const std::vector<Part>& parts) const;
+    static std::vector<uint32_t> KeyOf(const std::vector<const Part*>& parts);
+    static std::vector<Piece> Make(const std::vector<const Part*>& parts, float farDistance);
 
     std::map<std::vector<uint32_t>, std::vector<Piece>> made_;
 };

@@ -79,6 +79,11 @@ void PlatformController::Merge() {
             const PlatformPart* part = ref.Get();
             if (part && part->meshRenderer) list.push_back({part->meshRenderer.Get(), part->transform().LocalMatrix()});
         }
+        for (const auto& ref : ladders) {
+            const engine::GameObject* ladder = ref.Get();
+            const auto* renderer = ladder ? ladder->GetComponent<engine::MeshRenderer>() : nullptr;
+            if (renderer) list.push_back({renderer, ladder->transform().LocalMatrix()});
+        }
         engine::GameObject* object = engine::GameObject::Create("MergedDeck", &transform());
         DeckMeshes::AddRenderers(*object, meshes_->PiecesFor(list));
         pieces_ = object;
@@ -88,6 +93,7 @@ void PlatformController::Merge() {
     }
     if (engine::GameObject* object = pieces_.Get()) object->SetActive(true);
     merged_ = true;
+    ShowLadders(laddersShown_);
 }
 
 void PlatformController::Unmerge() {
@@ -97,18 +103,20 @@ void PlatformController::Unmerge() {
         if (PlatformPart* part = ref.Get()) part->SetRendererOn(true);
     }
     merged_ = false;
+    ShowLadders(laddersShown_);
 }
 
 void PlatformController::ShowLadders(bool shown) {
+    laddersShown_ = shown;
     for (const auto& ref : ladders) {
-        if (engine::GameObject* ladder = ref.Get()) ladder->SetActive(shown);
+        if (engine::GameObject* ladder = ref.Get()) ladder->SetActive(shown && !merged_);
     }
 }
 
 void PlatformController::ExplodePlatform() {
     landing_ = false;
-    Unmerge();
     ShowLadders(false);
+    Unmerge();
     for (const auto& ref : parts) {
         if (PlatformPart* part = ref.Get()) part->ThrowPiece();
     }

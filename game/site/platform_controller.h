@@ -19,7 +19,8 @@ public:
 
     std::vector<engine::Ref<PlatformPart>> parts;
     std::vector<engine::Ref<PlatformPart>> topParts;
-    // The ladders up to this platform's deck: shown with it, gone when it is blown up.
+    // The ladders up to this platform's deck: shown with it (in its merged meshes while it
+    // stands), gone when it is blown up.
     std::vector<engine::Ref<engine::GameObject>> ladders;
 
     // The pool key of a piece kind, and whether that kind is a top plate.
@@ -42,7 +43,7 @@ public:
 
 private:
     void ShowLadders(bool shown);
-    // Part renderers off, the merged pieces on (made on first use); or back.
+    // Part and ladder renderers off, the merged pieces on (made on first use); or back.
     void Merge();
     void Unmerge();
     void MergeOnceLanded();
@@ -53,4 +54,5 @@ private:
     engine::Ref<engine::GameObject> pieces_;
     bool merged_ = false;
     bool landing_ = false;
+    bool laddersShown_ = false;
 };

@@ -155,3 +155,46 @@ TEST_F(Lifecycle, PrivateOverrideIsStillCalled) {
     EXPECT_EQ(Take(), (Lines{"hidden", "hidden"}));
     EXPECT_EQ(runtime.world().UpdateListSize(), 1u);
 }
+
+// Switches the two objects on in its Update: one made before it, one after.
+class Switcher : public engine::Behaviour {
+public:
+    GameObject* before = nullptr;
+    GameObject* after = nullptr;
+    void Update() override {
+        before->SetActive(true);
+        after->SetActive(true);
+    }
+};
+
+TEST_F(Lifecycle, ComponentSwitchedOnDuringAPassRunsInItOnlyIfItComesLater) {
+    GameObject* before = GameObject::Create("before");
+    before->AddComponent<Recorder>();
+    GameObject* switcher = GameObject::Create("switcher");
+    auto* s = switcher->AddComponent<Switcher>();
+    GameObject* after = GameObject::Create("after");
+    after->AddComponent<Recorder>();
+    s->before = before;
+    s->after = after;
+    Frame();
+    before->SetActive(false);
+    after->SetActive(false);
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"before:OnEnable", "after:OnEnable", "after:Update", "before:LateUpdate", "after:LateUpdate"}));
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"before:Update", "after:Update", "before:LateUpdate", "after:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentInTheSlotOfADestroyedOneRunsOncePerFrame) {
+    GameObject* gone = GameObject::Create("gone");
+    gone->AddComponent<Recorder>();
+    Frame();
+    runtime.world().DestroyImmediate(gone);
+    GameObject::Create("new")->AddComponent<Recorder>();
+    Take();
+    Frame();
+    Frame();
+    EXPECT_EQ(Take(), (Lines{"new:Start", "new:Update", "new:LateUpdate", "new:Update", "new:LateUpdate"}));
+    EXPECT_EQ(runtime.world().UpdateListSize(), 1u);
+}

@@ -88,17 +88,19 @@ TEST(MeshMerger, FacesOfDifferentSizesOrTheSameWayBothStay) {
 TEST(MeshMerger, TurnedAndStretchedPartsShadeAsTheShaderTurnsTheirNormals) {
     MeshMerger merger;
     MeshBuilder b;
-    b.AddPolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {0.6f, 0, 0.8f}, Color(0.5f));
+    // A square across the direction (0.6, 0, 0.8).
+    b.AddPolygon({{0, 0, 0}, {0.8f, 0, -0.6f}, {0.8f, 1, -0.6f}, {0, 1, 0}}, {0.6f, 0, 0.8f}, Color(0.5f));
     const glm::mat4 model = glm::scale(glm::rotate(glm::mat4(1.0f), glm::radians(30.0f), {0, 1, 0}), {3, 1, 0.5f});
     merger.Add(*b.Build(), model);
     const auto pieces = merger.Build();
     ASSERT_EQ(pieces.size(), 1u);
-    // Not along an axis: in the piece that is always drawn.
-    EXPECT_EQ(pieces[0].facing, glm::vec3(0.0f));
     const glm::mat3 turn(model);
     const glm::vec3 scale2(glm::dot(turn[0], turn[0]), glm::dot(turn[1], turn[1]), glm::dot(turn[2], turn[2]));
     const glm::vec3 expected = glm::normalize(turn * (glm::vec3(0.6f, 0, 0.8f) / scale2));
     for (const glm::vec3& n : pieces[0].mesh->Normals()) EXPECT_LT(glm::length(n - expected), 1e-5f);
+    // Leaning from +z by less than 45 degrees: in the piece of +z with that spread.
+    EXPECT_EQ(pieces[0].facing, glm::vec3(0, 0, 1));
+    EXPECT_NEAR(pieces[0].spread, glm::length(expected - glm::vec3(0, 0, 1)), 1e-3f);
     EXPECT_EQ(pieces[0].mesh->Colors()[0], Color(0.5f));
 }
 

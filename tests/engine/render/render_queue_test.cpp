@@ -217,6 +217,25 @@ TEST_F(RenderQueueTest, AMergedRendererIsFarOnlyWhenAllOfItsBoxIsAndKeepsItsFaci
     }
 }
 
+// Faces leaning from their axis may be seen from a little behind its plane, as far round as
+// their spread lets them; faces all along it only from before it.
+TEST(RenderQueueFacing, ALeaningBatchIsSkippedOnlyFromFurtherBehindThanItsSpread) {
+    const ViewFrustum everywhere(glm::ortho(-100.0f, 100.0f, -100.0f, 100.0f, -100.0f, 100.0f));
+    DrawBatch batch{Mesh::Cube(), RenderQueue::DefaultMaterial(), {}};
+    batch.facing = {0, 0, 1};
+    struct Case {
+        glm::vec3 eye;
+        float spread;
+        bool shows;
+    };
+    for (const Case& c : {Case{{0, 0, 5}, 0.0f, true}, Case{{0, 0, -5}, 0.0f, false}, Case{{0, 0, -5}, 0.5f, false},
+                          Case{{5, 0, -0.6f}, 0.0f, false}, Case{{5, 0, -0.6f}, 0.5f, true}, Case{{5, 0, -8}, 0.5f, false}}) {
+        batch.facingSpread = c.spread;
+        EXPECT_EQ(RenderQueue::MayShow(batch, glm::mat4(1.0f), everywhere, c.eye), c.shows)
+            << c.eye.x << " " << c.eye.z << " spread " << c.spread;
+    }
+}
+
 // A wall of shown voxels 10 x 10 x 1 at z = 10 before a camera at the origin looking along +z:
 // what lies wholly behind it is left out, and so is a shadow that falls only there.
 TEST_F(RenderQueueTest, WhatTheBuildingsWallsHideIsLeftOut) {
