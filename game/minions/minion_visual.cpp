@@ -105,6 +105,8 @@ constexpr Detail kNear{5, 7, 4, 7, 5, true};
 constexpr Detail kFar{3, 5, 2, 5, 4, false};
 // Beyond this many units from the camera a minion is drawn with the coarse cut.
 constexpr float kFarDistance = 30.0f;
+// Shown fewer pixels tall than this, a minion is drawn with the distant cut.
+constexpr float kDistantPixels = 16.0f;
 
 std::shared_ptr<engine::Mesh> HeadMesh(const Detail& d) {
     engine::MeshBuilder b;
@@ -143,10 +145,41 @@ std::shared_ptr<engine::Mesh> LegMesh(const engine::Color& color, const Detail& 
     return b.Build();
 }
 
+// The rig as a few pixels show it: the head without its face, the hat without the brim's edge,
+// the body without its bib and belt, the limbs without hands and boots, all thinner than a pixel
+// there.
+std::shared_ptr<engine::Mesh> DistantHeadMesh() {
+    engine::MeshBuilder b;
+    b.AddEllipsoid(kHeadCentre, glm::vec3(kHeadRadius), 3, 5, kSkin);
+    b.AddEllipsoid({0, 0.34f, 0}, {0.29f, 0.22f, 0.29f}, 2, 5, kHat, true);
+    // The brim's top, which gives the hat its width seen from above.
+    std::vector<glm::vec3> brim;
+    for (int i = 0; i < 5; ++i) {
+        const float a = kTau * static_cast<float>(i) / 5.0f;
+        brim.push_back(glm::vec3(std::cos(a) * 0.33f, 0.345f, 0.04f + std::sin(a) * 0.33f));
+    }
+    b.AddPolygon(brim, {0, 1, 0}, Shade(kHat, 0.92f));
+    return b.Build();
+}
+
+std::shared_ptr<engine::Mesh> DistantTorsoMesh(const engine::Color& color) {
+    engine::MeshBuilder b;
+    b.AddEllipsoid({0, 0.62f, 0}, {0.3f, 0.32f, 0.26f}, 2, 5, color);
+    return b.Build();
+}
+
+std::shared_ptr<engine::Mesh> DistantLimbMesh(const engine::Color& color, float radius) {
+    engine::MeshBuilder b;
+    b.AddCylinder({0, -0.34f, 0}, 0.34f, radius, radius, 4, color, false);
+    return b.Build();
+}
+
 struct RigMeshes {
     std::shared_ptr<engine::Mesh> head, torso, arm, leg;
     // The same parts cut coarsely.
     std::shared_ptr<engine::Mesh> farHead, farTorso, farArm, farLeg;
+    // And as a few pixels show them.
+    std::shared_ptr<engine::Mesh> distantHead, distantTorso, distantArm, distantLeg;
 };
 
 // Built once per level colour and shared, so equal parts of the whole crew draw together. A
@@ -156,10 +189,12 @@ const RigMeshes& MeshesFor(int level) {
     const int look = level % static_cast<int>(std::size(kLevelColors));
     auto it = cache.find(look);
     if (it == cache.end()) {
-        static const auto head = HeadMesh(kNear), farHead = HeadMesh(kFar);
+        static const auto head = HeadMesh(kNear), farHead = HeadMesh(kFar), distantHead = DistantHeadMesh();
         const engine::Color c = MinionVisual::LevelColor(look);
         it = cache.emplace(look, RigMeshes{head, TorsoMesh(c, kNear), ArmMesh(c, kNear), LegMesh(c, kNear), farHead,
-                                           TorsoMesh(c, kFar), ArmMesh(c, kFar), LegMesh(c, kFar)})
+                                           TorsoMesh(c, kFar), ArmMesh(c, kFar), LegMesh(c, kFar), distantHead,
+                                           DistantTorsoMesh(c), DistantLimbMesh(c, 0.07f),
+                                           DistantLimbMesh(Shade(c, 0.8f), 0.095f)})
                  .first;
     }
     return it->second;
@@ -362,20 +397,44 @@ void MinionVisual::BuildRig() {
 void MinionVisual::SetLevel(int level) {
     level_ = level;
     transform().SetLocalScale(glm::vec3(kCrewScale * LevelScale(level)));
-    const RigMeshes& meshes = MeshesFor(level);
+    DressParts();
+}
+
+void MinionVisual::DressParts() {
+    const RigMeshes& m = MeshesFor(level_);
     const struct {
         engine::MeshRenderer* renderer;
         const std::shared_ptr<engine::Mesh>& mesh;
         const std::shared_ptr<engine::Mesh>& far;
-    } parts[] = {{torso_.Get(), meshes.torso, meshes.farTorso},   {headMesh_.Get(), meshes.head, meshes.farHead},
-                 {armLeftMesh_.Get(), meshes.arm, meshes.farArm},  {armRightMesh_.Get(), meshes.arm, meshes.farArm},
-                 {legLeftMesh_.Get(), meshes.leg, meshes.farLeg},  {legRightMesh_.Get(), meshes.leg, meshes.farLeg}};
+        const std::shared_ptr<engine::Mesh>& distant;
+    } parts[] = {{torso_.Get(), m.torso, m.farTorso, m.distantTorso},
+                 {headMesh_.Get(), m.head, m.farHead, m.distantHead},
+                 {armLeftMesh_.Get(), m.arm, m.farArm, m.distantArm},
+                 {armRightMesh_.Get(), m.arm, m.farArm, m.distantArm},
+                 {legLeftMesh_.Get(), m.leg, m.farLeg, m.distantLeg},
+                 {legRightMesh_.Get(), m.leg, m.farLeg, m.distantLeg}};
     for (const auto& part : parts) {
         if (!part.renderer) continue;
+        if (distant_) {
+            part.renderer->SetMesh(part.distant);
+            part.renderer->SetFarMesh(nullptr, 0.0f);
+            continue;
+        }
         part.renderer->SetMesh(part.mesh);
         // Grown minions stay detailed a little further out.
-        part.renderer->SetFarMesh(part.far, kFarDistance * kCrewScale * LevelScale(level));
+        part.renderer->SetFarMesh(part.far, kFarDistance * kCrewScale * LevelScale(level_));
     }
+}
+
+bool MinionVisual::ShownSmall() const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    const engine::Transform& eye = camera->transform();
+    const float depth = glm::dot(transform().Position() - eye.Position(), eye.Forward());
+    if (depth <= 0.0f) return false;
+    const float height = kRigHeight * transform().LossyScale().y;
+    const float view = 2.0f * depth * std::tan(glm::radians(camera->FieldOfView()) * 0.5f);
+    return height / view * static_cast<float>(camera->PixelHeight()) < kDistantPixels;
 }
 
 void MinionVisual::FillStackSlots() {
@@ -416,6 +475,10 @@ bool MinionVisual::MayShow() const {
 // A rig out of view keeps its last pose; it is posed afresh the frame it may show again.
 void MinionVisual::LateUpdate() {
     if (!MayShow()) return;
+    if (const bool distant = ShownSmall(); distant != distant_) {
+        distant_ = distant;
+        DressParts();
+    }
     if (minion_) ColourCarriedBlocks();
     Apply(animator_ ? FromAnimator(*animator_) : StatePose("idle", 0.0f));
     if (afterPose) afterPose();

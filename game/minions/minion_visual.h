@@ -64,6 +64,10 @@ public:
 
 private:
     void BuildRig();
+    // Gives the parts the cut for the level and the distance: near and far, or distant.
+    void DressParts();
+    // Whether the main camera shows the rig only a few pixels tall.
+    bool ShownSmall() const;
     void AddShadow();
     // Lays the blob on what is below the feet, stretched away from the sun; hidden over nothing.
     void PlaceShadow();
@@ -81,4 +85,5 @@ private:
     // frame); a soft blob under each stands in for it.
     engine::Ref<engine::MeshRenderer> shadow_;
     int level_ = 0;
+    bool distant_ = false;
 };

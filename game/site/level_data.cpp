@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/core/random.h"
 
@@ -41,14 +40,8 @@ const std::vector<uint32_t>& LevelData::PathIndex::On(const std::vector<std::vec
     return floor >= 0 && static_cast<size_t>(floor) < lists.size() ? lists[static_cast<size_t>(floor)] : none;
 }
 
-const ClimbPath* LevelData::Ranked(const glm::vec3& minionPos, const std::vector<uint32_t>& paths, int endFloor,
-                                   int (*pick)(int count)) const {
+const ClimbPath* LevelData::Ranked(int (*pick)(int count)) const {
     std::vector<Candidate>& found = candidates_;
-    found.clear();
-    for (const uint32_t i : paths) {
-        const ClimbPath& path = ClimbPaths[i];
-        if (path.pathStartEndFloors.y == endFloor) found.push_back({FlatDistance(minionPos, path.StartPosition), i});
-    }
     if (found.empty()) return nullptr;
     const int rank = pick(static_cast<int>(found.size()));
     const auto at = found.begin() + rank;
@@ -60,26 +53,39 @@ const ClimbPath* LevelData::Ranked(const glm::vec3& minionPos, const std::vector
 
 const ClimbPath* LevelData::GetClimbPathUp(const glm::vec3& minionPos, int platformId,
                                            int endPlatformID) const {
-    const std::vector<uint32_t>& fromHere = PathIndex::On(Index().byStart, platformId);
-    // The wanted floor, else the highest floor from 1 up that a path from here reaches.
-    std::optional<int> reached;
-    for (const uint32_t i : fromHere) {
-        const int end = ClimbPaths[i].pathStartEndFloors.y;
-        if (end == endPlatformID || (end >= 1 && end < endPlatformID)) reached = std::max(reached.value_or(end), end);
+    // One pass: the wanted floor, else the highest floor from 1 up that a path from here reaches,
+    // with the paths to the best floor so far.
+    std::vector<Candidate>& found = candidates_;
+    found.clear();
+    int reached = -1;
+    for (const uint32_t i : PathIndex::On(Index().byStart, platformId)) {
+        const ClimbPath& path = ClimbPaths[i];
+        const int end = path.pathStartEndFloors.y;
+        if (end != endPlatformID && (end < 1 || end >= endPlatformID)) continue;
+        if (end < reached) continue;
+        if (end > reached) {
+            reached = end;
+            found.clear();
+        }
+        found.push_back({FlatDistance(minionPos, path.StartPosition), i});
     }
     // A rank below 4 and below the count less one (Range leaves out its top).
-    const ClimbPath* chosen = reached ? Ranked(minionPos, fromHere, *reached, [](int count) {
-        return engine::Random::Range(0, count > 4 ? 4 : count - 1);
-    }) : nullptr;
+    const ClimbPath* chosen = Ranked([](int count) { return engine::Random::Range(0, count > 4 ? 4 : count - 1); });
     if (!chosen) return ClimbPaths.empty() ? nullptr : &ClimbPaths.front();
     return chosen;
 }
 
 const ClimbPath* LevelData::GetClimbPathDown(const glm::vec3& minionPos, int platformId) const {
     if (platformId == 0) platformId = 1;
+    std::vector<Candidate>& found = candidates_;
+    found.clear();
+    for (const uint32_t i : PathIndex::On(Index().byEnd, platformId)) {
+        const ClimbPath& path = ClimbPaths[i];
+        if (path.pathStartEndFloors.y == platformId) found.push_back({FlatDistance(minionPos, path.StartPosition), i});
+    }
     // A rank below 4 (the nearest for a rank past the count), or below the count less one once
     // there are six.
-    const ClimbPath* chosen = Ranked(minionPos, PathIndex::On(Index().byEnd, platformId), platformId, [](int count) {
+    const ClimbPath* chosen = Ranked([](int count) {
         const int index = engine::Random::Range(0, count < 6 ? 4 : count - 1);
         return index >= count ? 0 : index;
     });

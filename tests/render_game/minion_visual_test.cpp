@@ -201,3 +201,28 @@ TEST_F(MinionVisualTest, TheShadowIsABlobOnTheDeckBelowTheFeet) {
     runtime_.Frame(1.0 / 30.0);
     EXPECT_LT(blob->transform().LossyScale().x, 0.8f * standingSize) << "a climber's blob is smaller";
 }
+
+// Only a few pixels tall, a minion is drawn with a cut of far fewer triangles; nearer again, it
+// gets its own parts back.
+TEST_F(MinionVisualTest, AMinionAFewPixelsTallIsDrawnWithTheDistantCut) {
+    engine::GameObject* eye = engine::GameObject::Create("Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetPixelSize(540, 960);
+    MinionVisual* v = Make();
+    engine::Transform& minion = *v->transform().Parent();
+    auto triangles = [v] {
+        size_t count = 0;
+        for (const char* joint : {"Rig", "Head", "ArmL", "ArmR", "LegL", "LegR"}) {
+            count += v->Joint(joint)->gameObject().GetComponent<engine::MeshRenderer>()->GetMesh()->Indices().size() / 3;
+        }
+        return count;
+    };
+    runtime_.Frame(1.0 / 30.0);
+    const size_t near = triangles();
+    minion.SetPosition({0.0f, 0.0f, 400.0f});
+    runtime_.Frame(1.0 / 30.0);
+    EXPECT_LT(triangles(), near / 3) << "a few pixels tall";
+    minion.SetPosition({0.0f, 0.0f, 10.0f});
+    runtime_.Frame(1.0 / 30.0);
+    EXPECT_EQ(triangles(), near) << "near again";
+}
