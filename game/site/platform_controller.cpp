@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/framework/pool/object_pooler.h"
 #include "game/site/deck_meshes.h"
@@ -71,7 +72,8 @@ void PlatformController::MergeOnceLanded() {
 }
 
 void PlatformController::Merge() {
-    if (!meshes_ || merged_) return;
+    // With nothing drawn (headless), merged meshes would only cost set-up time and memory.
+    if (!meshes_ || merged_ || !engine::Camera::PicturesDrawn()) return;
     if (!pieces_) {
         std::vector<DeckMeshes::Part> list;
         list.reserve(parts.size() + ladders.size());

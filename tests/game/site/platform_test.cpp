@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/null_renderer.h"
 #include "tests/game/site/site_fixture.h"
 
 namespace {
@@ -141,6 +142,22 @@ TEST_F(Platforms, AStandingDeckIsDrawnMergedAndBlownUpPartByPart) {
     for (const auto& part : At(1).parts) EXPECT_TRUE(part->meshRenderer->Enabled());
     for (const auto& ladder : At(1).ladders) EXPECT_FALSE(ladder->ActiveSelf());
     EXPECT_TRUE(At(0).DrawnMerged());
+}
+
+// Headless nothing is drawn: decks stand part by part and nothing is merged.
+TEST_F(Platforms, NothingIsMergedWhileNoPicturesAreDrawn) {
+    Start(Tower(2, 2, 12));
+    UntilSetUp();
+    {
+        engine::NullRenderer headless;
+        platforms->OpenAllPlatforms();
+    }
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_FALSE(At(k).DrawnMerged());
+        EXPECT_TRUE(Shown(At(k)));
+        for (const auto& part : At(k).parts) EXPECT_TRUE(part->meshRenderer->Enabled());
+    }
+    EXPECT_EQ(platforms->deckMeshes.Layouts(), 0u);
 }
 
 TEST_F(Platforms, ABlownUpPlatformFallsAndKeepsAboutOneTopPlateInTen) {
