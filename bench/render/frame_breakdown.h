@@ -36,6 +36,7 @@ inline std::string KindOf(const std::string& material) {
         {"Ladder", "ladders"},       {"Brick", "bricks"},            {"BrickSide", "brick pile sides"},
         {"Minion", "minions"},       {"Building", "carried blocks"},       {"Ground", "ground"},           {"Prop", "dressing props"},
         {"PropShade", "dressing props"}, {"Tuft", "tufts"}, {"MinionShadow", "minion shadows"},
+        {"Deck", "standing decks (merged)"},
     };
     const auto it = kinds.find(material);
     return it != kinds.end() ? it->second : material;

@@ -36,6 +36,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/site/building_manager.h"
 #include "game/site/level_file.h"
+#include "game/site/platform_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_main_menu.h"
 
@@ -103,6 +104,9 @@ public:
         engine::Platform::SetCurrent(&platform);
         engine::Input::Reset();
         engine::Random::Seed(1);
+        // VC_BENCH_PARTS=1 draws the standing decks part by part, to weigh their merged meshes.
+        const char* parts = std::getenv("VC_BENCH_PARTS");
+        PlatformManager::mergeStandingDecks = !parts || std::string(parts) != "1";
         Pello::Data::PrefsStore::SetInt(MinionManager::MinionLevelKey(0), crew);
         SaveData::SetCurrentModelRatio(ratio);
         // A player this far on has had the lessons.

@@ -17,8 +17,11 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::Position() const {
-    return parent_ ? glm::vec3(parent_->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f))
-                   : localPosition_;
+    if (!parent_) return localPosition_;
+    if (NewestStampUp() <= positionStamp_) return position_;
+    position_ = glm::vec3(parent_->LocalToWorldMatrix() * glm::vec4(localPosition_, 1.0f));
+    positionStamp_ = clock_;
+    return position_;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {

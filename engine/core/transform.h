@@ -97,7 +97,10 @@ private:
     // is newer.
     mutable glm::mat4 world_{1.0f};
     mutable uint64_t worldStamp_ = 0;
-    // Kept the same way: the world rotation, and the world matrix's inverse for that matrix.
+    // Kept the same way: the world position and rotation, and the world matrix's inverse for
+    // that matrix.
+    mutable glm::vec3 position_{0.0f};
+    mutable uint64_t positionStamp_ = 0;
     mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable uint64_t rotationStamp_ = 0;
     mutable glm::mat4 inverse_{1.0f};

@@ -13,8 +13,9 @@ namespace {
 // Positions of pressed faces must agree to this step; parts are laid out on far coarser steps.
 constexpr float kWeldStep = 1.0f / 4096.0f;
 constexpr float kAxisDot = 1.0f - 1e-4f;
-// Faces leaning further than 45 degrees from every axis are left to the piece always drawn.
-constexpr float kLeanDot = 0.7f;
+// Faces leaning further than this from every axis (about 53 degrees; a beam slanted across a
+// deck is less) are left to the piece always drawn.
+constexpr float kLeanDot = 0.6f;
 
 const std::array<glm::vec3, 6> kAxes{glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0),
                                      glm::vec3(0, -1, 0), glm::vec3(0, 0, 1),  glm::vec3(0, 0, -1)};
@@ -44,7 +45,7 @@ bool SharedEdgeAsAC(std::array<uint32_t, 3>& t, const std::array<uint32_t, 3>& o
 
 }  // namespace
 
-void MeshMerger::Add(const Mesh& mesh, const glm::mat4& model) {
+void MeshMerger::Add(const Mesh& mesh, const glm::mat4& model, const Color& tint) {
     const auto base = static_cast<uint32_t>(positions_.size());
     const glm::mat3 turn(model);
     const glm::vec3 scale2(glm::dot(turn[0], turn[0]), glm::dot(turn[1], turn[1]), glm::dot(turn[2], turn[2]));
@@ -55,7 +56,7 @@ void MeshMerger::Add(const Mesh& mesh, const glm::mat4& model) {
         positions_.emplace_back(model * glm::vec4(positions[i], 1.0f));
         const glm::vec3 n = i < normals.size() ? normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
         normals_.push_back(glm::normalize(turn * (n / scale2)));
-        colors_.push_back(i < colors.size() ? colors[i] : Color(1.0f));
+        colors_.push_back(tint * (i < colors.size() ? colors[i] : Color(1.0f)));
     }
     const auto& indices = mesh.Indices();
     const size_t triangles = indices.size() / 3;

@@ -14,7 +14,7 @@ namespace engine {
 
 // Thousands of small parts that never move are far cheaper drawn as a few meshes. Split by the
 // six axis directions (DrawBatch::facing), the faces turned away from the camera are left out
-// before they reach the GPU; faces tilted less than 45 degrees from an axis go with it in a
+// before they reach the GPU; faces tilted less than about 53 degrees from an axis go with it in a
 // piece of their own that knows how far they lean. A face pressed against an equal face of a
 // neighbour, turned the other way, can never be seen and is dropped with it.
 class MeshMerger {
@@ -27,9 +27,10 @@ public:
         float spread = 0.0f;
     };
 
-    // Adds a mesh as placed by model (in the merged meshes' space). Normals are turned as the
-    // lit shader turns them, so the joined mesh shades exactly as the parts did.
-    void Add(const Mesh& mesh, const glm::mat4& model);
+    // Adds a mesh as placed by model (in the merged meshes' space), its vertex colours times tint
+    // (a part's material colour, for a merged mesh drawn in white). Normals are turned as the lit
+    // shader turns them, so the joined mesh shades exactly as the parts did.
+    void Add(const Mesh& mesh, const glm::mat4& model, const Color& tint = Color(1.0f));
     bool Empty() const { return faces_.empty(); }
 
     // One piece per direction that has faces: along the axes (+x, -x, +y, -y, +z, -z), leaning

@@ -189,14 +189,7 @@ void TweenManager::Drop(uint32_t slot) {
 void TweenManager::Sweep() {
     if (!orderDirty_) return;
     for (const uint32_t slot : toFree_) {
-        TweenRecord& record = pool_[slot];
-        // The slot keeps its extras, emptied, so the next tween with a callback does not allocate.
-        std::unique_ptr<TweenExtras> extras = std::move(record.extras);
-        record = TweenRecord{};
-        if (extras) {
-            ClearExtras(*extras);
-            record.extras = std::move(extras);
-        }
+        pool_[slot].Free();
         free_.push_back(slot);
     }
     toFree_.clear();

@@ -78,7 +78,8 @@ inline void ClearExtras(TweenExtras& extras) {
     extras.sequence.reset();
 }
 
-struct TweenRecord {
+// Everything of a record but its extras: plain values, so a freed slot is reset in one assignment.
+struct TweenState {
     uint64_t serial = 0;  // 0 while the slot is free; never reused, so stale handles miss
     Ref<Object> target;
     // Start and end values; rotations keep quaternions as (x, y, z, w) or Euler degrees.
@@ -110,7 +111,17 @@ struct TweenRecord {
     bool fixedFrom = false;      // from was given, not read at start
     bool fadeOut = false;
     bool carried = false;  // made by a completion callback with the ended tween's spare time
+};
+
+struct TweenRecord : TweenState {
     std::unique_ptr<TweenExtras> extras;
+
+    // Back to a free slot's state. The extras stay, emptied, so the next tween with a callback
+    // does not allocate.
+    void Free() {
+        static_cast<TweenState&>(*this) = TweenState{};
+        if (extras) ClearExtras(*extras);
+    }
 
     TweenExtras& Extras() {
         if (!extras) extras = std::make_unique<TweenExtras>();

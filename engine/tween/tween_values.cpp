@@ -58,11 +58,10 @@ void CaptureRotation(TweenRecord& record) {
     }
 }
 
-void WriteRotation(TweenRecord& record, float eased) {
+void WriteRotation(TweenRecord& record, Transform& t, float eased) {
     const glm::quat q = record.eulerRotation
                             ? Euler(glm::vec3(glm::mix(record.from, record.to, eased)))
                             : glm::slerp(ToQuat(record.from), ToQuat(record.to), eased);
-    Transform& t = TargetTransform(record);
     if (record.kind == TweenKind::Rotation) {
         t.SetRotation(q);
     } else {
@@ -70,8 +69,7 @@ void WriteRotation(TweenRecord& record, float eased) {
     }
 }
 
-void WriteBlend(TweenRecord& record, float eased) {
-    Transform& t = TargetTransform(record);
+void WriteBlend(TweenRecord& record, Transform& t, float eased) {
     const glm::vec4 change = record.to * eased;
     const glm::vec3 step(change - record.applied);
     record.applied = change;
@@ -82,8 +80,7 @@ void WriteBlend(TweenRecord& record, float eased) {
     }
 }
 
-void WritePunch(TweenRecord& record, float eased) {
-    Transform& t = TargetTransform(record);
+void WritePunch(TweenRecord& record, Transform& t, float eased) {
     const glm::vec3 offset =
         PunchOffset(glm::vec3(record.to), eased, record.vibrato, record.elasticity);
     switch (record.kind) {
@@ -99,8 +96,7 @@ void WritePunch(TweenRecord& record, float eased) {
     }
 }
 
-void WriteShake(TweenRecord& record, float eased) {
-    Transform& t = TargetTransform(record);
+void WriteShake(TweenRecord& record, Transform& t, float eased) {
     const ShakeShape shape{glm::vec3(record.to), record.duration, record.vibrato,
                            record.elasticity,    record.fadeOut,  record.seed};
     const glm::vec3 offset = ShakeOffset(shape, eased);
@@ -172,43 +168,45 @@ float TweenDistance(const TweenRecord& record) {
 }
 
 void ApplyTweenValue(TweenRecord& record, float eased) {
-    if (record.hasTarget && !record.target.Get()) return;
+    // Looked up once: every kind with a target moves a transform.
+    Object* const target = record.hasTarget ? record.target.Get() : nullptr;
+    if (record.hasTarget && !target) return;
     switch (record.kind) {
         case TweenKind::Position: {
-            Transform& t = TargetTransform(record);
+            Transform& t = *static_cast<Transform*>(target);
             const glm::vec4 value = glm::mix(record.from, record.to, eased);
             // A move on every axis need not work out the world position it replaces.
             t.SetPosition(WritesXyz(record.mask) ? glm::vec3(value) : Masked(t.Position(), value, record.mask));
             break;
         }
         case TweenKind::LocalPosition: {
-            Transform& t = TargetTransform(record);
+            Transform& t = *static_cast<Transform*>(target);
             t.SetLocalPosition(
                 Masked(t.LocalPosition(), glm::mix(record.from, record.to, eased), record.mask));
             break;
         }
         case TweenKind::LocalScale: {
-            Transform& t = TargetTransform(record);
+            Transform& t = *static_cast<Transform*>(target);
             t.SetLocalScale(
                 Masked(t.LocalScale(), glm::mix(record.from, record.to, eased), record.mask));
             break;
         }
         case TweenKind::BlendPosition:
         case TweenKind::BlendLocalPosition:
-            WriteBlend(record, eased);
+            WriteBlend(record, *static_cast<Transform*>(target), eased);
             break;
         case TweenKind::Rotation:
         case TweenKind::LocalRotation:
-            WriteRotation(record, eased);
+            WriteRotation(record, *static_cast<Transform*>(target), eased);
             break;
         case TweenKind::PunchPosition:
         case TweenKind::PunchRotation:
         case TweenKind::PunchScale:
-            WritePunch(record, eased);
+            WritePunch(record, *static_cast<Transform*>(target), eased);
             break;
         case TweenKind::ShakePosition:
         case TweenKind::ShakeRotation:
-            WriteShake(record, eased);
+            WriteShake(record, *static_cast<Transform*>(target), eased);
             break;
         case TweenKind::Float:
             record.extras->set(glm::mix(record.from, record.to, eased));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -53,40 +54,62 @@ glm::vec3 Forward(float pitchDegrees) {
     return {0.0f, -std::sin(a), std::cos(a)};
 }
 
-// A point of the centring search at one distance: the camera then only moves up and down, so the
-// products of the point's x and z with the camera's axes stay the same from step to step.
-struct Profile {
-    float y, xForward, zForward, xUp, zUp;
+// The points of the centring search at one distance, by columns. The camera then only moves up
+// and down, so each point's depth and height on screen are a fixed part plus its height above the
+// eye times the camera's axes. The camera turns about x only, so a point's x adds an exact zero to
+// both and is left out. The columns are padded with copies of the first point to whole groups.
+struct Columns {
+    std::vector<float> y, zForward, zUp;
 };
 
-std::vector<Profile> ProfilesAt(const glm::vec3& back, const Lens& lens, const std::vector<glm::vec3>& points) {
-    // The eye's x and z as a step of the search has them: back + (0, focus, 0).
-    const float eyeX = back.x + 0.0f, eyeZ = back.z + 0.0f;
-    std::vector<Profile> profiles;
-    profiles.reserve(points.size());
-    for (const glm::vec3& p : points) {
-        const float x = p.x - eyeX, z = p.z - eyeZ;
-        profiles.push_back({p.y, x * lens.forward.x, z * lens.forward.z, x * lens.up.x, z * lens.up.z});
-    }
-    return profiles;
+// Four points at a time, in the vector type GCC and Clang share; each lane does the same float
+// operations in the same order as one point alone would, so the results are the same.
+typedef float Four __attribute__((vector_size(16)));
+constexpr size_t kLanes = 4;
+
+Four Load(const std::vector<float>& column, size_t i) {
+    Four v;
+    std::memcpy(&v, column.data() + i, sizeof v);
+    return v;
 }
 
-// Only how high the points land, by the same sums as Measure (a dot product adds x, then y, then z).
-Extent MeasureHeights(float eyeY, const Lens& lens, const std::vector<Profile>& profiles) {
+void ColumnsAt(const glm::vec3& back, const Lens& lens, const std::vector<glm::vec3>& points, Columns& out) {
+    out.y.clear();
+    out.zForward.clear();
+    out.zUp.clear();
+    const size_t padded = (points.size() + kLanes - 1) / kLanes * kLanes;
+    for (size_t i = 0; i < padded; ++i) {
+        const glm::vec3& p = points[i < points.size() ? i : 0];
+        // The eye's z as a step of the search has it: back + (0, focus, 0).
+        const float z = p.z - (back.z + 0.0f);
+        out.y.push_back(p.y);
+        out.zForward.push_back(z * lens.forward.z);
+        out.zUp.push_back(z * lens.up.z);
+    }
+}
+
+// Only how high the points land, by the same sums as Measure. Each lane keeps its own lowest and
+// highest; a minimum does not depend on the order it is taken in.
+Extent MeasureHeights(float eyeY, const Lens& lens, const Columns& columns) {
+    Four low = {1e9f, 1e9f, 1e9f, 1e9f};
+    Four high = -low;
+    for (size_t i = 0; i < columns.y.size(); i += kLanes) {
+        const Four y = Load(columns.y, i) - eyeY;
+        const Four depth = y * lens.forward.y + Load(columns.zForward, i);
+        const Four height = 0.5f * ((y * lens.up.y + Load(columns.zUp, i)) / (depth * lens.halfHeight) + 1.0f);
+        const auto ahead = depth > 1e-4f;
+        low = (ahead && height < low) ? height : low;
+        high = (ahead && height > high) ? height : high;
+    }
     Extent e;
-    for (const Profile& p : profiles) {
-        const float y = p.y - eyeY;
-        const float depth = (p.xForward + y * lens.forward.y) + p.zForward;
-        if (depth <= 1e-4f) continue;
-        const float height = 0.5f * (((p.xUp + y * lens.up.y) + p.zUp) / (depth * lens.halfHeight) + 1.0f);
-        e.bottom = std::min(e.bottom, height);
-        e.top = std::max(e.top, height);
+    for (size_t k = 0; k < kLanes; ++k) {
+        e.bottom = std::min(e.bottom, low[k]);
+        e.top = std::max(e.top, high[k]);
     }
     return e;
 }
 
-// The camera turns about x only, so forward and up have no x and a point's x adds an exact zero to
-// its depth and height on screen: for the heights, one point per distinct (y, z) is enough.
+// For the heights, one point per distinct (y, z) is enough.
 std::vector<glm::vec3> OnePerProfile(const std::vector<glm::vec3>& points) {
     std::vector<glm::vec3> kept;
     for (const glm::vec3& p : points) {
@@ -99,9 +122,9 @@ std::vector<glm::vec3> OnePerProfile(const std::vector<glm::vec3>& points) {
 // At this distance, the view whose points sit as far above the band's bottom as below its top.
 SiteFraming::View Centred(float distance, const Lens& lens, float pitch, const SiteFraming::Input& in,
                           const std::vector<glm::vec3>& points, const std::vector<glm::vec3>& profiles,
-                          Extent& extent) {
+                          Columns& steps, Extent& extent) {
     const glm::vec3 back = -lens.forward * distance;
-    const std::vector<Profile> steps = ProfilesAt(back, lens, profiles);
+    ColumnsAt(back, lens, profiles, steps);
     float low = -distance, high = in.workingHeight + distance;
     SiteFraming::View view{back, pitch};
     for (int i = 0; i < kSteps; ++i) {
@@ -165,14 +188,15 @@ SiteFraming::View SiteFraming::Fit(const Input& in) {
     const Lens lens = LensOf(pitch, in);
     float near = 1.0f, far = 4000.0f;
     Extent extent;
+    Columns steps;
     for (int i = 0; i < kSteps; ++i) {
         const float distance = 0.5f * (near + far);
-        Centred(distance, lens, pitch, in, points, profiles, extent);
+        Centred(distance, lens, pitch, in, points, profiles, steps, extent);
         if (Fits(extent, in)) {
             far = distance;
         } else {
             near = distance;
         }
     }
-    return Centred(far, lens, pitch, in, points, profiles, extent);
+    return Centred(far, lens, pitch, in, points, profiles, steps, extent);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "game/site/climb_ladder.h"
 
@@ -11,13 +12,45 @@ namespace {
 
 int Index(LadderTraffic::Way way) { return static_cast<int>(way); }
 
-long Quantised(float v) { return std::lround(v * 100.0f); }
+// To the nearest centimetre, halves away from zero (lround without its library call).
+long Quantised(float v) {
+    const float cm = v * 100.0f;
+    return static_cast<long>(cm + (cm < 0.0f ? -0.5f : 0.5f));
+}
+
+size_t Mix(size_t seed, long long v) {
+    return seed ^ (static_cast<size_t>(v) + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
 
 }  // namespace
 
 LadderTraffic::Key LadderTraffic::KeyOf(const ClimbPath& path) {
     return {Quantised(path.StartPosition.x), Quantised(path.StartPosition.z), path.pathStartEndFloors.x,
             path.pathStartEndFloors.y};
+}
+
+size_t LadderTraffic::KeyHash::operator()(const Key& key) const {
+    size_t h = Mix(0, std::get<0>(key));
+    h = Mix(h, std::get<1>(key));
+    h = Mix(h, std::get<2>(key));
+    return Mix(h, std::get<3>(key));
+}
+
+int LadderTraffic::FreeSpot(const std::vector<Held>& spots) {
+    // Lines are short: a word of flags covers them, a scan the rare long one.
+    constexpr int kFlagged = 64;
+    uint64_t taken = 0;
+    for (const Held& h : spots) {
+        if (h.spot < kFlagged) taken |= uint64_t{1} << h.spot;
+    }
+    int spot = 1;
+    while (spot < kFlagged && (taken >> spot & 1u)) ++spot;
+    if (spot < kFlagged) return spot;
+    const auto held = [&spots](int s) {
+        return std::any_of(spots.begin(), spots.end(), [s](const Held& h) { return h.spot == s; });
+    };
+    while (held(spot)) ++spot;
+    return spot;
 }
 
 LadderTraffic::Turn LadderTraffic::Book(const ClimbPath& path, Way way, float speed, double now) {
@@ -35,10 +68,7 @@ LadderTraffic::Turn LadderTraffic::Book(const ClimbPath& path, Way way, float sp
     std::erase_if(spots, [now](const Held& h) { return h.start <= now; });
     if (turn.start > now) {
         // The nearest place nobody waiting holds, and time to walk there and back.
-        std::vector<bool> taken(spots.size() + 2, false);
-        for (const Held& h : spots) taken[std::min(static_cast<size_t>(h.spot), taken.size() - 1)] = true;
-        turn.spot = 1;
-        while (taken[static_cast<size_t>(turn.spot)]) ++turn.spot;
+        turn.spot = FreeSpot(spots);
         turn.start = std::max(turn.start, now + 2.0 * LineDistance(path, way, turn.spot) / speed);
         spots.push_back({turn.start, turn.spot});
     }

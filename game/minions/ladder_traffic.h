@@ -3,8 +3,9 @@
 // a ladder, and those whose turn is not yet stand in a line beside the ladder, a body apart.
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -52,10 +53,16 @@ private:
         // Spots taken until their holders' start.
         std::vector<Held> spots[2];
     };
-    using Key = std::tuple<long, long, long, long>;
+    // A ladder is its foot (to the centimetre) and its floors.
+    using Key = std::tuple<long, long, int, int>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
 
     static Key KeyOf(const ClimbPath& path);
     static float LineDistance(const ClimbPath& path, Way way, int spot);
+    // The nearest place from 1 on that nobody waiting holds.
+    static int FreeSpot(const std::vector<Held>& spots);
 
-    std::map<Key, Ladder> ladders_;
+    std::unordered_map<Key, Ladder, KeyHash> ladders_;
 };

@@ -33,7 +33,7 @@ void MinionController::WalkToPathUp() {
     const LevelData* level = siteLevel.get();
     const int target = LevelData::PlatformFloorOf(FirstFloor());
     const ClimbPath* path =
-        level ? level->GetClimbPathUp(transform().Position(), scaffold.currentPlatformFloor, target) : nullptr;
+        level ? level->GetClimbPathUp(route.at, scaffold.currentPlatformFloor, target) : nullptr;
     if (!path) {
         engine::Log::Error("MinionController: no climb path up to platform floor " + std::to_string(target) +
                            "; walking to the block");
@@ -44,21 +44,21 @@ void MinionController::WalkToPathUp() {
     }
     LegData<ClimbLeg>().climbPath = *path;
     scaffold.climbPaths.push_back(*path);
-    Segment(Route::Kind::Walk, path->StartPosition, moveSpeed(), &MinionController::ReachLadder);
+    Segment(Route::Kind::Walk, path->StartPosition, route.speed, &MinionController::ReachLadder);
 }
 
 void MinionController::ClimbUpStart() {
     EnterLeg(States::ClimbUp);
     const ClimbPath& path = LegData<ClimbLeg>().climbPath;
     scaffold.climbEndFloor = path.pathStartEndFloors.y;
-    Segment(Route::Kind::Climb, path.EndPosition, climbSpeed(), &MinionController::AtTopUp, route.turnStart);
+    Segment(Route::Kind::Climb, path.EndPosition, route.speed, &MinionController::AtTopUp, route.turnStart);
 }
 
 // Another path up from this deck while the block is still out of reach.
 void MinionController::AtTopUp() {
     if (!isBuildingFinished) scaffold.currentPlatformFloor = scaffold.climbEndFloor;
     const VoxelPiece* first = FirstPiece();
-    const float y = transform().Position().y;
+    const float y = route.at.y;
     const float blockY = first ? first->FinalPos().y : y;
     if (isBuildingFinished || y >= blockY - kClimbReach) {
         EndRoute();
@@ -84,17 +84,17 @@ void MinionController::AddClimbDownStates() {
     pelloStateMachine.CreatePelloState(States::ClimbDown);
 }
 
-const ClimbPath* MinionController::PathDown(int platformFloor) const {
+const ClimbPath* MinionController::PathDown(int platformFloor, const glm::vec3& at) const {
     if (!scaffold.climbPaths.empty()) return &scaffold.climbPaths.back();
     const LevelData* level = siteLevel.get();
-    return level ? level->GetClimbPathDown(transform().Position(), platformFloor) : nullptr;
+    return level ? level->GetClimbPathDown(at, platformFloor) : nullptr;
 }
 
 // With no path found the minion stays and asks again next frame.
 void MinionController::MoveToEdgeUpdate() {
     if (!route.active) {
         if (busy) return;
-        const ClimbPath* path = PathDown(scaffold.currentPlatformFloor + 1);
+        const ClimbPath* path = PathDown(scaffold.currentPlatformFloor + 1, transform().Position());
         if (!path) return;
         BeginRoute(Way::Down);
         WalkToPathDown(*path);
@@ -103,12 +103,12 @@ void MinionController::MoveToEdgeUpdate() {
 }
 
 void MinionController::WalkToPathDown(const ClimbPath& path) {
-    Segment(Route::Kind::WalkFlat, path.EndPosition, moveSpeed(), &MinionController::ReachLadder);
+    Segment(Route::Kind::WalkFlat, path.EndPosition, route.speed, &MinionController::ReachLadder);
 }
 
 void MinionController::ClimbDownStart() {
     EnterLeg(States::ClimbDown);
-    const ClimbPath* found = PathDown(scaffold.currentPlatformFloor);
+    const ClimbPath* found = PathDown(scaffold.currentPlatformFloor, route.at);
     if (!found) {
         EndRoute();
         busy = false;
@@ -123,9 +123,10 @@ void MinionController::ClimbDownStart() {
         SetCurrentState(States::Dance);
         return;
     }
-    transform().Rotate(engine::kUp, 180.0f, engine::Space::World);
+    // A half turn about the world's up axis, only for the look (see FacingShown).
+    if (FacingShown()) transform().SetRotation(glm::quat(0.0f, 0.0f, 1.0f, 0.0f) * transform().Rotation());
     scaffold.climbEndFloor = footFloor;
-    Segment(Route::Kind::Climb, foot, climbSpeed(), &MinionController::AtFootDown, route.turnStart);
+    Segment(Route::Kind::Climb, foot, route.speed, &MinionController::AtFootDown, route.turnStart);
 }
 
 // The decks below are walked at the ladders' height: a ray from above would find the decks over them.

@@ -117,8 +117,14 @@ public:
         // Game seconds: the segment moves from `start` (it waits until then) and arrives at `end`.
         double start = 0.0;
         double end = 0.0;
-        // How far along the game clock the move has been carried out.
+        // How far along the game clock the move has been carried out, and where that put the
+        // minion: the transform is written once a step (its height is the auto-height's while
+        // that runs). `moved` says it has not been written since.
         double clock = 0.0;
+        glm::vec3 at{0.0f};
+        bool moved = false;
+        // The walking and climbing speed, read afresh at every step (a frame's at most).
+        float speed = 1.0f;
         // What happens on arrival: it sets the next segment or ends the move.
         void (MinionController::*then)() = nullptr;
         LadderTraffic::Way way = LadderTraffic::Way::Up;
@@ -207,7 +213,7 @@ private:
     void WalkToPathDown(const ClimbPath& path);
     void AtFootDown();
     // The newest path climbed, or else the level's way down from that platform floor.
-    const ClimbPath* PathDown(int platformFloor) const;
+    const ClimbPath* PathDown(int platformFloor, const glm::vec3& at) const;
     // The ladder a walk along `way` leads to: the leg's path up, or the newest path climbed.
     const ClimbPath* LadderOf(LadderTraffic::Way way);
     // A walk has reached a ladder's end: on it at once when it is free, else into its line.
@@ -230,6 +236,7 @@ private:
     // Carries the move out up to the game time `until`, arrival after arrival.
     void StepRoute(double until);
     void PlaceOnRoute(double at);
+    void FlushRoute();
     void EndRoute();
     // The leg under way inside a move: what its state's start and end would have done.
     void EnterLeg(States leg);

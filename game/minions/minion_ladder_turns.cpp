@@ -27,7 +27,7 @@ void MinionController::ReachLadder() {
     LadderTraffic* traffic = Traffic();
     const ClimbPath* path = LadderOf(route.way);
     if (traffic && path && !isBuildingFinished) {
-        const LadderTraffic::Turn turn = traffic->Book(*path, route.way, climbSpeed(), now);
+        const LadderTraffic::Turn turn = traffic->Book(*path, route.way, route.speed, now);
         route.turnStart = turn.start;
         if (turn.spot > 0) return WaitInLine(*path, turn.spot);
     }
@@ -37,7 +37,7 @@ void MinionController::ReachLadder() {
 // Up a ladder the walks are straight (at the foot's height); down one the deck carries it.
 void MinionController::WaitInLine(const ClimbPath& path, int spot) {
     const Way way = route.way;
-    route.lineSpeed = moveSpeed();
+    route.lineSpeed = route.speed;
     route.lineEnd = way == Way::Up ? path.StartPosition : path.EndPosition;
     const glm::vec3 place = LadderTraffic::WaitingSpot(path, way, spot);
     route.lineWalk = glm::length(glm::vec2(place.x - route.lineEnd.x, place.z - route.lineEnd.z)) /
@@ -48,6 +48,7 @@ void MinionController::WaitInLine(const ClimbPath& path, int spot) {
 
 void MinionController::InLine() {
     if (MinionAnimationController* anim = Anim()) anim->PlayWait();
+    if (FacingShown()) FlushRoute();
     RotateToCenter(false);
     const double wait = std::max(0.0, route.turnStart - route.clock - route.lineWalk);
     Hold(route.clock + wait, &MinionController::BackFromLine);

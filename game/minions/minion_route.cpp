@@ -44,6 +44,9 @@ void MinionController::BeginRoute(LadderTraffic::Way way) {
     route.way = way;
     currentState = way == LadderTraffic::Way::Up ? States::MoveBuilding : States::MoveToEdge;
     route.clock = FrameStart();
+    route.speed = moveSpeed();
+    route.at = transform().Position();
+    route.moved = false;
     route.kind = Kind::Hold;
     route.start = route.end = route.clock;
     busy = true;
@@ -61,7 +64,7 @@ void MinionController::StepBegunRoute(States host) {
 void MinionController::Segment(Kind kind, const glm::vec3& to, float speed, void (MinionController::*then)(),
                                double start) {
     route.kind = kind;
-    route.from = transform().Position();
+    route.from = route.at;
     route.to = to;
     route.then = then;
     route.start = std::max(route.clock, start);
@@ -83,21 +86,24 @@ void MinionController::Hold(double until, void (MinionController::*then)()) {
 }
 
 void MinionController::StepRoute(double until) {
+    route.speed = moveSpeed();
     for (int arrivals = 0; route.active && route.end <= until && arrivals < kMaxArrivalsPerStep; ++arrivals) {
         PlaceOnRoute(route.end);
         route.clock = route.end;
         (this->*route.then)();
     }
-    if (!route.active || route.clock >= until) return;
-    PlaceOnRoute(until);
-    route.clock = until;
+    if (route.active && route.clock < until) {
+        PlaceOnRoute(until);
+        route.clock = until;
+    }
+    FlushRoute();
 }
 
 void MinionController::PlaceOnRoute(double at) {
     if (route.kind == Kind::Hold || at <= route.start) return;
     const double span = route.end - route.start;
     const float t = span > 0.0 ? static_cast<float>(std::min(1.0, (at - route.start) / span)) : 1.0f;
-    glm::vec3 p = transform().Position();
+    glm::vec3& p = route.at;
     switch (route.kind) {
         case Kind::Walk: p = glm::mix(route.from, route.to, t); break;
         case Kind::WalkFlat:
@@ -107,10 +113,21 @@ void MinionController::PlaceOnRoute(double at) {
         case Kind::Climb: p.y = glm::mix(route.from.y, route.to.y, t); break;
         case Kind::Hold: return;
     }
+    route.moved = true;
+}
+
+void MinionController::FlushRoute() {
+    if (!route.moved) return;
+    route.moved = false;
+    if (!motion.autoClimb) return transform().SetPosition(route.at);
+    glm::vec3 p = transform().Position();
+    p.x = route.at.x;
+    p.z = route.at.z;
     transform().SetPosition(p);
 }
 
 void MinionController::EndRoute() {
+    FlushRoute();
     LeaveLeg();
     route.active = false;
     route.endedAt = route.clock;
@@ -127,12 +144,18 @@ void MinionController::EnterLeg(States leg) {
             const bool down = leg == States::ClimbDown;
             if (anim) down ? anim->PlayClimbDown() : anim->PlayClimbUp();
             motion.autoRotate = false;
-            // The climb sets the height from here on; a step begun on the deck would pull against it.
-            motion.autoClimb = false;
+            // The climb sets the height from here on, from the one the auto-height left; a step
+            // begun on the deck would pull against it.
+            if (motion.autoClimb) {
+                FlushRoute();
+                route.at = transform().Position();
+                motion.autoClimb = false;
+            }
             if (!motion.canAutoY) {
                 motion.heightStep.Kill();
                 motion.canAutoY = true;
             }
+            if (FacingShown()) FlushRoute();
             RotateToCenter(down);
             break;
         }

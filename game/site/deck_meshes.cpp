@@ -32,6 +32,21 @@ const std::shared_ptr<engine::Mesh>& FarOf(const engine::MeshRenderer& r) {
     return r.FarMesh() ? r.FarMesh() : r.GetMesh();
 }
 
+// What a material shows besides its colour; untextured and opaque, the colour can go into the
+// vertices. A textured or see-through one keeps its own look, by its identity.
+std::vector<uint32_t> LookOf(const engine::Material& m) {
+    std::vector<uint32_t> look;
+    if (m.MainTexture() || m.Transparent()) {
+        Push(look, m.Id());
+        return look;
+    }
+    look = {m.Lit(), m.CastsShadows()};
+    for (int i = 0; i < 4; ++i) look.push_back(Bits(m.Rim()[i]));
+    return look;
+}
+
+bool Bakes(const engine::Material& m) { return !m.MainTexture() && !m.Transparent(); }
+
 const std::shared_ptr<engine::Mesh>& Empty() {
     static const auto mesh = std::make_shared<engine::Mesh>();
     return mesh;
@@ -40,20 +55,24 @@ const std::shared_ptr<engine::Mesh>& Empty() {
 }  // namespace
 
 std::vector<DeckMeshes::Piece> DeckMeshes::PiecesFor(const std::vector<Part>& parts) {
-    // Parts that merge together: one side, one material, one far distance.
-    using Group = std::tuple<int, uint64_t, float>;
+    // Parts that merge together: one side, one kind, one far distance, one look.
+    using Group = std::tuple<int, int, float, std::vector<uint32_t>>;
     std::map<Group, std::vector<const Part*>> groups;
     for (const Part& part : parts) {
         const engine::MeshRenderer& r = *part.renderer;
         if (!r.GetMesh() || !r.SharedMaterial()) continue;
         const float far = r.FarMesh() ? r.FarDistance() : 0.0f;
-        groups[{SideOf(glm::vec3(part.local[3])), r.SharedMaterial()->Id(), far}].push_back(&part);
+        groups[{SideOf(glm::vec3(part.local[3])), part.kind, far, LookOf(*r.SharedMaterial())}].push_back(&part);
     }
     std::vector<Piece> pieces;
     for (const auto& [group, members] : groups) {
         std::vector<uint32_t> key = KeyOf(members);
         auto it = made_.find(key);
-        if (it == made_.end()) it = made_.emplace(std::move(key), Make(members, std::get<2>(group))).first;
+        if (it == made_.end()) {
+            const auto& first = *members.front()->renderer->SharedMaterial();
+            const auto& material = Bakes(first) ? WhiteLike(first) : members.front()->renderer->SharedMaterial();
+            it = made_.emplace(std::move(key), Make(members, std::get<2>(group), material)).first;
+        }
         pieces.insert(pieces.end(), it->second.begin(), it->second.end());
     }
     return pieces;
@@ -75,16 +94,28 @@ std::vector<uint32_t> DeckMeshes::KeyOf(const std::vector<const Part*>& parts) {
     return key;
 }
 
-std::vector<DeckMeshes::Piece> DeckMeshes::Make(const std::vector<const Part*>& members, float farDistance) {
+const std::shared_ptr<engine::Material>& DeckMeshes::WhiteLike(const engine::Material& material) {
+    auto& white = whites_[LookOf(material)];
+    if (!white) {
+        white = engine::Material::CopyOf(material);
+        white->SetName("Deck");
+        white->SetColor(engine::Color(1.0f));
+    }
+    return white;
+}
+
+std::vector<DeckMeshes::Piece> DeckMeshes::Make(const std::vector<const Part*>& members, float farDistance,
+                                                const std::shared_ptr<engine::Material>& material) {
     engine::MeshMerger nearMerger, farMerger;
     glm::vec3 lo(members.front()->local[3]), hi = lo;
     for (const Part* part : members) {
-        nearMerger.Add(*part->renderer->GetMesh(), part->local);
-        farMerger.Add(*FarOf(*part->renderer), part->local);
+        const engine::Material& own = *part->renderer->SharedMaterial();
+        const engine::Color tint = Bakes(own) ? own.GetColor() : engine::Color(1.0f);
+        nearMerger.Add(*part->renderer->GetMesh(), part->local, tint);
+        farMerger.Add(*FarOf(*part->renderer), part->local, tint);
         lo = glm::min(lo, glm::vec3(part->local[3]));
         hi = glm::max(hi, glm::vec3(part->local[3]));
     }
-    const auto& material = members.front()->renderer->SharedMaterial();
     const auto nearPieces = nearMerger.Build(), farPieces = farMerger.Build();
     // Near and far pieces of one direction (along it, or leaning) share a renderer; either may
     // have no faces.

@@ -24,12 +24,16 @@ class MeshRenderer;
 class DeckMeshes {
 public:
     // One part to merge: its renderer (meshes, far cut, material) and where it stands in the deck.
+    // Parts of different kinds never merge: the ladders, which differ from deck to deck, stay
+    // apart from the planks and beams, which repeat.
     struct Part {
         const engine::MeshRenderer* renderer = nullptr;
         glm::mat4 local{1.0f};
+        int kind = 0;
     };
 
-    // One merged piece: the parts of one side and material, faces of one direction.
+    // One merged piece: the parts of one side and kind whose materials differ only in colour
+    // (baked into the vertices, the piece drawn in white), faces of one direction.
     struct Piece {
         std::shared_ptr<engine::Material> material;
         glm::vec3 facing{0.0f};
@@ -50,7 +54,11 @@ public:
 
 private:
     static std::vector<uint32_t> KeyOf(const std::vector<const Part*>& parts);
-    static std::vector<Piece> Make(const std::vector<const Part*>& parts, float farDistance);
+    static std::vector<Piece> Make(const std::vector<const Part*>& parts, float farDistance,
+                                   const std::shared_ptr<engine::Material>& material);
+    // The white material merged pieces of this look are drawn with.
+    const std::shared_ptr<engine::Material>& WhiteLike(const engine::Material& material);
 
     std::map<std::vector<uint32_t>, std::vector<Piece>> made_;
+    std::map<std::vector<uint32_t>, std::shared_ptr<engine::Material>> whites_;
 };

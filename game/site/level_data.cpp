@@ -2,8 +2,8 @@
 #include "game/site/level_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <optional>
 
 #include "engine/core/random.h"
 
@@ -41,45 +41,67 @@ const std::vector<uint32_t>& LevelData::PathIndex::On(const std::vector<std::vec
     return floor >= 0 && static_cast<size_t>(floor) < lists.size() ? lists[static_cast<size_t>(floor)] : none;
 }
 
-const ClimbPath* LevelData::Ranked(const glm::vec3& minionPos, const std::vector<uint32_t>& paths, int endFloor,
-                                   int (*pick)(int count)) const {
+const ClimbPath* LevelData::Ranked(int (*pick)(int count)) const {
     std::vector<Candidate>& found = candidates_;
-    found.clear();
-    for (const uint32_t i : paths) {
-        const ClimbPath& path = ClimbPaths[i];
-        if (path.pathStartEndFloors.y == endFloor) found.push_back({FlatDistance(minionPos, path.StartPosition), i});
-    }
     if (found.empty()) return nullptr;
     const int rank = pick(static_cast<int>(found.size()));
-    const auto at = found.begin() + rank;
-    std::nth_element(found.begin(), at, found.end(), [](const Candidate& a, const Candidate& b) {
+    const auto before = [](const Candidate& a, const Candidate& b) {
         return a.distance < b.distance || (a.distance == b.distance && a.order < b.order);
-    });
+    };
+    // The usual rank is one of the nearest four: keep the nearest rank + 1 in order as they come.
+    constexpr int kKept = 4;
+    if (rank < kKept) {
+        std::array<Candidate, kKept> kept;
+        int count = 0;
+        for (const Candidate& c : found) {
+            if (count > rank && !before(c, kept[static_cast<size_t>(rank)])) continue;
+            int i = std::min(count, rank);
+            for (; i > 0 && before(c, kept[static_cast<size_t>(i - 1)]); --i) kept[static_cast<size_t>(i)] = kept[static_cast<size_t>(i - 1)];
+            kept[static_cast<size_t>(i)] = c;
+            count = std::min(count + 1, rank + 1);
+        }
+        return &ClimbPaths[kept[static_cast<size_t>(rank)].order];
+    }
+    const auto at = found.begin() + rank;
+    std::nth_element(found.begin(), at, found.end(), before);
     return &ClimbPaths[at->order];
 }
 
 const ClimbPath* LevelData::GetClimbPathUp(const glm::vec3& minionPos, int platformId,
                                            int endPlatformID) const {
-    const std::vector<uint32_t>& fromHere = PathIndex::On(Index().byStart, platformId);
-    // The wanted floor, else the highest floor from 1 up that a path from here reaches.
-    std::optional<int> reached;
-    for (const uint32_t i : fromHere) {
-        const int end = ClimbPaths[i].pathStartEndFloors.y;
-        if (end == endPlatformID || (end >= 1 && end < endPlatformID)) reached = std::max(reached.value_or(end), end);
+    // One pass: the wanted floor, else the highest floor from 1 up that a path from here reaches,
+    // with the paths to the best floor so far.
+    std::vector<Candidate>& found = candidates_;
+    found.clear();
+    int reached = -1;
+    for (const uint32_t i : PathIndex::On(Index().byStart, platformId)) {
+        const ClimbPath& path = ClimbPaths[i];
+        const int end = path.pathStartEndFloors.y;
+        if (end != endPlatformID && (end < 1 || end >= endPlatformID)) continue;
+        if (end < reached) continue;
+        if (end > reached) {
+            reached = end;
+            found.clear();
+        }
+        found.push_back({FlatDistance(minionPos, path.StartPosition), i});
     }
     // A rank below 4 and below the count less one (Range leaves out its top).
-    const ClimbPath* chosen = reached ? Ranked(minionPos, fromHere, *reached, [](int count) {
-        return engine::Random::Range(0, count > 4 ? 4 : count - 1);
-    }) : nullptr;
+    const ClimbPath* chosen = Ranked([](int count) { return engine::Random::Range(0, count > 4 ? 4 : count - 1); });
     if (!chosen) return ClimbPaths.empty() ? nullptr : &ClimbPaths.front();
     return chosen;
 }
 
 const ClimbPath* LevelData::GetClimbPathDown(const glm::vec3& minionPos, int platformId) const {
     if (platformId == 0) platformId = 1;
+    std::vector<Candidate>& found = candidates_;
+    found.clear();
+    for (const uint32_t i : PathIndex::On(Index().byEnd, platformId)) {
+        const ClimbPath& path = ClimbPaths[i];
+        if (path.pathStartEndFloors.y == platformId) found.push_back({FlatDistance(minionPos, path.StartPosition), i});
+    }
     // A rank below 4 (the nearest for a rank past the count), or below the count less one once
     // there are six.
-    const ClimbPath* chosen = Ranked(minionPos, PathIndex::On(Index().byEnd, platformId), platformId, [](int count) {
+    const ClimbPath* chosen = Ranked([](int count) {
         const int index = engine::Random::Range(0, count < 6 ? 4 : count - 1);
         return index >= count ? 0 : index;
     });

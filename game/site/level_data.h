@@ -108,11 +108,10 @@ private:
         static const std::vector<uint32_t>& On(const std::vector<std::vector<uint32_t>>& lists, int floor);
     };
     const PathIndex& Index() const;
-    // Those of the paths that end on endFloor, nearest start first, paths at the same distance in
-    // level order; `pick` turns their count into the rank wanted, and that path is returned (null
-    // when there are none). Only that rank is sorted into place.
-    const ClimbPath* Ranked(const glm::vec3& minionPos, const std::vector<uint32_t>& paths, int endFloor,
-                            int (*pick)(int count)) const;
+    // The candidates gathered, nearest start first, paths at the same distance in level order;
+    // `pick` turns their count into the rank wanted, and that path is returned (null when there
+    // are none). Only that rank is sorted into place.
+    const ClimbPath* Ranked(int (*pick)(int count)) const;
 
     struct Candidate {
         float distance;
@@ -120,6 +119,6 @@ private:
     };
 
     mutable PathIndex index_;
-    // Ranked's working list, kept so that a climb's question does not allocate.
+    // The candidates of a climb's question, kept so that it does not allocate.
     mutable std::vector<Candidate> candidates_;
 };

@@ -74,15 +74,22 @@ void PlatformController::Merge() {
     if (!meshes_ || merged_) return;
     if (!pieces_) {
         std::vector<DeckMeshes::Part> list;
-        list.reserve(parts.size());
-        for (const auto& ref : parts) {
-            const PlatformPart* part = ref.Get();
-            if (part && part->meshRenderer) list.push_back({part->meshRenderer.Get(), part->transform().LocalMatrix()});
+        list.reserve(parts.size() + ladders.size());
+        // Beams first, plates after: where a plate's edge and a beam's side lie in one plane, the
+        // plate drawn later shows, as it did when each kind was drawn on its own.
+        for (const bool plates : {false, true}) {
+            for (const auto& ref : parts) {
+                const PlatformPart* part = ref.Get();
+                const bool plate = std::find(topParts.begin(), topParts.end(), ref) != topParts.end();
+                if (part && part->meshRenderer && plate == plates) {
+                    list.push_back({part->meshRenderer.Get(), part->transform().LocalMatrix()});
+                }
+            }
         }
         for (const auto& ref : ladders) {
             const engine::GameObject* ladder = ref.Get();
             const auto* renderer = ladder ? ladder->GetComponent<engine::MeshRenderer>() : nullptr;
-            if (renderer) list.push_back({renderer, ladder->transform().LocalMatrix()});
+            if (renderer) list.push_back({renderer, ladder->transform().LocalMatrix(), 1});
         }
         engine::GameObject* object = engine::GameObject::Create("MergedDeck", &transform());
         DeckMeshes::AddRenderers(*object, meshes_->PiecesFor(list));

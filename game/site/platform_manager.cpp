@@ -41,7 +41,7 @@ void PlatformManager::Init(const LevelData& level) {
             continue;
         }
         platforms.emplace_back(platform);
-        platform->Init(floor.Parts, &deckMeshes);
+        platform->Init(floor.Parts, mergeStandingDecks ? &deckMeshes : nullptr);
     }
     ClimbLadder::AddTo(level, platforms);
 }

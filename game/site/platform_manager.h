@@ -26,6 +26,9 @@ public:
     int platformId = 0;
     // The merged meshes of the standing decks, one set per layout.
     DeckMeshes deckMeshes;
+    // Off, platforms set up afterwards draw every part on its own: for comparing pictures and
+    // timings.
+    static inline bool mergeStandingDecks = true;
 
     void Init(const LevelData& level);
     // Called with every new voxel floor of the building.

@@ -20,7 +20,8 @@ void UiMoneyLabels::Awake() {
 }
 
 void UiMoneyLabels::Show(const glm::vec3& worldPoint, double amount) {
-    const engine::Canvas* canvas = gameObject().GetComponent<engine::Canvas>();
+    if (!canvas_) canvas_ = gameObject().GetComponent<engine::Canvas>();
+    const engine::Canvas* canvas = canvas_.Get();
     if (!canvas) return;
     // Off screen points would pile up along the edge, under the counter.
     const auto at = WorldToCanvas::Project(worldPoint, *canvas, false);

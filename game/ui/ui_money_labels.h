@@ -6,6 +6,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Canvas;
+}
 
 class UiMoneyLabels : public engine::Behaviour {
 public:
@@ -29,4 +34,6 @@ private:
     bool Crowded(const glm::vec2& at, double now);
 
     std::vector<Recent> recent_;
+    // The object's canvas as last found; looked for again while there is none.
+    engine::Ref<const engine::Canvas> canvas_;
 };

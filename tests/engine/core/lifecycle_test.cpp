@@ -138,6 +138,7 @@ TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesOnly) {
 TEST_F(Lifecycle, ComponentsWithoutUpdateAreNotListed) {
     for (int i = 0; i < 100; ++i) GameObject::Create("q")->AddComponent<test::Quiet>();
     GameObject::Create("r")->AddComponent<Recorder>();
+    Frame();
     EXPECT_EQ(runtime.world().UpdateListSize(), 1u);
 }
 
@@ -162,6 +163,7 @@ public:
     GameObject* before = nullptr;
     GameObject* after = nullptr;
     void Update() override {
+        Journal().push_back("switcher:Update");
         before->SetActive(true);
         after->SetActive(true);
     }
@@ -181,9 +183,10 @@ TEST_F(Lifecycle, ComponentSwitchedOnDuringAPassRunsInItOnlyIfItComesLater) {
     after->SetActive(false);
     Take();
     Frame();
-    EXPECT_EQ(Take(), (Lines{"before:OnEnable", "after:OnEnable", "after:Update", "before:LateUpdate", "after:LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"switcher:Update", "before:OnEnable", "after:OnEnable", "after:Update", "before:LateUpdate",
+                             "after:LateUpdate"}));
     Frame();
-    EXPECT_EQ(Take(), (Lines{"before:Update", "after:Update", "before:LateUpdate", "after:LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines{"before:Update", "switcher:Update", "after:Update", "before:LateUpdate", "after:LateUpdate"}));
 }
 
 TEST_F(Lifecycle, ComponentInTheSlotOfADestroyedOneRunsOncePerFrame) {

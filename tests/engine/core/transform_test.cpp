@@ -109,8 +109,8 @@ glm::quat FreshRotation(const engine::Transform& t) {
     return t.Parent() ? glm::normalize(FreshRotation(*t.Parent()) * t.LocalRotation()) : t.LocalRotation();
 }
 
-// World matrices, rotations and inverses are kept between calls: every change up the chain must
-// show in the next read.
+// World matrices, positions, rotations and inverses are kept between calls: every change up the
+// chain must show in the next read.
 TEST(TransformTree, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
     engine::Runtime runtime;
     GameObject* root = GameObject::Create("root");
