@@ -221,6 +221,33 @@ void BM_PlaceOneVoxel(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceOneVoxel)->Unit(benchmark::kMicrosecond);
 
+// What a frame pays when a region of the skyscraper that stopped changing is joined into one
+// mesh per direction (the frame after its last voxel has been still long enough).
+void BM_SettleSkyscraperRegion(benchmark::State& state) {
+    RenderedGame game("skyscraper.json", 40, kSavedRatio);
+    game.WarmUp(0);
+    engine::VoxelVolume& volume = *BuildingManager::Instance()->Volume();
+    const std::vector<glm::ivec3> cells = FilledCells(volume);
+    size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const glm::ivec3 cell = cells[next];
+        next = (next + 7919) % cells.size();
+        volume.Close(cell);
+        volume.RebuildDirtyChunks();
+        volume.Open(cell);
+        for (int64_t i = 0; i < engine::VoxelVolume::kSettleRebuilds; ++i) volume.RebuildDirtyChunks();
+        const int settled = volume.SettledRegionCount();
+        state.ResumeTiming();
+        volume.RebuildDirtyChunks();
+        if (volume.SettledRegionCount() <= settled) {
+            state.SkipWithError("no region settled in the timed call");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SettleSkyscraperRegion)->Unit(benchmark::kMicrosecond);
+
 // Finding the skyscraper's walls again, fully built: what a growing building pays every few
 // seconds for the walls that hide what stands behind them.
 void BM_FindSkyscraperWalls(benchmark::State& state) {

@@ -20,6 +20,8 @@
 #include "engine/platform/sdl2/sdl_platform.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/ui_gl_renderer.h"
+#include "engine/render/shadow_cache.h"
+#include "engine/render/voxel_volume.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/sqlite/sqlite_store.h"
 #include "engine/time/time.h"
@@ -137,8 +139,11 @@ public:
     void WarmUp(int frames) {
         for (int i = 0; i < frames; ++i) Frame(false);
         BuildingManager::Instance()->Volume()->OpenAll();
-        // The shadow cache settles and every chunk is meshed before timing starts.
-        for (int i = 0; i < 40; ++i) Frame(true);
+        // Every chunk is meshed, the finished building's regions join and the shadow cache
+        // settles before timing starts: the building as a player sees it a few seconds after
+        // its last voxel.
+        const int64_t settle = engine::VoxelVolume::kSettleRebuilds + engine::ShadowCache::kSettleFrames + 10;
+        for (int64_t i = 0; i < settle; ++i) Frame(true);
     }
 
     // One game frame at the fixed 1/30 s step, drawn (world, interface) and finished when asked.

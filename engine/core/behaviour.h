@@ -15,7 +15,7 @@ class Transform;
 class Behaviour : public Object {
 public:
     Behaviour() = default;
-    ~Behaviour() override { ++destroyed_; }
+    ~Behaviour() override = default;
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -52,10 +52,6 @@ public:
     static constexpr uint8_t kUpdate = 1;
     static constexpr uint8_t kLateUpdate = 2;
     static constexpr uint8_t kFixedUpdate = 4;
-    // Components destroyed so far in the run; lists that skip by mark sweep out the dead when it moves.
-    static uint64_t DestroyedCount() { return destroyed_; }
-    // The slot mark of a component due for per-frame calls: told it is enabled, and started.
-    static constexpr uint8_t kDueMark = 1;
 
 private:
     friend class World;
@@ -70,10 +66,9 @@ private:
     bool startQueued_ = false;
     bool destroying_ = false;
     uint8_t inheritedHooks_ = 0;
-    static inline uint64_t destroyed_ = 0;
-
-    // Called whenever enableNotified_ or started_ changes.
-    void RefreshDue() { SetMarks(enableNotified_ && started_ ? kDueMark : 0); }
+    // The per-frame lists it belongs in, and whether it is in them now (enabled and started).
+    uint8_t listedHooks_ = 0;
+    bool due_ = false;
 };
 
 // Which of the per-frame hooks T overrides; when that cannot be seen (a private override) the

@@ -33,18 +33,12 @@ Object::Object() : instanceId_(nextInstanceId++) {
     Entry& entry = table[slot_];
     entry.generation = entry.generation + 1 == 0 ? 1 : entry.generation + 1;
     entry.object = this;
-    entry.marks = 0;
     generation_ = entry.generation;
-}
-
-void Object::SetMarks(uint8_t marks) {
-    Table()[slot_].marks = marks;
 }
 
 Object::~Object() {
     Entry& entry = Table()[slot_];
     entry.object = nullptr;
-    entry.marks = 0;
     ++entry.generation;
     FreeSlots().push_back(slot_);
 }

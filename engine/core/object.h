@@ -23,19 +23,11 @@ public:
         if (slot >= tableSize_ || tableData_[slot].generation != generation) return nullptr;
         return tableData_[slot].object;
     }
-    // A byte kept beside each slot for whoever owns the object's lifecycle (the world marks
-    // components due for per-frame calls), so long lists can be filtered without touching the
-    // objects. Zero for a free slot and for a new object.
-    static uint8_t MarksAt(uint32_t slot) { return slot < tableSize_ ? tableData_[slot].marks : 0; }
-
-protected:
-    void SetMarks(uint8_t marks);
 
 private:
     struct Entry {
         Object* object = nullptr;
         uint32_t generation = 0;
-        uint8_t marks = 0;
     };
     static std::vector<Entry>& Table();
     static std::vector<uint32_t>& FreeSlots();

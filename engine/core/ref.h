@@ -34,9 +34,6 @@ public:
     // Whether this handle holds `object` and it is alive; the cheap pointer test comes first.
     bool Is(const T* object) const { return object && ptr_ == object && Get(); }
 
-    // The slot it was made from (0 when empty), for filters that read Object::MarksAt.
-    uint32_t Slot() const { return slot_; }
-
     // Two handles are equal when they were made from the same object (alive or not).
     bool operator==(const Ref& other) const {
         return ptr_ == other.ptr_ && slot_ == other.slot_ && generation_ == other.generation_;

@@ -25,9 +25,7 @@ bool World::Exists() { return current != nullptr; }
 
 void World::Attach(GameObject& object, Behaviour& component, uint8_t hooks) {
     component.order_ = nextOrder_++;
-    if (hooks & Behaviour::kUpdate) updates_.emplace_back(&component);
-    if (hooks & Behaviour::kLateUpdate) lateUpdates_.emplace_back(&component);
-    if (hooks & Behaviour::kFixedUpdate) fixedUpdates_.emplace_back(&component);
+    component.listedHooks_ = hooks;
     if (awakeSuspended_ > 0) {
         deferredAwake_.emplace_back(&component);
         return;
@@ -59,7 +57,7 @@ void World::WakeComponent(Behaviour& component) {
 void World::NotifyEnabled(Behaviour& component) {
     if (component.enableNotified_ || component.destroying_) return;
     component.enableNotified_ = true;
-    component.RefreshDue();
+    RefreshDue(component);
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
         pendingStarts_.emplace_back(&component);
@@ -70,7 +68,7 @@ void World::NotifyEnabled(Behaviour& component) {
 void World::NotifyDisabled(Behaviour& component) {
     if (!component.enableNotified_) return;
     component.enableNotified_ = false;
-    component.RefreshDue();
+    RefreshDue(component);
     component.OnDisable();
 }
 
@@ -147,10 +145,47 @@ void World::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enableNotified_) continue;
             c->started_ = true;
-            c->RefreshDue();
+            RefreshDue(*c);
             c->Start();
         }
     }
+}
+
+void World::RefreshDue(Behaviour& component) {
+    const bool due = component.enableNotified_ && component.started_;
+    if (due == component.due_) return;
+    component.due_ = due;
+    const struct {
+        uint8_t hook;
+        DueList& list;
+    } lists[] = {{Behaviour::kUpdate, updates_}, {Behaviour::kLateUpdate, lateUpdates_}, {Behaviour::kFixedUpdate, fixedUpdates_}};
+    for (const auto& [hook, list] : lists) {
+        if (!(component.listedHooks_ & hook)) continue;
+        due ? Join(list, component) : Leave(list, component);
+    }
+}
+
+void World::Join(DueList& list, Behaviour& component) {
+    auto& entries = list.entries;
+    const auto at = std::lower_bound(entries.begin(), entries.end(), component.order_,
+                                     [](const DueList::Entry& e, uint64_t order) { return e.order < order; });
+    if (at != entries.end() && at->order == component.order_) {
+        at->component = &component;  // back into the hole it left earlier
+        return;
+    }
+    const size_t index = static_cast<size_t>(at - entries.begin());
+    entries.insert(at, {component.order_, &component});
+    // A pass at or past this place has already been here; it must not come again.
+    if (list.passing && index <= list.cursor) ++list.cursor;
+}
+
+void World::Leave(DueList& list, const Behaviour& component) {
+    auto& entries = list.entries;
+    const auto at = std::lower_bound(entries.begin(), entries.end(), component.order_,
+                                     [](const DueList::Entry& e, uint64_t order) { return e.order < order; });
+    if (at == entries.end() || at->order != component.order_) return;
+    at->component = nullptr;
+    list.holes = true;
 }
 
 void World::RunHook(Behaviour& c, uint8_t hook) {
@@ -159,23 +194,17 @@ void World::RunHook(Behaviour& c, uint8_t hook) {
     if (hook == Behaviour::kFixedUpdate) c.FixedUpdate();
 }
 
-void World::RunList(std::vector<Ref<Behaviour>>& list, uint8_t hook) {
-    // Idle entries (pooled, disabled, not yet started) are passed over on their slot's mark
-    // alone. After a component is destroyed, one pass looks at every entry to sweep out the dead.
-    uint64_t& swept = sweptAt_[hook >> 1];
-    const bool everyEntry = swept != Behaviour::DestroyedCount();
-    swept = Behaviour::DestroyedCount();
-    bool holes = false;
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (!everyEntry && !(Object::MarksAt(list[i].Slot()) & Behaviour::kDueMark)) continue;
-        const Ref<Behaviour> ref = list[i];
+void World::RunList(DueList& list, uint8_t hook) {
+    // A component that becomes due during the pass is met if it comes after the one running, as
+    // a walk over every component in creation order would meet it.
+    list.passing = true;
+    for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor) {
+        const Ref<Behaviour> ref = list.entries[list.cursor].component;
         Behaviour* c = ref.Get();
         if (!c) {
-            holes = true;
+            list.holes = true;  // left, or freed without being told
             continue;
         }
-        if (!c->enableNotified_ || !c->started_) continue;
         if (probe_) {
             const auto start = std::chrono::steady_clock::now();
             RunHook(*c, hook);
@@ -185,12 +214,16 @@ void World::RunList(std::vector<Ref<Behaviour>>& list, uint8_t hook) {
         } else {
             RunHook(*c, hook);
         }
+        // It turned out not to override this call: out of the list for good.
         if (Behaviour* still = ref.Get(); still && (still->inheritedHooks_ & hook)) {
-            list[i] = nullptr;
-            holes = true;
+            still->listedHooks_ &= static_cast<uint8_t>(~hook);
+            Leave(list, *still);
         }
     }
-    if (holes) std::erase_if(list, [](const Ref<Behaviour>& r) { return !r; });
+    list.passing = false;
+    if (!list.holes) return;
+    std::erase_if(list.entries, [](const DueList::Entry& e) { return !e.component; });
+    list.holes = false;
 }
 
 }  // namespace engine

@@ -78,7 +78,8 @@ public:
         return found;
     }
 
-    size_t UpdateListSize() const { return updates_.size(); }
+    // Components that get Update calls now: enabled, on an active object, started.
+    size_t UpdateListSize() const { return updates_.entries.size(); }
     // Null (the default) times nothing.
     void SetUpdateProbe(UpdateProbe* probe) { probe_ = probe; }
 
@@ -96,7 +97,25 @@ private:
     void WakeComponent(Behaviour& component);
     void NotifyEnabled(Behaviour& component);
     void NotifyDisabled(Behaviour& component);
-    void RunList(std::vector<Ref<Behaviour>>& list, uint8_t hook);
+    // The components due for one per-frame call, in creation order. Pooled and disabled ones
+    // are left out rather than passed over every frame. One that stops being due leaves a hole
+    // (its order kept, so the list stays sorted), swept out after the pass.
+    struct DueList {
+        struct Entry {
+            uint64_t order;
+            Ref<Behaviour> component;
+        };
+        std::vector<Entry> entries;
+        // While a pass runs: the entry it is at, moved along when an entry goes in before it.
+        size_t cursor = 0;
+        bool passing = false;
+        bool holes = false;
+    };
+    // Puts a component into or takes it out of its lists when it becomes due or stops being due.
+    void RefreshDue(Behaviour& component);
+    static void Join(DueList& list, Behaviour& component);
+    static void Leave(DueList& list, const Behaviour& component);
+    void RunList(DueList& list, uint8_t hook);
     static void RunHook(Behaviour& c, uint8_t hook);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Behaviour& component);
@@ -104,11 +123,9 @@ private:
 
     SceneManager scenes_;
     TemplateLibrary templates_;
-    std::vector<Ref<Behaviour>> updates_;
-    std::vector<Ref<Behaviour>> lateUpdates_;
-    std::vector<Ref<Behaviour>> fixedUpdates_;
-    // Per list (update, late, fixed): the destroyed-component count at its last pass.
-    uint64_t sweptAt_[3] = {};
+    DueList updates_;
+    DueList lateUpdates_;
+    DueList fixedUpdates_;
     std::vector<Ref<Behaviour>> pendingStarts_;
     std::vector<Ref<Behaviour>> deferredAwake_;
     std::vector<Ref<GameObject>> destroyObjects_;

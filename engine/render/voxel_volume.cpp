@@ -1,6 +1,7 @@
 // Voxel grid state, chunk bookkeeping and lazy chunk rebuilds.
 #include "engine/render/voxel_volume.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,10 @@ VoxelVolume::Chunk::Chunk() {
     for (auto& mesh : meshes) mesh = std::make_shared<Mesh>();
 }
 
+VoxelVolume::Region::Region() {
+    for (auto& mesh : joined) mesh = std::make_shared<Mesh>();
+}
+
 VoxelVolume::VoxelVolume() : material_(std::make_shared<Material>("Voxels")) {}
 
 const std::vector<VoxelVolume*>& VoxelVolume::Visible() {
@@ -40,6 +45,11 @@ void VoxelVolume::Resize(const glm::ivec3& size) {
     chunks_.clear();
     chunks_.resize(static_cast<size_t>(chunkCounts_.x) * static_cast<size_t>(chunkCounts_.y) *
                    static_cast<size_t>(chunkCounts_.z));
+    regions_.clear();
+    regions_.resize(static_cast<size_t>((chunkCounts_.y + kRegionLayers - 1) / kRegionLayers));
+    for (Region& region : regions_) region.changedAt = rebuilds_;
+    shown_.clear();
+    shownStale_ = false;
     openCount_ = 0;
     solidBoxes_.clear();
     solidStale_ = false;
@@ -124,6 +134,7 @@ bool VoxelVolume::IsOpen(const glm::ivec3& cell) const {
 }
 
 int VoxelVolume::RebuildDirtyChunks() {
+    ++rebuilds_;
     const VoxelMesher::Grid grid{state_.data(), colors_.data(), size_, kOpen, voxelSize_, origin_};
     int rebuilt = 0;
     for (int cz = 0; cz < chunkCounts_.z; ++cz) {
@@ -137,22 +148,85 @@ int VoxelVolume::RebuildDirtyChunks() {
                                                                  chunk.meshes[4].get(), chunk.meshes[5].get()};
                 VoxelMesher::Build(grid, from, glm::min(from + kChunkSize, size_), meshes);
                 chunk.dirty = false;
+                // A changing region is drawn chunk by chunk again: joining it anew on every
+                // placement would make each placement dearer.
+                Region& region = regions_[static_cast<size_t>(cy / kRegionLayers)];
+                region.changedAt = rebuilds_;
+                region.settled = false;
                 ++rebuilt;
             }
         }
     }
+    bool joined = false;
+    for (size_t r = 0; r < regions_.size(); ++r) {
+        if (regions_[r].settled || rebuilds_ - regions_[r].changedAt < kSettleRebuilds) continue;
+        JoinRegion(static_cast<int>(r));
+        joined = true;
+    }
+    shownStale_ = shownStale_ || rebuilt > 0 || joined;
     return rebuilt;
 }
 
-std::vector<VoxelVolume::ChunkMesh> VoxelVolume::ChunkMeshes() const {
-    std::vector<ChunkMesh> meshes;
-    for (const auto& chunk : chunks_) {
-        for (int d = 0; d < VoxelMesher::kDirections; ++d) {
-            const auto& mesh = chunk.meshes[d];
-            if (!mesh->Indices().empty()) meshes.push_back({mesh, glm::vec3(VoxelMesher::Direction(d))});
+void VoxelVolume::JoinRegion(int region) {
+    const int firstLayer = region * kRegionLayers, endLayer = std::min(firstLayer + kRegionLayers, chunkCounts_.y);
+    for (int d = 0; d < VoxelMesher::kDirections; ++d) {
+        std::vector<glm::vec3> positions, normals;
+        std::vector<Color> colors;
+        std::vector<uint32_t> indices;
+        for (int cz = 0; cz < chunkCounts_.z; ++cz) {
+            for (int cy = firstLayer; cy < endLayer; ++cy) {
+                for (int cx = 0; cx < chunkCounts_.x; ++cx) {
+                    const Mesh& mesh = *chunks_[static_cast<size_t>(cx + chunkCounts_.x * (cy + chunkCounts_.y * cz))].meshes[d];
+                    const auto base = static_cast<uint32_t>(positions.size());
+                    positions.insert(positions.end(), mesh.Positions().begin(), mesh.Positions().end());
+                    normals.insert(normals.end(), mesh.Normals().begin(), mesh.Normals().end());
+                    colors.insert(colors.end(), mesh.Colors().begin(), mesh.Colors().end());
+                    // A mesh without colours is white.
+                    colors.resize(positions.size(), Color(1.0f));
+                    for (uint32_t i : mesh.Indices()) indices.push_back(base + i);
+                }
+            }
+        }
+        regions_[static_cast<size_t>(region)].joined[d]->Set(std::move(positions), std::move(normals), std::move(colors),
+                                                              {}, std::move(indices));
+    }
+    regions_[static_cast<size_t>(region)].settled = true;
+}
+
+const std::vector<VoxelVolume::ChunkMesh>& VoxelVolume::ChunkMeshes() const {
+    if (shownStale_) ListShown();
+    return shown_;
+}
+
+void VoxelVolume::ListShown() const {
+    shownStale_ = false;
+    shown_.clear();
+    auto add = [this](const std::shared_ptr<Mesh>& mesh, int d) {
+        if (!mesh->Indices().empty()) shown_.push_back({mesh, glm::vec3(VoxelMesher::Direction(d))});
+    };
+    for (size_t r = 0; r < regions_.size(); ++r) {
+        const Region& region = regions_[r];
+        if (region.settled) {
+            for (int d = 0; d < VoxelMesher::kDirections; ++d) add(region.joined[d], d);
+            continue;
+        }
+        const int firstLayer = static_cast<int>(r) * kRegionLayers;
+        const int endLayer = std::min(firstLayer + kRegionLayers, chunkCounts_.y);
+        for (int cz = 0; cz < chunkCounts_.z; ++cz) {
+            for (int cy = firstLayer; cy < endLayer; ++cy) {
+                for (int cx = 0; cx < chunkCounts_.x; ++cx) {
+                    const Chunk& chunk = chunks_[static_cast<size_t>(cx + chunkCounts_.x * (cy + chunkCounts_.y * cz))];
+                    for (int d = 0; d < VoxelMesher::kDirections; ++d) add(chunk.meshes[d], d);
+                }
+            }
         }
     }
-    return meshes;
+}
+
+int VoxelVolume::SettledRegionCount() const {
+    int count = 0;
+    for (const Region& region : regions_) count += region.settled ? 1 : 0;
+    return count;
 }
 
 void VoxelVolume::RefreshSolidBoxes() {

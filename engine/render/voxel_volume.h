@@ -21,6 +21,11 @@ public:
     // Chunks are cubes of this many voxels a side; one voxel change rebuilds at most its own
     // chunk and the neighbours it touches.
     static constexpr int kChunkSize = 16;
+    // Layers of chunks that settle together into one mesh per face direction: a software
+    // rasteriser pays for every draw, and a finished part of a building changes no more.
+    static constexpr int kRegionLayers = 2;
+    // Rebuild calls (frames) without a change in any of its chunks before a region settles.
+    static constexpr int64_t kSettleRebuilds = 90;
     static constexpr float kDefaultGrain = 0.035f;
 
     VoxelVolume();
@@ -63,16 +68,21 @@ public:
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
-    // Rebuilds the meshes of the chunks changed since the last call; the renderer calls it
-    // before drawing. Returns how many chunks were rebuilt.
+    // Rebuilds the meshes of the chunks changed since the last call, and joins the chunks of
+    // regions that have settled; the renderer calls it once a frame before drawing. Returns how
+    // many chunks were rebuilt.
     int RebuildDirtyChunks();
-    // One chunk's faces that point one way (a unit axis, in local space).
+    // The faces of one chunk, or of a settled region's chunks together, that point one way (a
+    // unit axis, in local space).
     struct ChunkMesh {
         std::shared_ptr<Mesh> mesh;
         glm::vec3 facing{0.0f};
     };
-    // The non-empty chunk meshes, in local space, as of the last rebuild.
-    std::vector<ChunkMesh> ChunkMeshes() const;
+    // The non-empty meshes to draw, in local space, as of the last rebuild: each settled
+    // region's joined meshes, then the chunk meshes of the regions still changing.
+    const std::vector<ChunkMesh>& ChunkMeshes() const;
+    // How many regions are drawn from joined meshes.
+    int SettledRegionCount() const;
     int DirtyChunkCount() const;
 
     // Boxes wholly of shown voxels, broadest first, as of the last refresh: what may hide other
@@ -93,6 +103,13 @@ private:
         std::shared_ptr<Mesh> meshes[6];
         bool dirty = false;
     };
+    // kRegionLayers layers of chunks; joined, its chunks' meshes per direction are drawn as one.
+    struct Region {
+        Region();
+        std::shared_ptr<Mesh> joined[6];
+        int64_t changedAt = 0;
+        bool settled = false;
+    };
 
     size_t CellIndex(const glm::ivec3& cell) const;
     size_t CheckedIndex(const glm::ivec3& cell, const char* what) const;
@@ -100,6 +117,10 @@ private:
     void SetState(const glm::ivec3& cell, uint8_t state);
     void MarkAround(const glm::ivec3& cell);
     void BuildChunk(const glm::ivec3& chunk, Mesh& mesh) const;
+    void JoinRegion(int region);
+    // The list ChunkMeshes hands out, made again when asked for after a chunk or region
+    // changed (not in the placement itself).
+    void ListShown() const;
 
     glm::ivec3 size_{0};
     glm::ivec3 chunkCounts_{0};
@@ -108,6 +129,10 @@ private:
     std::vector<uint8_t> state_;
     std::vector<Color32> colors_;
     std::vector<Chunk> chunks_;
+    std::vector<Region> regions_;
+    mutable std::vector<ChunkMesh> shown_;
+    mutable bool shownStale_ = false;
+    int64_t rebuilds_ = 0;
     int openCount_ = 0;
     std::vector<CellBox> solidBoxes_;
     bool solidStale_ = false;

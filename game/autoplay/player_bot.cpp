@@ -22,6 +22,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_panel_level_complete.h"
 #include "game/ui/ui_panel_main_menu.h"
+#include "game/ui/ui_welcome_back.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace {
@@ -70,6 +71,7 @@ void PlayerBot::StartLevel(GameManager& game) {
     sweep_ = 0.0f;
     levelStart_ = engine::Time::Elapsed();
     reported_ = continued_ = false;
+    collectTimer_.reset();
     startTimer_ = engine::Random::Range(kStartMin, kStartMax);
     speedTapTimer_ = engine::Random::Range(kSpeedTapMin, kSpeedTapMax);
     shopTimer_ = engine::Random::Range(kShopLookMin, kShopLookMax);
@@ -84,17 +86,21 @@ void PlayerBot::PressStart() {
 }
 
 std::optional<glm::vec2> PlayerBot::StartPoint() {
-    const engine::Platform* platform = engine::Platform::Current();
-    if (!platform || !UIManager::HasInstance()) return std::nullopt;
+    if (!UIManager::HasInstance()) return std::nullopt;
     const UiPanelMainMenu* menu = UIManager::Instance()->Panel<UiPanelMainMenu>();
-    const engine::Button* button = menu ? menu->startButton.Get() : nullptr;
-    if (!button) return std::nullopt;
+    return TapPointOf(menu ? menu->startButton.Get() : nullptr);
+}
+
+std::optional<glm::vec2> PlayerBot::TapPointOf(const engine::Button* button) {
+    const engine::Platform* platform = engine::Platform::Current();
+    if (!platform || !button) return std::nullopt;
     const std::optional<engine::UiRect> rect = engine::ScreenRectOf(button->gameObject());
     if (!rect || !button->IsInteractable() || !button->IsUnder(rect->Center())) return std::nullopt;
     return glm::vec2(rect->Center().x, static_cast<float>(platform->ScreenHeight()) - rect->Center().y);
 }
 
 void PlayerBot::Play() {
+    if (CollectWelcomeBack()) return;
     if (report_.bonus) return PlayBonus();
     const BuildingManager* building = BuildingManager::HasInstance() ? BuildingManager::Instance() : nullptr;
     if (building && building->didLevelEndRoutineStart) {
@@ -123,6 +129,17 @@ void PlayerBot::PlayTutorial() {
         return;
     }
     if (Due(handTimer_, kHandTapMin, kHandTapMax)) finger.Down(*pointed);
+}
+
+// As a returning player: the card's backdrop takes every other touch, so its button comes first.
+bool PlayerBot::CollectWelcomeBack() {
+    const UiWelcomeBack* card = UiWelcomeBack::HasInstance() ? UiWelcomeBack::Instance() : nullptr;
+    if (!card || !card->IsShown()) return false;
+    const std::optional<glm::vec2> point = TapPointOf(card->collectButton.Get());
+    if (!point) return true;
+    if (!collectTimer_) collectTimer_ = engine::Random::Range(kStartMin, kStartMax);
+    if (Due(*collectTimer_, kStartMin, kStartMax)) finger.Down(*point);
+    return true;
 }
 
 // Each touch blows up one platform; the pace keeps to one touch per platform still standing.

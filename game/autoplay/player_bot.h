@@ -1,6 +1,7 @@
-// A player for unattended runs: taps the logo away, taps the start screen's button and where
-// the first-play lessons point, taps for the speed-up, buys upgrades, taps through the end phase,
-// holds and sweeps the bonus cannon, and moves on, reporting each finished level and bonus round.
+// A player for unattended runs: taps the logo away, taps the start screen's button, collects a
+// resumed save's offline earnings, taps where the first-play lessons point, taps for the speed-up,
+// buys upgrades, taps through the end phase, holds and sweeps the bonus cannon, and moves on,
+// reporting each finished level and bonus round.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,10 @@
 #include "game/autoplay/level_report.h"
 
 class GameManager;
+
+namespace engine {
+class Button;
+}
 
 class PlayerBot : public engine::Behaviour {
 public:
@@ -57,8 +62,12 @@ private:
     void Report();
     // The screen's middle, clear of the interface's bars.
     static glm::vec2 TapPoint();
+    // Taps the "Welcome back" card's button a moment after it shows; true while the card is up.
+    bool CollectWelcomeBack();
     // Where the start button stands (pixels from the top-left), while it would take a touch.
     static std::optional<glm::vec2> StartPoint();
+    // Where a button stands (pixels from the top-left), while it would take a touch there.
+    static std::optional<glm::vec2> TapPointOf(const engine::Button* button);
     // Counts real time down; true (and restarted within [min, max]) when it runs out.
     static bool Due(float& timer, float min, float max);
 
@@ -70,6 +79,8 @@ private:
     bool continued_ = false;
     float continueTimer_ = 0.0f;
     float startTimer_ = 0.0f;
+    // Drawn when the card is first seen, so runs that never show it draw the same numbers.
+    std::optional<float> collectTimer_;
     float speedTapTimer_ = 0.0f;
     float shopTimer_ = 0.0f;
     float endTapTimer_ = 0.0f;

@@ -12,7 +12,11 @@ namespace {
 
 int Index(LadderTraffic::Way way) { return static_cast<int>(way); }
 
-long Quantised(float v) { return std::lround(v * 100.0f); }
+// To the nearest centimetre, halves away from zero (lround without its library call).
+long Quantised(float v) {
+    const float cm = v * 100.0f;
+    return static_cast<long>(cm + (cm < 0.0f ? -0.5f : 0.5f));
+}
 
 size_t Mix(size_t seed, long long v) {
     return seed ^ (static_cast<size_t>(v) + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));

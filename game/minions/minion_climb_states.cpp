@@ -123,8 +123,8 @@ void MinionController::ClimbDownStart() {
         SetCurrentState(States::Dance);
         return;
     }
-    // A half turn about the world's up axis.
-    transform().SetRotation(glm::quat(0.0f, 0.0f, 1.0f, 0.0f) * transform().Rotation());
+    // A half turn about the world's up axis, only for the look (see FacingShown).
+    if (FacingShown()) transform().SetRotation(glm::quat(0.0f, 0.0f, 1.0f, 0.0f) * transform().Rotation());
     scaffold.climbEndFloor = footFloor;
     Segment(Route::Kind::Climb, foot, route.speed, &MinionController::AtFootDown, route.turnStart);
 }

@@ -29,4 +29,15 @@ public:
     void RemoveLastBrick();
     void CreateColon(int posX);
     void CreateBricks(int brickAmount, int posX, engine::Transform& parent, BrickColon& colon);
+
+private:
+    // Bricks taken off this line, switched off but still handed out, for its next columns: a
+    // round trip through the pool (parent changes, hooks, the free-copy search) cost far more.
+    std::vector<engine::Ref<BrickController>> spareBricks_;
+
+    void FillColon(BrickColon& colon, int posX);
+    void PutAside(const engine::Ref<BrickController>& ref);
+    bool StillSpare(const BrickController* brick) const;
+    // A spare brick back on, or a fresh one from the pool; null when the pool has none.
+    BrickController* NextBrick();
 };

@@ -2,6 +2,7 @@
 #include "game/site/level_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -44,10 +45,25 @@ const ClimbPath* LevelData::Ranked(int (*pick)(int count)) const {
     std::vector<Candidate>& found = candidates_;
     if (found.empty()) return nullptr;
     const int rank = pick(static_cast<int>(found.size()));
-    const auto at = found.begin() + rank;
-    std::nth_element(found.begin(), at, found.end(), [](const Candidate& a, const Candidate& b) {
+    const auto before = [](const Candidate& a, const Candidate& b) {
         return a.distance < b.distance || (a.distance == b.distance && a.order < b.order);
-    });
+    };
+    // The usual rank is one of the nearest four: keep the nearest rank + 1 in order as they come.
+    constexpr int kKept = 4;
+    if (rank < kKept) {
+        std::array<Candidate, kKept> kept;
+        int count = 0;
+        for (const Candidate& c : found) {
+            if (count > rank && !before(c, kept[static_cast<size_t>(rank)])) continue;
+            int i = std::min(count, rank);
+            for (; i > 0 && before(c, kept[static_cast<size_t>(i - 1)]); --i) kept[static_cast<size_t>(i)] = kept[static_cast<size_t>(i - 1)];
+            kept[static_cast<size_t>(i)] = c;
+            count = std::min(count + 1, rank + 1);
+        }
+        return &ClimbPaths[kept[static_cast<size_t>(rank)].order];
+    }
+    const auto at = found.begin() + rank;
+    std::nth_element(found.begin(), at, found.end(), before);
     return &ClimbPaths[at->order];
 }
 

@@ -138,6 +138,7 @@ TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesOnly) {
 TEST_F(Lifecycle, ComponentsWithoutUpdateAreNotListed) {
     for (int i = 0; i < 100; ++i) GameObject::Create("q")->AddComponent<test::Quiet>();
     GameObject::Create("r")->AddComponent<Recorder>();
+    Frame();
     EXPECT_EQ(runtime.world().UpdateListSize(), 1u);
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/voxel_mesher.h"
@@ -227,4 +229,65 @@ TEST_F(VoxelVolumeTest, CellCentresFollowOriginSizeAndTransform) {
     v.transform().SetPosition({10, 0, 0});
     EXPECT_EQ(v.LocalCenter({1, 0, 1}), glm::vec3(1, 1, 1));
     EXPECT_EQ(v.WorldCenter({1, 0, 1}), glm::vec3(11, 1, 1));
+}
+
+namespace {
+
+// Every triangle of the meshes to draw, with its colours and facing, in a comparable order.
+std::multiset<std::vector<float>> Triangles(const VoxelVolume& v) {
+    std::multiset<std::vector<float>> out;
+    for (const auto& chunk : v.ChunkMeshes()) {
+        const auto& m = *chunk.mesh;
+        for (size_t i = 0; i < m.Indices().size(); i += 3) {
+            std::vector<float> t{chunk.facing.x, chunk.facing.y, chunk.facing.z};
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t at = m.Indices()[i + k];
+                const glm::vec3 p = m.Positions()[at];
+                const engine::Color c = m.Colors()[at];
+                t.insert(t.end(), {p.x, p.y, p.z, c.x, c.y, c.z, c.w});
+            }
+            out.insert(t);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// A region of chunk layers that has stopped changing is drawn as one mesh per direction holding
+// exactly its chunks' faces; a change draws its chunks one by one again at once, until it settles.
+TEST_F(VoxelVolumeTest, SettledRegionsAreDrawnAsOneMeshPerDirection) {
+    auto& v = Make({40, 48, 20});
+    const int lastLayer = 47;
+    for (int x = 0; x < 40; ++x) {
+        v.SetVoxel({x, 0, 3}, kWhite, true);
+        v.SetVoxel({x, 20, 18}, kWhite, true);
+        v.SetVoxel({x, lastLayer, 0}, kWhite, true);
+    }
+    v.RebuildDirtyChunks();
+    ASSERT_EQ(v.SettledRegionCount(), 0);
+    const auto apart = Triangles(v);
+    const size_t chunkMeshes = v.ChunkMeshes().size();
+    for (int64_t i = 1; i < VoxelVolume::kSettleRebuilds; ++i) v.RebuildDirtyChunks();
+    EXPECT_EQ(v.SettledRegionCount(), 0) << "not before it has been still long enough";
+    v.RebuildDirtyChunks();
+    EXPECT_EQ(v.SettledRegionCount(), 2);
+    EXPECT_EQ(Triangles(v), apart) << "the same faces, shades and facings";
+    EXPECT_LE(v.ChunkMeshes().size(), 2u * 6u);
+    EXPECT_LT(v.ChunkMeshes().size(), chunkMeshes);
+    std::set<std::tuple<float, float, float, float>> directions;
+    for (const auto& m : v.ChunkMeshes()) directions.insert({m.facing.x, m.facing.y, m.facing.z, m.mesh->BoundsMin().y});
+    EXPECT_EQ(directions.size(), v.ChunkMeshes().size()) << "one mesh per region and direction";
+
+    // A voxel placed in the lower region: that region is drawn chunk by chunk the same frame.
+    v.SetVoxel({5, 1, 3}, kWhite, true);
+    v.RebuildDirtyChunks();
+    EXPECT_EQ(v.SettledRegionCount(), 1);
+    EXPECT_GT(Triangles(v).size(), apart.size()) << "the new voxel shows at once";
+    v.SetVoxel({5, 1, 3}, kWhite, false);
+    v.RebuildDirtyChunks();
+    EXPECT_EQ(Triangles(v), apart) << "closed again, the faces are those of before";
+    for (int64_t i = 0; i < VoxelVolume::kSettleRebuilds; ++i) v.RebuildDirtyChunks();
+    EXPECT_EQ(v.SettledRegionCount(), 2);
+    EXPECT_EQ(Triangles(v), apart);
 }

@@ -1,5 +1,6 @@
 // The brick pile: the level's areas and lines opened, columns of 1 to 3 bricks that slide
 // forward as the front one empties, and the line choice.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -79,19 +80,76 @@ TEST_F(BrickPile, EmptyingTheFrontColumnSlidesTheRestForwardAndRefillsTheBack) {
         line.RemoveLastBrick();
         // The front column shrinks from the top and stays in front.
         EXPECT_EQ(line.brickColons[0].bricks.size(), front - i - 1);
-        EXPECT_FALSE(taken[i]->IsActive());
+        EXPECT_FALSE(taken[i]->gameObject().ActiveSelf());
     }
     line.RemoveLastBrick();
     ASSERT_EQ(line.brickColons.size(), 10u);
     EXPECT_EQ(ColumnPlaces(line), kPlaces);
     EXPECT_EQ(line.brickColons[0].bricks.front(), second);
-    // The last brick taken went back to the pool, which may hand it straight to the new column.
+    // The bricks taken are the first the new column is built from, the last taken first.
     for (size_t c = 0; c + 1 < line.brickColons.size(); ++c) {
         for (const auto& brick : line.brickColons[c].bricks) EXPECT_NE(brick, taken.back());
     }
-    const size_t fresh = line.brickColons.back().bricks.size();
-    EXPECT_GE(fresh, 1u);
-    EXPECT_LE(fresh, 3u);
+    const auto& fresh = line.brickColons.back().bricks;
+    ASSERT_GE(fresh.size(), 1u);
+    EXPECT_LE(fresh.size(), 3u);
+    EXPECT_EQ(fresh.front(), taken.back());
+    for (const auto& brick : fresh) {
+        EXPECT_TRUE(brick->gameObject().ActiveSelf());
+        EXPECT_EQ(brick->transform().Parent(), &line.transform());
+    }
+}
+
+// Every brick on show is on and placed; the line reuses the bricks it took, so however long the
+// pile is worked it never holds more than a full line's worth.
+TEST_F(BrickPile, ALongWorkedLineShowsOnlyItsColumnsAndReusesItsBricks) {
+    StartWith(1, 1);
+    BrickLine& line = Line(0, 0);
+    std::set<const BrickController*> everUsed;
+    for (int take = 0; take < 400; ++take) {
+        line.RemoveLastBrick();
+        for (const auto& colon : line.brickColons) {
+            for (const auto& brick : colon.bricks) {
+                ASSERT_TRUE(brick->gameObject().ActiveSelf()) << take;
+                everUsed.insert(brick.Get());
+            }
+        }
+    }
+    EXPECT_EQ(ColumnPlaces(line), kPlaces);
+    EXPECT_LE(everUsed.size(), 30u);
+    size_t shown = 0;
+    for (const engine::Transform* child : line.transform().Children()) {
+        if (child->gameObject().GetComponent<BrickController>() && child->gameObject().ActiveSelf()) ++shown;
+    }
+    size_t inColumns = 0;
+    for (const auto& colon : line.brickColons) inColumns += colon.bricks.size();
+    EXPECT_EQ(shown, inColumns);
+}
+
+// After the pool takes every copy back (a scene change), a brick the line had put aside may be
+// handed to someone else; the line must neither show it nor hide it again.
+TEST_F(BrickPile, BricksThePoolTookBackAreNotTheLinesAnyMore) {
+    StartWith(1, 1);
+    BrickLine& line = Line(0, 0);
+    const size_t front = line.brickColons[0].bricks.size();
+    for (size_t i = 0; i + 1 < front; ++i) line.RemoveLastBrick();
+    ObjectPooler::CallAllPooledObjects(true);
+    std::vector<engine::Ref<BrickController>> elsewhere;
+    for (int i = 0; i < 40; ++i) {
+        BrickController* brick = ObjectPooler::GetPooledObject<BrickController>();
+        ASSERT_NE(brick, nullptr);
+        elsewhere.emplace_back(brick);
+    }
+    const size_t second = line.brickColons[1].bricks.size();
+    for (size_t i = 0; i < 1 + second; ++i) line.RemoveLastBrick();
+    for (const auto& brick : elsewhere) EXPECT_TRUE(brick->gameObject().ActiveSelf());
+    for (const auto& colon : line.brickColons) {
+        for (const auto& brick : colon.bricks) {
+            if (brick->transform().Parent() != &line.transform()) continue;
+            EXPECT_TRUE(brick->gameObject().ActiveSelf());
+            EXPECT_EQ(std::count(elsewhere.begin(), elsewhere.end(), brick), 0);
+        }
+    }
 }
 
 TEST_F(BrickPile, AMinionIsSentToEveryOpenLineAndNoOther) {
