@@ -9,47 +9,17 @@
 
 #include "engine/core/math3d.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/png_writer.h"
-#include "engine/render/voxel_volume.h"
 #include "game/camera_input/camera_manager.h"
 #include "game/flow/level_manager.h"
-#include "game/framework/storage/prefs_store.h"
-#include "game/minions/minion_manager.h"
-#include "game/site/building_manager.h"
-#include "game/site/level_file.h"
 #include "game/site/platform_controller.h"
 #include "game/site/platform_manager.h"
 #include "game/site/platform_part.h"
-#include "tests/engine/render/gl/offscreen_gl.h"
-#include "tests/game/scenes/shipped_level_boot.h"
+#include "tests/render_game/built_level_pictures.h"
 
 namespace {
 
-class MergedDecks : public ShippedLevelTest, public ::testing::WithParamInterface<std::string> {
-public:
-    static constexpr int kWidth = 540, kHeight = 960;
-
+class MergedDecks : public BuiltLevelPictures {
 protected:
-    void SetUp() override {
-        ShippedLevelTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(OpenOffscreenGl({.width = kWidth, .height = kHeight, .samples = 0}, 1024, display_, renderer_));
-    }
-    void TearDown() override {
-        ShippedLevelTest::TearDown();
-        renderer_.reset();
-    }
-
-    void BootBuilt(const std::string& levelFile) {
-        std::string error;
-        const auto level = LevelFile::Load(kShippedAssets / "levels" / levelFile, error);
-        ASSERT_TRUE(level) << error;
-        Pello::Data::PrefsStore::SetInt(MinionManager::MinionLevelKey(0), 40);
-        SaveData::SetCurrentModelRatio(0.95f);
-        ASSERT_NO_FATAL_FAILURE(BootInPlay(*level));
-        BuildingManager::Instance()->Volume()->OpenAll();
-        Frames(90);
-    }
-
     // Every standing deck drawn as its parts and ladders, as before it was merged, or back.
     static void PartByPart(bool on) {
         for (const auto& ref : PlatformManager::Instance()->platforms) {
@@ -62,34 +32,7 @@ protected:
             for (const auto& ladder : platform.ladders) ladder->SetActive(on);
         }
     }
-
-    struct Drawn {
-        std::vector<engine::Color32> pixels;
-        int64_t triangles = 0;
-    };
-    Drawn Draw() {
-        renderer_->Render(kWidth, kHeight);
-        EXPECT_EQ(renderer_->LastFrameErrors(), 0);
-        Drawn drawn;
-        int w = 0, h = 0;
-        drawn.pixels = renderer_->ReadPixels(w, h);
-        drawn.triangles = renderer_->Stats().triangles;
-        return drawn;
-    }
-
-    std::unique_ptr<engine::SdlPlatform> display_;
-    std::unique_ptr<engine::GlRenderer> renderer_;
 };
-
-// Pixels that differ by more than a rounding step in some channel.
-int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        const bool same = std::abs(a[i].r - b[i].r) <= 1 && std::abs(a[i].g - b[i].g) <= 1 && std::abs(a[i].b - b[i].b) <= 1;
-        n += same ? 0 : 1;
-    }
-    return n;
-}
 
 // Pixels that differ clearly with at least six of their eight neighbours: inside a lost patch.
 int Patches(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b) {
@@ -113,7 +56,7 @@ int Patches(const std::vector<engine::Color32>& a, const std::vector<engine::Col
 }
 
 TEST_P(MergedDecks, LookAsTheirPartsFromEverySideWithFewerTriangles) {
-    ASSERT_NO_FATAL_FAILURE(BootBuilt(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(BootBuilt(40));
     // Every deck up stands merged; those above the saved share are not up yet.
     int merged = 0;
     for (const auto& ref : PlatformManager::Instance()->platforms) {
@@ -134,16 +77,12 @@ TEST_P(MergedDecks, LookAsTheirPartsFromEverySideWithFewerTriangles) {
             PartByPart(false);
             const Drawn decks = Draw();
             const std::string view = GetParam() + " floor " + std::to_string(floor) + " turn " + std::to_string(int(turn));
-            if (const char* folder = std::getenv("VOXEL_CREW_SHOTS")) {
-                const std::string level = GetParam().substr(0, GetParam().find('.'));
-                const std::string file =
-                    std::string(folder) + "/decks_" + level + "_" + std::to_string(floor) + "_" + std::to_string(int(turn));
-                EXPECT_EQ(engine::PngWriter::Write(file + ".png", kWidth, kHeight, decks.pixels), "");
-                EXPECT_EQ(engine::PngWriter::Write(file + "_parts.png", kWidth, kHeight, parts.pixels), "");
-            }
+            const std::string shot = "decks_" + LevelName() + "_" + std::to_string(floor) + "_" + std::to_string(int(turn));
+            MaybeWrite(shot + ".png", decks.pixels);
+            MaybeWrite(shot + "_parts.png", parts.pixels);
             // Where a plank meets a beam their faces lie at one depth; a pixel or two there may
             // show the other of the two. A plank or beam lost would be a patch, or hundreds of pixels.
-            EXPECT_LE(Differing(parts.pixels, decks.pixels), kWidth * kHeight / 2000) << view;
+            EXPECT_LE(DifferingPixels(parts.pixels, decks.pixels), kWidth * kHeight / 2000) << view;
             EXPECT_EQ(Patches(parts.pixels, decks.pixels), 0) << view;
             EXPECT_LT(decks.triangles, parts.triangles) << view;
         }
