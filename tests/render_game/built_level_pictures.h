@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math3d.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/voxel_volume.h"
+#include "game/camera_input/camera_manager.h"
+#include "game/flow/level_manager.h"
 #include "game/framework/storage/prefs_store.h"
 #include "game/minions/minion_manager.h"
 #include "game/site/building_manager.h"
@@ -42,6 +45,29 @@ protected:
         ASSERT_NO_FATAL_FAILURE(BootInPlay(*level));
         BuildingManager::Instance()->Volume()->OpenAll();
         Frames(90);
+    }
+
+    // A view the player can turn to: its name for messages and the tail of its shot's name.
+    struct View {
+        std::string name;
+        std::string shot;
+    };
+    // From the bottom and the top floor, each of four turns of the rig, settled, then seen(view).
+    template <typename Seen>
+    void ForEachView(Seen seen) {
+        CameraManager* rig = CameraManager::Instance();
+        const int floors = static_cast<int>(LevelManager::LoadedLevel()->VoxelFloors.size());
+        for (int floor : {0, floors - 1}) {
+            rig->AutoZoom(floor, floors);
+            Frames(120);
+            for (int turn : {0, 45, 150, 260}) {
+                rig->camPivot->SetLocalRotation(engine::AngleAxis(static_cast<float>(turn), engine::kUp));
+                Frame();
+                const std::string at = std::to_string(floor) + "_" + std::to_string(turn);
+                seen(View{GetParam() + " floor " + std::to_string(floor) + " turn " + std::to_string(turn),
+                          LevelName() + "_" + at});
+            }
+        }
     }
 
     struct Drawn {

@@ -3,10 +3,7 @@
 // are drawn. With VOXEL_CREW_SHOTS set, the culled pictures are written there as hidden_*.png.
 #include <string>
 
-#include "engine/core/math3d.h"
 #include "engine/render/render_settings.h"
-#include "game/camera_input/camera_manager.h"
-#include "game/flow/level_manager.h"
 #include "tests/render_game/built_level_pictures.h"
 
 namespace {
@@ -26,26 +23,16 @@ protected:
 
 TEST_P(HiddenDraws, TheBuildingLooksTheSameFromEverySideWithFewerDraws) {
     ASSERT_NO_FATAL_FAILURE(BootBuilt(40));
-    CameraManager* rig = CameraManager::Instance();
-    const int floors = static_cast<int>(LevelManager::LoadedLevel()->VoxelFloors.size());
     int skipped = 0, drawnWithout = 0;
-    for (int floor : {0, floors - 1}) {
-        rig->AutoZoom(floor, floors);
-        Frames(120);
-        for (float turn : {0.0f, 45.0f, 150.0f, 260.0f}) {
-            rig->camPivot->SetLocalRotation(engine::AngleAxis(turn, engine::kUp));
-            Frame();
-            const Drawn all = Draw(false);
-            const Drawn culled = Draw(true);
-            const std::string view = GetParam() + " floor " + std::to_string(floor) + " turn " + std::to_string(int(turn));
-            MaybeWrite("hidden_" + LevelName() + "_" + std::to_string(floor) + "_" + std::to_string(int(turn)) + ".png",
-                       culled.pixels);
-            EXPECT_EQ(DifferingPixels(all.pixels, culled.pixels), 0) << view << ": a culled object showed";
-            EXPECT_LE(culled.instances, all.instances) << view;
-            skipped += all.instances - culled.instances;
-            drawnWithout += all.instances;
-        }
-    }
+    ForEachView([&](const View& view) {
+        const Drawn all = Draw(false);
+        const Drawn culled = Draw(true);
+        MaybeWrite("hidden_" + view.shot + ".png", culled.pixels);
+        EXPECT_EQ(DifferingPixels(all.pixels, culled.pixels), 0) << view.name << ": a culled object showed";
+        EXPECT_LE(culled.instances, all.instances) << view.name;
+        skipped += all.instances - culled.instances;
+        drawnWithout += all.instances;
+    });
     // The far side's scaffolds, ladders and crew are a good share of what stands in view.
     EXPECT_GT(skipped, drawnWithout / 8);
 }

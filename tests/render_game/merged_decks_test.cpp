@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math3d.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/camera_input/camera_manager.h"
-#include "game/flow/level_manager.h"
 #include "game/site/platform_controller.h"
 #include "game/site/platform_manager.h"
 #include "game/site/platform_part.h"
@@ -64,29 +61,19 @@ TEST_P(MergedDecks, LookAsTheirPartsFromEverySideWithFewerTriangles) {
         for (const auto& part : ref->parts) EXPECT_FALSE(part->meshRenderer->Enabled());
     }
     ASSERT_GT(merged, 0);
-    CameraManager* rig = CameraManager::Instance();
-    const int floors = static_cast<int>(LevelManager::LoadedLevel()->VoxelFloors.size());
-    for (int floor : {0, floors - 1}) {
-        rig->AutoZoom(floor, floors);
-        Frames(120);
-        for (float turn : {0.0f, 45.0f, 150.0f, 260.0f}) {
-            rig->camPivot->SetLocalRotation(engine::AngleAxis(turn, engine::kUp));
-            Frame();
-            PartByPart(true);
-            const Drawn parts = Draw();
-            PartByPart(false);
-            const Drawn decks = Draw();
-            const std::string view = GetParam() + " floor " + std::to_string(floor) + " turn " + std::to_string(int(turn));
-            const std::string shot = "decks_" + LevelName() + "_" + std::to_string(floor) + "_" + std::to_string(int(turn));
-            MaybeWrite(shot + ".png", decks.pixels);
-            MaybeWrite(shot + "_parts.png", parts.pixels);
-            // Where a plank meets a beam their faces lie at one depth; a pixel or two there may
-            // show the other of the two. A plank or beam lost would be a patch, or hundreds of pixels.
-            EXPECT_LE(DifferingPixels(parts.pixels, decks.pixels), kWidth * kHeight / 2000) << view;
-            EXPECT_EQ(Patches(parts.pixels, decks.pixels), 0) << view;
-            EXPECT_LT(decks.triangles, parts.triangles) << view;
-        }
-    }
+    ForEachView([&](const View& view) {
+        PartByPart(true);
+        const Drawn parts = Draw();
+        PartByPart(false);
+        const Drawn decks = Draw();
+        MaybeWrite("decks_" + view.shot + ".png", decks.pixels);
+        MaybeWrite("decks_" + view.shot + "_parts.png", parts.pixels);
+        // Where a plank meets a beam their faces lie at one depth; a pixel or two there may
+        // show the other of the two. A plank or beam lost would be a patch, or hundreds of pixels.
+        EXPECT_LE(DifferingPixels(parts.pixels, decks.pixels), kWidth * kHeight / 2000) << view.name;
+        EXPECT_EQ(Patches(parts.pixels, decks.pixels), 0) << view.name;
+        EXPECT_LT(decks.triangles, parts.triangles) << view.name;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MergedDecks, ::testing::Values("skyscraper.json", "castle_keep.json"),
